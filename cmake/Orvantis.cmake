@@ -1,0 +1,25 @@
+# orvantis_add_logic(NAME area SOURCES ... LIBS ...): <area>_logic, QtCore/QtGui only.
+function(orvantis_add_logic)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_library(${ARG_NAME}_logic STATIC ${ARG_SOURCES})
+    target_include_directories(${ARG_NAME}_logic PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${ARG_NAME}_logic PUBLIC Qt6::Core Qt6::Gui ${ARG_LIBS})
+endfunction()
+
+# orvantis_add_forms(NAME area SOURCES ... LIBS ...): <area>_forms, the screens of an area.
+function(orvantis_add_forms)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_library(${ARG_NAME}_forms STATIC ${ARG_SOURCES})
+    target_include_directories(${ARG_NAME}_forms PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${ARG_NAME}_forms PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_LIBS})
+endfunction()
+
+# orvantis_add_test(NAME ... SOURCES ... LIBS ...): one GoogleTest executable, run offscreen.
+function(orvantis_add_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE test_support ${ARG_LIBS} GTest::gtest Qt6::Test)
+    gtest_discover_tests(${ARG_NAME}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

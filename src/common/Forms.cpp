@@ -1,0 +1,1 @@
+#include "common/Forms.h"
