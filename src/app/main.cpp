@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // The GStreamer media backend crashes without extra plugins; ffmpeg plays the reminder sound.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))

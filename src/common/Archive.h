@@ -22,36 +22,36 @@ class Archive
 public:
     // ApriArchivio: opens the file for reading and writing, creating it only when it does not
     // exist (an existing file is never truncated). ok() is false when neither works.
-    Archive(const QString& path, const RecordTable& table);
+    Archive(const QString &path, const RecordTable &table);
     ~Archive();
-    Archive(const Archive&) = delete;
-    Archive& operator=(const Archive&) = delete;
+    Archive(const Archive &) = delete;
+    Archive &operator=(const Archive &) = delete;
 
     bool ok() const { return ok_; }
     int count() const; // file size / record size, rounded down
 
-    std::optional<Record> read(int n) const;          // 1-based; nullopt outside 1..count or on a read error
+    std::optional<Record> read(int n) const; // 1-based; nullopt outside 1..count or on a read error
     std::optional<std::vector<Record>> readAll() const;
-    bool write(int n, const Record& r);                // 1..count+1; write and flush checked
-    std::optional<int> append(const Record& r);        // writes at count+1, returns that position
-    bool close();                                      // flushes and closes; false when that fails
+    bool write(int n, const Record &r);         // 1..count+1; write and flush checked
+    std::optional<int> append(const Record &r); // writes at count+1, returns that position
+    bool close();                               // flushes and closes; false when that fails
 
 private:
     mutable QFile file_;
-    const RecordTable* table_;
+    const RecordTable *table_;
     bool ok_ = false;
 };
 
 // Read-only helpers for lists and finders: every record in file order, or nullopt on a failure.
 // The file is created empty when missing, as every handler of the program does.
-std::optional<std::vector<Record>> readArchive(const QString& path, const RecordTable& table);
+std::optional<std::vector<Record>> readArchive(const QString &path, const RecordTable &table);
 
 // The outcome of an editor's save: overwrite at the shown position or append.
 struct SaveResult {
     bool ok = false;
-    int position = 0;  // where the record now lies
-    QString message;   // kSchedaSalvata / kSchedaInserita, or kAccessoArchivio on a failure
+    int position = 0; // where the record now lies
+    QString message;  // kSchedaSalvata / kSchedaInserita, or kAccessoArchivio on a failure
 };
 // position: the text of lblPosizione (empty -> append). A position that is not a number between
 // 1 and count + 1 is an archive error.
-SaveResult saveRecord(const QString& path, const Record& r, const QString& position);
+SaveResult saveRecord(const QString &path, const Record &r, const QString &position);

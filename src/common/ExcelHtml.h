@@ -12,8 +12,8 @@ struct ExcelColumn {
 };
 
 // The whole document in Windows-1252, no line breaks; cells trimmed, & < > escaped.
-QByteArray ModelloExcelHtml(const QString& sheetName, const std::vector<ExcelColumn>& columns,
-                            const std::vector<QStringList>& rows);
+QByteArray ModelloExcelHtml(const QString &sheetName, const std::vector<ExcelColumn> &columns,
+                            const std::vector<QStringList> &rows);
 // Creates or empties the file and writes the document; false when anything fails.
-bool writeExcelFile(const QString& path, const QString& sheetName, const std::vector<ExcelColumn>& columns,
-                    const std::vector<QStringList>& rows);
+bool writeExcelFile(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
+                    const std::vector<QStringList> &rows);

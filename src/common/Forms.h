@@ -11,34 +11,37 @@
 
 namespace forms {
 
-using DialogFactory = std::function<QDialog*(QWidget* owner)>;
+using DialogFactory = std::function<QDialog *(QWidget *owner)>;
 
-void registerModule(const QString& globalName, QWidget* form);
-QWidget* module(const QString& globalName); // nullptr when not registered
-template <typename T> T* module(const QString& globalName) { return qobject_cast<T*>(module(globalName)); }
+void registerModule(const QString &globalName, QWidget *form);
+QWidget *module(const QString &globalName); // nullptr when not registered
+template <typename T> T *module(const QString &globalName)
+{
+    return qobject_cast<T *>(module(globalName));
+}
 void clearModules(); // tests
 
-void registerDialog(const QString& className, DialogFactory factory);
-bool hasDialog(const QString& className);
+void registerDialog(const QString &className, DialogFactory factory);
+bool hasDialog(const QString &className);
 // A fresh instance owned by owner; nullptr when the class is not registered.
-std::unique_ptr<QDialog> createDialog(const QString& className, QWidget* owner);
+std::unique_ptr<QDialog> createDialog(const QString &className, QWidget *owner);
 
 // Opening a dialog, the rule of every opener: create, write the caller tag into lblMemory when given,
 // run prefill, show modally, free. Returns false when the class is not registered.
-bool openDialog(const QString& className, QWidget* owner, const QString& callerTag = {},
-                const std::function<void(QDialog&)>& prefill = {});
+bool openDialog(const QString &className, QWidget *owner, const QString &callerTag = {},
+                const std::function<void(QDialog &)> &prefill = {});
 
 // Shows the target module form first, then hides the opener, so one window is always on screen.
-void showModule(const QString& target, QWidget* opener);
+void showModule(const QString &target, QWidget *opener);
 
 // Control access by object name.
-QWidget* control(QWidget* form, const QString& name);
-QString controlText(QWidget* form, const QString& name);          // "" when there is no such control
-void setControlText(QWidget* form, const QString& name, const QString& value); // never cut to maxLength
-bool controlChecked(QWidget* form, const QString& name);
-void setControlChecked(QWidget* form, const QString& name, bool checked);
+QWidget *control(QWidget *form, const QString &name);
+QString controlText(QWidget *form, const QString &name);                       // "" when there is no such control
+void setControlText(QWidget *form, const QString &name, const QString &value); // never cut to maxLength
+bool controlChecked(QWidget *form, const QString &name);
+void setControlChecked(QWidget *form, const QString &name, bool checked);
 
 // Applies a dialog's transfers to the registered start-up instances; unknown names write nothing.
-void applyTransfers(const Transfers& transfers);
+void applyTransfers(const Transfers &transfers);
 
 } // namespace forms

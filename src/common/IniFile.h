@@ -7,13 +7,13 @@
 class IniFile
 {
 public:
-    explicit IniFile(const QString& path); // loads the file; a missing file reads as empty
+    explicit IniFile(const QString &path); // loads the file; a missing file reads as empty
 
     QString path() const { return path_; }
     bool loaded() const { return loaded_; } // false when an existing file could not be read
 
-    QString read(const QString& section, const QString& key) const; // missing -> ""
-    void write(const QString& section, const QString& key, const QString& value);
+    QString read(const QString &section, const QString &key) const; // missing -> ""
+    void write(const QString &section, const QString &key, const QString &value);
 
     bool save() const; // UTF-8, atomic replace; false when the file could not be written
 
@@ -28,15 +28,15 @@ private:
 class SettingsSession
 {
 public:
-    explicit SettingsSession(const QString& path) : ini_(path) {}
+    explicit SettingsSession(const QString &path) : ini_(path) {}
     ~SettingsSession()
     {
         if (!released_)
             ini_.save();
     }
-    IniFile& ini() { return ini_; }
-    QString read(const QString& s, const QString& k) const { return ini_.read(s, k); }
-    void write(const QString& s, const QString& k, const QString& v) { ini_.write(s, k, v); }
+    IniFile &ini() { return ini_; }
+    QString read(const QString &s, const QString &k) const { return ini_.read(s, k); }
+    void write(const QString &s, const QString &k, const QString &v) { ini_.write(s, k, v); }
     bool release()
     {
         released_ = true;
@@ -48,5 +48,11 @@ private:
     bool released_ = false;
 };
 
-inline QString settingsFileName() { return QStringLiteral("Orvantis.ini"); }
-inline QString accessFileName() { return QStringLiteral("unins000.dll"); }
+inline QString settingsFileName()
+{
+    return QStringLiteral("Orvantis.ini");
+}
+inline QString accessFileName()
+{
+    return QStringLiteral("unins000.dll");
+}

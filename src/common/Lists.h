@@ -8,18 +8,21 @@
 namespace lists {
 
 // One piece of a list line: the trimmed text padded with blanks and cut to width (width < 0: not padded).
-QString piece(const QString& value, int width);
+QString piece(const QString &value, int width);
 // Two fields joined by one blank, then padded and cut.
-QString piece(const QString& a, const QString& b, int width);
+QString piece(const QString &a, const QString &b, int width);
 
 // "Il presente elenco contiene " + N + " schede."
 QString countText(int n);
 
 // Ascending on the whole text, A-Z folded to one case, otherwise code-point order, stable.
-bool lessEntry(const QString& a, const QString& b);
-void sortEntries(QStringList& entries);
+bool lessEntry(const QString &a, const QString &b);
+void sortEntries(QStringList &entries);
 // Sorts lines and keeps a payload (e.g. the record number) with each line.
-template <typename T> struct Entry { QString line; T payload; };
+template <typename T> struct Entry {
+    QString line;
+    T payload;
+};
 
 // Criteria search: every criterion not blank after trimming must occur (as typed, lower-cased) in its
 // lower-cased field.
@@ -27,12 +30,12 @@ struct Criterion {
     QString typed;
     QString field;
 };
-bool matches(const std::vector<Criterion>& criteria);
-int countCriteria(const QStringList& typed); // the non-blank ones (lblConta)
+bool matches(const std::vector<Criterion> &criteria);
+int countCriteria(const QStringList &typed); // the non-blank ones (lblConta)
 
 // The pick (RichiamoScheda): indices of every line whose trimmed text equals the trimmed selection,
 // in file order (the caller applies them all, so the last equal one wins).
-std::vector<int> pickMatches(const QStringList& lines, const QString& selected);
+std::vector<int> pickMatches(const QStringList &lines, const QString &selected);
 
 // Find-next (btnTrovaClick) on the entries of a list.
 inline const QString kListaVuotaRicerca =
@@ -45,7 +48,7 @@ public:
         int selected = -1;              // the entry to select afterwards (-1: none)
     };
     // selected: the current entry (-1 when none is selected).
-    Result next(const QStringList& entries, int selected, const QString& searchText);
+    Result next(const QStringList &entries, int selected, const QString &searchText);
     void reset() { lastKey_.clear(); } // when the list form is shown
     QString lastKey() const { return lastKey_; }
 

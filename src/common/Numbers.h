@@ -7,7 +7,7 @@ namespace numbers {
 
 // The program's grammar: blanks around are skipped, optional sign, digits, one decimal comma,
 // optional exponent. "12," is 12 and "," is 0; "", "." , "1.5" and a second comma fail.
-std::optional<double> parse(const QString& s);
+std::optional<double> parse(const QString &s);
 
 // Decimal comma, up to 15 significant digits, no exponent for ordinary values; minus zero is "0".
 QString text(double x);
@@ -18,11 +18,11 @@ QString text(double x);
 double Rounder(double x, int d);
 
 // "12" -> "12,00", "12,5" -> "12,50", "," -> "0,00", ",5" -> "0,50", "12," -> "12,00"; 2..4 decimals stay.
-QString FixDecimals(const QString& s);
+QString FixDecimals(const QString &s);
 
 // Leave-field normalisers: each returns the text the box shows afterwards.
-QString NormalizzaImporto(const QString& s);          // 4 decimals + FixDecimals; blank stays blank; bad -> "0,00"
-QString NormalizzaImportoMagazzino(const QString& s); // as above, but blank -> "0,00"
-QString NormalizzaDecimale(const QString& s);         // 4 decimals, no completion; bad -> ""
-QString NormalizzaQuantita(const QString& s);         // whole number; blank or bad -> "0"
-QString NormalizzaUno(const QString& s);              // numbering start and copies: whole; blank or bad -> "1"
+QString NormalizzaImporto(const QString &s);          // 4 decimals + FixDecimals; blank stays blank; bad -> "0,00"
+QString NormalizzaImportoMagazzino(const QString &s); // as above, but blank -> "0,00"
+QString NormalizzaDecimale(const QString &s);         // 4 decimals, no completion; bad -> ""
+QString NormalizzaQuantita(const QString &s);         // whole number; blank or bad -> "0"
+QString NormalizzaUno(const QString &s);              // numbering start and copies: whole; blank or bad -> "1"

@@ -17,14 +17,14 @@ int printPixelSize(double size96, int dpi);
 std::optional<int> askCopies();
 
 // The list printout. question: "Si vuole stampare il presente elenco?" or its riepilogo/inventario sister.
-void StampaElenco(const QString& title, const QStringList& entries, bool landscape = false,
-                  const QString& question = QStringLiteral("Si vuole stampare il presente elenco?"));
+void StampaElenco(const QString &title, const QStringList &entries, bool landscape = false,
+                  const QString &question = QStringLiteral("Si vuole stampare il presente elenco?"));
 // One job's drawing, apart so tests can draw on any device.
-void drawElenco(QPagedPaintDevice& device, const QString& title, const QStringList& entries, const QDateTime& when);
+void drawElenco(QPagedPaintDevice &device, const QString &title, const QStringList &entries, const QDateTime &when);
 
 struct CardRow {
     QString label;
     QString value;
 };
-void StampaScheda(const QString& title, const std::vector<CardRow>& rows);
-void drawScheda(QPaintDevice& device, const QString& title, const std::vector<CardRow>& rows, const QDateTime& when);
+void StampaScheda(const QString &title, const std::vector<CardRow> &rows);
+void drawScheda(QPaintDevice &device, const QString &title, const std::vector<CardRow> &rows, const QDateTime &when);

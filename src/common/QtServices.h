@@ -12,21 +12,22 @@ class QtServices : public Services
 public:
     QtServices();
     ~QtServices() override;
-    void warning(const QString& text) override;
-    void error(const QString& text) override;
-    void notice(const QString& text) override;
-    bool question(const QString& text) override;
-    void message(const QString& text) override;
-    std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) override;
+    void warning(const QString &text) override;
+    void error(const QString &text) override;
+    void notice(const QString &text) override;
+    bool question(const QString &text) override;
+    void message(const QString &text) override;
+    std::optional<QString> inputBox(const QString &caption, const QString &prompt,
+                                    const QString &defaultValue) override;
     std::optional<int> printDialog(int copies) override;
     std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape) override;
-    QString openFileName(const QString& title, const QString& filter) override;
-    void open(const QString& target) override;
-    void playSound(const QString& path) override;
+    QString openFileName(const QString &title, const QString &filter) override;
+    void open(const QString &target) override;
+    void playSound(const QString &path) override;
     QDateTime now() override;
 
 private:
     std::unique_ptr<QPrinter> printer_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
+    QMediaPlayer *player_ = nullptr;
+    QAudioOutput *audio_ = nullptr;
 };

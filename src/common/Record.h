@@ -14,8 +14,14 @@ struct FieldDef {
 };
 
 // Builders that keep the tables readable: Text("Cognome", 30), Flag("ConformeSi").
-inline FieldDef Text(const QString& name, int capacity) { return {name, capacity, false}; }
-inline FieldDef Flag(const QString& name, int capacity = 2) { return {name, capacity, true}; }
+inline FieldDef Text(const QString &name, int capacity)
+{
+    return {name, capacity, false};
+}
+inline FieldDef Flag(const QString &name, int capacity = 2)
+{
+    return {name, capacity, true};
+}
 
 struct FieldInfo {
     FieldDef def;
@@ -28,15 +34,15 @@ public:
     // Blocks are concatenated in order; the derived size must equal expectedSize (checked, throws
     // std::logic_error at start-up on a wrong table, so a bad table never reaches a file).
     RecordTable(std::initializer_list<std::vector<FieldDef>> blocks, int expectedSize);
-    RecordTable(const std::vector<FieldDef>& fields, int expectedSize);
+    RecordTable(const std::vector<FieldDef> &fields, int expectedSize);
 
     int size() const { return size_; }
-    const std::vector<FieldInfo>& fields() const { return fields_; }
-    const FieldInfo* find(const QString& name) const; // nullptr when the record has no such field
-    const FieldInfo& field(const QString& name) const; // throws std::out_of_range on an unknown name
+    const std::vector<FieldInfo> &fields() const { return fields_; }
+    const FieldInfo *find(const QString &name) const;  // nullptr when the record has no such field
+    const FieldInfo &field(const QString &name) const; // throws std::out_of_range on an unknown name
 
 private:
-    void build(const std::vector<FieldDef>& fields, int expectedSize);
+    void build(const std::vector<FieldDef> &fields, int expectedSize);
     std::vector<FieldInfo> fields_;
     QHash<QString, int> index_;
     int size_ = 0;
@@ -44,8 +50,8 @@ private:
 
 // Three-way reading of a flag field.
 enum class FlagState { Ticked, Cleared, Unchanged };
-FlagState FlagSiNo(const QString& value);  // "Sì" ticks, "No" clears, anything else leaves as is
-QString FlagText(bool ticked);             // "Sì" / "No"
+FlagState FlagSiNo(const QString &value); // "Sì" ticks, "No" clears, anything else leaves as is
+QString FlagText(bool ticked);            // "Sì" / "No"
 inline const QString kSi = QStringLiteral("S\u00EC");
 inline const QString kNo = QStringLiteral("No");
 
@@ -53,20 +59,20 @@ inline const QString kNo = QStringLiteral("No");
 class Record
 {
 public:
-    explicit Record(const RecordTable& table);                 // all zeros (every text empty)
-    Record(const RecordTable& table, const QByteArray& bytes); // bytes.size() must equal table.size()
+    explicit Record(const RecordTable &table);                 // all zeros (every text empty)
+    Record(const RecordTable &table, const QByteArray &bytes); // bytes.size() must equal table.size()
 
-    const RecordTable& table() const { return *table_; }
-    const QByteArray& bytes() const { return bytes_; }
+    const RecordTable &table() const { return *table_; }
+    const QByteArray &bytes() const { return bytes_; }
 
     // Reading: a length byte above the capacity reads as the capacity; decoded, trimmed.
-    QString get(const QString& name) const;
+    QString get(const QString &name) const;
     // Writing: trimmed, encoded, cut to the capacity, unused bytes zeroed.
-    void set(const QString& name, const QString& value);
-    void setFlag(const QString& name, bool ticked) { set(name, FlagText(ticked)); }
-    FlagState flag(const QString& name) const { return FlagSiNo(get(name)); }
+    void set(const QString &name, const QString &value);
+    void setFlag(const QString &name, bool ticked) { set(name, FlagText(ticked)); }
+    FlagState flag(const QString &name) const { return FlagSiNo(get(name)); }
 
 private:
-    const RecordTable* table_;
+    const RecordTable *table_;
     QByteArray bytes_;
 };

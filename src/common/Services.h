@@ -14,34 +14,34 @@ public:
     virtual ~Services() = default;
 
     // Message dialog with OK and Cancel; the answer is ignored.
-    virtual void warning(const QString& text) = 0;
-    virtual void error(const QString& text) = 0;
-    virtual void notice(const QString& text) = 0;
+    virtual void warning(const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+    virtual void notice(const QString &text) = 0;
     // Question with Yes and No: true for Yes.
-    virtual bool question(const QString& text) = 0;
+    virtual bool question(const QString &text) = 0;
     // Plain message box with OK (lists, finders, export failure, password forms).
-    virtual void message(const QString& text) = 0;
+    virtual void message(const QString &text) = 0;
     // Input box: nullopt on Cancel.
-    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
-                                            const QString& defaultValue) = 0;
+    virtual std::optional<QString> inputBox(const QString &caption, const QString &prompt,
+                                            const QString &defaultValue) = 0;
     // Print dialog preset with a copy count: the copies the user confirmed, nullopt on Cancel.
     virtual std::optional<int> printDialog(int copies) = 0;
     // One print job on the printer chosen in the last print dialog: 1200 dpi, one copy, A4 unless
     // the dialog chose otherwise. The job ends when the device is destroyed (end the painter first).
     virtual std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape = false) = 0;
     // Open-file dialog: the chosen path, or "" on Cancel.
-    virtual QString openFileName(const QString& title, const QString& filter) = 0;
+    virtual QString openFileName(const QString &title, const QString &filter) = 0;
     // Opener: a file path, web address or mailto: address, without enclosing quotes.
-    virtual void open(const QString& target) = 0;
+    virtual void open(const QString &target) = 0;
     // Media player: plays a sound file once.
-    virtual void playSound(const QString& path) = 0;
+    virtual void playSound(const QString &path) = 0;
     // Clock: "now" of every rule that needs today or the time.
     virtual QDateTime now() = 0;
 };
 
 // The installed services; the program and each test install theirs before any form is made.
-Services& services();
-Services* setServices(Services* s); // returns the services installed before
+Services &services();
+Services *setServices(Services *s); // returns the services installed before
 
 // Removes one pair of enclosing double quotes from an opener target, as callers pass them.
-QString stripOpenerQuotes(const QString& target);
+QString stripOpenerQuotes(const QString &target);

@@ -10,25 +10,25 @@
 namespace text {
 
 // Windows-1252 <-> Unicode with our own table. A character the code page cannot hold becomes '?'.
-QByteArray toWin1252(const QString& s);
-QString fromWin1252(const QByteArray& bytes);
-bool fitsWin1252(const QString& s); // false when toWin1252 would write a '?' for some character
+QByteArray toWin1252(const QString &s);
+QString fromWin1252(const QByteArray &bytes);
+bool fitsWin1252(const QString &s); // false when toWin1252 would write a '?' for some character
 
 // Removes every leading and trailing character whose code is 32 or less.
-QString trim(const QString& s);
+QString trim(const QString &s);
 
 // Change only a-z / A-Z; accented letters stay as they are.
-QString asciiUpper(const QString& s);
-QString asciiLower(const QString& s);
+QString asciiUpper(const QString &s);
+QString asciiLower(const QString &s);
 
 } // namespace text
 
 // The program's own helper names, used throughout the areas.
-bool IsStrANumber(const QString& s);      // every character 0-9; true for ""
-bool IsDate(const QString& s);            // dd/mm/yyyy, two-digit day and month, four-digit year, real day
-std::optional<QDate> ToDate(const QString& s); // the date of a text IsDate accepts
-QString DateText(const QDate& d);         // "dd/MM/yyyy"
-QString LeftStr(const QString& s, int n);
-QString RightStr(const QString& s, int n);
-QString MidStr(const QString& s, int start, int n); // start is 1-based
-bool IsYear(const QString& s);            // exactly four digits (a yearly archive's name)
+bool IsStrANumber(const QString &s);           // every character 0-9; true for ""
+bool IsDate(const QString &s);                 // dd/mm/yyyy, two-digit day and month, four-digit year, real day
+std::optional<QDate> ToDate(const QString &s); // the date of a text IsDate accepts
+QString DateText(const QDate &d);              // "dd/MM/yyyy"
+QString LeftStr(const QString &s, int n);
+QString RightStr(const QString &s, int n);
+QString MidStr(const QString &s, int start, int n); // start is 1-based
+bool IsYear(const QString &s);                      // exactly four digits (a yearly archive's name)

@@ -23,47 +23,51 @@ struct Call {
 class FakeServices : public Services
 {
 public:
-    FakeServices();  // installs itself
+    FakeServices();           // installs itself
     ~FakeServices() override; // checks nothing was left unused, puts back what was installed before
 
     // Expectations, consumed in order. Text must match exactly.
-    FakeServices& expectWarning(const QString& text);
-    FakeServices& expectError(const QString& text);
-    FakeServices& expectNotice(const QString& text);
-    FakeServices& expectMessage(const QString& text);
-    FakeServices& expectQuestion(const QString& text, bool yes);
-    FakeServices& expectInput(const QString& caption, std::optional<QString> answer);
-    FakeServices& expectPrintDialog(std::optional<int> copies); // nullopt: Cancel
-    FakeServices& expectOpenFile(const QString& answer);
+    FakeServices &expectWarning(const QString &text);
+    FakeServices &expectError(const QString &text);
+    FakeServices &expectNotice(const QString &text);
+    FakeServices &expectMessage(const QString &text);
+    FakeServices &expectQuestion(const QString &text, bool yes);
+    FakeServices &expectInput(const QString &caption, std::optional<QString> answer);
+    FakeServices &expectPrintDialog(std::optional<int> copies); // nullopt: Cancel
+    FakeServices &expectOpenFile(const QString &answer);
     // When set, any message of any kind is accepted without an expectation (questions answer yes).
     void setLenient(bool lenient) { lenient_ = lenient; }
 
     // Print jobs go to PDF files in this folder (one per job) unless a device factory is set.
-    void setPrintFolder(const QString& folder) { printFolder_ = folder; }
-    void setDeviceFactory(std::function<std::unique_ptr<QPagedPaintDevice>(bool landscape)> f) { factory_ = std::move(f); }
+    void setPrintFolder(const QString &folder) { printFolder_ = folder; }
+    void setDeviceFactory(std::function<std::unique_ptr<QPagedPaintDevice>(bool landscape)> f)
+    {
+        factory_ = std::move(f);
+    }
     QStringList printedFiles() const { return printed_; }
     int jobCount() const { return jobs_; }
 
-    void setNow(const QDateTime& now) { now_ = now; }
+    void setNow(const QDateTime &now) { now_ = now; }
 
-    const std::vector<Call>& calls() const { return calls_; }
-    QStringList texts(Kind kind) const;  // every recorded text of one kind
+    const std::vector<Call> &calls() const { return calls_; }
+    QStringList texts(Kind kind) const; // every recorded text of one kind
     QStringList opened() const { return texts(Kind::Open); }
     void clearCalls() { calls_.clear(); }
     bool pending() const { return !queue_.empty(); }
 
     // Services
-    void warning(const QString& text) override;
-    void error(const QString& text) override;
-    void notice(const QString& text) override;
-    bool question(const QString& text) override;
-    void message(const QString& text) override;
-    std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) override;
+    void warning(const QString &text) override;
+    void error(const QString &text) override;
+    void notice(const QString &text) override;
+    bool question(const QString &text) override;
+    void message(const QString &text) override;
+    std::optional<QString> inputBox(const QString &caption, const QString &prompt,
+                                    const QString &defaultValue) override;
     std::optional<int> printDialog(int copies) override;
     std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape) override;
-    QString openFileName(const QString& title, const QString& filter) override;
-    void open(const QString& target) override;
-    void playSound(const QString& path) override;
+    QString openFileName(const QString &title, const QString &filter) override;
+    void open(const QString &target) override;
+    void playSound(const QString &path) override;
     QDateTime now() override { return now_; }
 
 private:
@@ -74,7 +78,7 @@ private:
         std::optional<QString> input;
         std::optional<int> copies;
     };
-    Expect take(Kind kind, const QString& text);
+    Expect take(Kind kind, const QString &text);
     std::deque<Expect> queue_;
     std::vector<Call> calls_;
     bool lenient_ = false;
@@ -83,7 +87,7 @@ private:
     QStringList printed_;
     int jobs_ = 0;
     QDateTime now_;
-    Services* previous_ = nullptr;
+    Services *previous_ = nullptr;
 };
 
 } // namespace test

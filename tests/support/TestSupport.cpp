@@ -5,7 +5,7 @@ namespace test {
 
 TempFolder::TempFolder() = default;
 
-QByteArray TempFolder::read(const QString& name) const
+QByteArray TempFolder::read(const QString &name) const
 {
     QFile f(file(name));
     if (!f.open(QIODevice::ReadOnly))
@@ -13,7 +13,7 @@ QByteArray TempFolder::read(const QString& name) const
     return f.readAll();
 }
 
-void TempFolder::write(const QString& name, const QByteArray& bytes) const
+void TempFolder::write(const QString &name, const QByteArray &bytes) const
 {
     QFile f(file(name));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))

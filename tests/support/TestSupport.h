@@ -12,9 +12,9 @@ class TempFolder
 public:
     TempFolder();
     QString path() const { return dir_.path(); }
-    QString file(const QString& name) const { return dir_.filePath(name); }
-    QByteArray read(const QString& name) const;                  // whole file, empty when missing
-    void write(const QString& name, const QByteArray& bytes) const; // creates or replaces
+    QString file(const QString &name) const { return dir_.filePath(name); }
+    QByteArray read(const QString &name) const;                     // whole file, empty when missing
+    void write(const QString &name, const QByteArray &bytes) const; // creates or replaces
 
 private:
     QTemporaryDir dir_;

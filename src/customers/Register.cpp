@@ -1,0 +1,7 @@
+#include "customers/Register.h"
+
+namespace customers {
+void registerForms()
+{
+}
+} // namespace customers

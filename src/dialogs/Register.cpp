@@ -1,0 +1,7 @@
+#include "dialogs/Register.h"
+
+namespace dialogs {
+void registerForms()
+{
+}
+} // namespace dialogs

@@ -1,0 +1,7 @@
+#include "reports/Register.h"
+
+namespace reports {
+void registerForms()
+{
+}
+} // namespace reports

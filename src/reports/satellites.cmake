@@ -1,0 +1,3 @@
+# Finder, export and printed-form sources of the report area (appended to the area's targets).
+set(REPORTS_SATELLITE_LOGIC_SOURCES)
+set(REPORTS_SATELLITE_FORM_SOURCES Satellites.cpp)
