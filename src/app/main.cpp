@@ -1,18 +1,23 @@
+#include "app/Startup.h"
+#include "common/Forms.h"
 #include "common/QtServices.h"
 #include <QApplication>
-#include <QMainWindow>
+#include <QWidget>
 
 int main(int argc, char **argv)
 {
     // The GStreamer media backend crashes without extra plugins; ffmpeg plays the reminder sound.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QtServices services;
     setServices(&services);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" Orvantis Pro"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+
+    app::createForms([] { QApplication::quit(); });
+    // Running shows the main window, the login form.
+    forms::module(QStringLiteral("frmPassword"))->show();
+    const int code = application.exec();
+    app::destroyForms();
+    setServices(nullptr);
+    return code;
 }

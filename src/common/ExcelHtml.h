@@ -17,3 +17,8 @@ QByteArray ModelloExcelHtml(const QString &sheetName, const std::vector<ExcelCol
 // Creates or empties the file and writes the document; false when anything fails.
 bool writeExcelFile(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
                     const std::vector<QStringList> &rows);
+
+namespace excel {
+// & < > as &amp; &lt; &gt;; every other character stays as it is.
+QString escape(const QString &s);
+} // namespace excel

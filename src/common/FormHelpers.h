@@ -9,22 +9,31 @@
 
 namespace formhelpers {
 
+// Every helper skips a null control, so a form may pass forms::control() lookups straight in.
+
 // Return moves the focus to the next control of the chain (the last to the first unless wrap is false);
-// the key is not consumed, so the control's own Return handling still runs.
+// the key is not consumed, so the control's own Return handling still runs. The key does not go on to
+// the window, so a dialog's default button is not pressed by a Return that moved the focus.
+// A chain that closes on an earlier box is two calls: {a, b} without wrap, then {b, c, d} with wrap.
 void installReturnChain(const QList<QWidget *> &chain, bool wrap = true);
 
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
-// and shortcut chords) get through.
-void digitsOnly(QLineEdit *edit);
-void digitsAndComma(QLineEdit *edit);
+// and shortcut chords) get through. A line edit or a combo edit.
+void digitsOnly(QWidget *edit);
+void digitsAndComma(QWidget *edit);
 
-// Yellow rectangle around the focused field: shown on focus in, hidden on focus out.
-void installFocusHighlight(QWidget *field);
+// Yellow rectangle around the focused field: shown on focus in, hidden on focus out. The rectangle is a
+// sibling behind the field named "eff" + the field's name without its lower-case prefix (txtCatasto:
+// effCatasto); a sibling of that name that already exists is used as it is.
+QWidget *installFocusHighlight(QWidget *field);
 
-// Mouse over a control writes its hint into the status text; over the background it is cleared.
+// Mouse over a control writes its hint into the status text (on entering it). A mouse move over the
+// bare background of one of the clearers (the form, its background panels and pictures) clears it;
+// over an edit box, a button, a hinted control or a panel that is not a clearer the text stays.
 void installHints(QLabel *status, const QList<QPair<QWidget *, QString>> &hints, const QList<QWidget *> &clearers);
 
-// Upper-cases a-z as typed (key release), leaving accented letters as they are.
-void asciiUpperOnKey(QLineEdit *edit);
+// Upper-cases a-z as typed (key release), leaving accented letters as they are and the cursor where it
+// was. With trim, the text is also trimmed. A line edit or a combo edit.
+void asciiUpperOnKey(QWidget *edit, bool trim = false);
 
 } // namespace formhelpers

@@ -31,14 +31,19 @@ std::unique_ptr<QDialog> createDialog(const QString &className, QWidget *owner);
 bool openDialog(const QString &className, QWidget *owner, const QString &callerTag = {},
                 const std::function<void(QDialog &)> &prefill = {});
 
+// Tests: when a runner is set, openDialog shows the dialog (not modally) and hands it to the runner in
+// place of exec(); the dialog is freed when the runner returns. Returns the runner set before.
+using DialogRunner = std::function<void(QDialog &)>;
+DialogRunner setDialogRunner(DialogRunner runner);
+
 // Shows the target module form first, then hides the opener, so one window is always on screen.
 void showModule(const QString &target, QWidget *opener);
 
-// Control access by object name.
+// Control access by object name (searched among all descendants of the form).
 QWidget *control(QWidget *form, const QString &name);
 QString controlText(QWidget *form, const QString &name);                       // "" when there is no such control
 void setControlText(QWidget *form, const QString &name, const QString &value); // never cut to maxLength
-bool controlChecked(QWidget *form, const QString &name);
+bool controlChecked(QWidget *form, const QString &name);                       // false when there is no such control
 void setControlChecked(QWidget *form, const QString &name, bool checked);
 
 // Applies a dialog's transfers to the registered start-up instances; unknown names write nothing.

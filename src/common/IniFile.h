@@ -15,12 +15,20 @@ public:
     QString read(const QString &section, const QString &key) const; // missing -> ""
     void write(const QString &section, const QString &key, const QString &value);
 
-    bool save() const; // UTF-8, atomic replace; false when the file could not be written
+    // UTF-8, atomic replace; false when the file could not be written. A file that exists but could
+    // not be read is never replaced (its contents would be lost), so save() is then false too.
+    bool save() const;
 
 private:
+    int sectionLine(const QString &section) const; // the header line of the first such section, or -1
+    void insertLine(int at, const QString &text);  // adds the line end the file uses
+
     QString path_;
-    QStringList lines_; // the file as it was, changed in place
+    QStringList lines_; // the file as it was, changed in place; each line keeps a CR of its CR LF
     bool loaded_ = true;
+    bool crlf_ = true;     // line end for the lines we add
+    bool finalEnd_ = true; // whether the last line ends with a line end
+    bool bom_ = false;     // the file began with a UTF-8 byte-order mark
 };
 
 // A settings object as the program's routines use it: loads on creation, writes the whole file back

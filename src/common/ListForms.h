@@ -15,4 +15,5 @@ void showCount(QLabel *label, int n);                       // lists::countText 
 void findNext(QListWidget *list, lists::FindNext &state, const QString &searchText);
 QStringList entries(const QListWidget *list);
 QString selectedText(const QListWidget *list); // "" when nothing is selected
+int selectedRow(const QListWidget *list);      // -1 when nothing is selected
 } // namespace listforms

@@ -1,1 +1,109 @@
 #include "common/Lists.h"
+#include "common/Text.h"
+
+namespace lists {
+
+QString piece(const QString &value, int width)
+{
+    const QString trimmed = text::trim(value);
+    if (width < 0)
+        return trimmed;
+    return LeftStr(trimmed + QString(width, QLatin1Char(' ')), width);
+}
+
+QString piece(const QString &a, const QString &b, int width)
+{
+    const QString joined = text::trim(a) + QLatin1Char(' ') + text::trim(b);
+    if (width < 0)
+        return joined;
+    return LeftStr(joined + QString(width, QLatin1Char(' ')), width);
+}
+
+QString countText(int n)
+{
+    return QStringLiteral("Il presente elenco contiene ") + QString::number(n) + QStringLiteral(" schede.");
+}
+
+namespace {
+// Only a-z fold (onto A-Z); every other character keeps its code.
+char16_t folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
+}
+} // namespace
+
+bool lessEntry(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = folded(a.at(i));
+        const char16_t y = folded(b.at(i));
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+void sortEntries(QStringList &entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), lessEntry);
+}
+
+bool matches(const std::vector<Criterion> &criteria)
+{
+    for (const Criterion &c : criteria) {
+        if (text::trim(c.typed).isEmpty())
+            continue;
+        if (!text::asciiLower(c.field).contains(text::asciiLower(c.typed)))
+            return false;
+    }
+    return true;
+}
+
+int countCriteria(const QStringList &typed)
+{
+    return int(std::count_if(typed.begin(), typed.end(), [](const QString &t) { return !text::trim(t).isEmpty(); }));
+}
+
+std::vector<int> pickMatches(const QStringList &lines, const QString &selected)
+{
+    std::vector<int> found;
+    const QString key = text::trim(selected);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (text::trim(lines.at(i)) == key)
+            found.push_back(i);
+    }
+    return found;
+}
+
+FindNext::Result FindNext::next(const QStringList &entries, int selected, const QString &searchText)
+{
+    Result result;
+    const int n = int(entries.size());
+    if (n == 0) {
+        result.message = kListaVuotaRicerca;
+        return result;
+    }
+    if (selected < 0 || selected >= n)
+        selected = 0; // with nothing selected the first entry is selected first
+    result.selected = selected;
+
+    const QString key = text::asciiLower(searchText);
+    // A new key tests the selected entry itself; the same key resumes after it.
+    const int start = key == lastKey_ ? (selected + 1) % n : selected;
+    lastKey_ = key;
+    if (key.isEmpty())
+        return result;
+    // n + 1 steps: round the list once and test the starting entry once more.
+    for (int step = 0; step <= n; ++step) {
+        const int i = (start + step) % n;
+        if (text::asciiLower(entries.at(i)).contains(key)) {
+            result.selected = i;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace lists

@@ -2,6 +2,7 @@
 // The list machinery of finders and lists: entry lines, sorting, criteria, the pick and find-next.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,11 @@ template <typename T> struct Entry {
     QString line;
     T payload;
 };
+template <typename T> void sortEntries(std::vector<Entry<T>> &entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry<T> &a, const Entry<T> &b) { return lessEntry(a.line, b.line); });
+}
 
 // Criteria search: every criterion not blank after trimming must occur (as typed, lower-cased) in its
 // lower-cased field.

@@ -1,1 +1,178 @@
 #include "common/QtServices.h"
+#include <QApplication>
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+constexpr int kPrinterDpi = 1200;
+
+// Dialogs are centred on the window the user is working in.
+QWidget *dialogParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &text, bool withCancel)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, dialogParent());
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    if (withCancel)
+        box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box.exec();
+}
+
+bool isWebAddress(const QString &target)
+{
+    static const QRegularExpression web(QStringLiteral("^(https?://|ftp://|file:|mailto:|www\\.)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return web.match(target).hasMatch();
+}
+
+bool isMailAddress(const QString &target)
+{
+    static const QRegularExpression mail(QStringLiteral("^[^@\\s/\\\\:]+@[^@\\s/\\\\:]+\\.[^@\\s/\\\\:]+$"));
+    return mail.match(target).hasMatch();
+}
+
+} // namespace
+
+QtServices::QtServices() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    printer_->setResolution(kPrinterDpi);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+}
+
+QtServices::~QtServices()
+{
+    delete player_;
+    delete audio_;
+}
+
+void QtServices::warning(const QString &text)
+{
+    showMessage(QMessageBox::Warning, QStringLiteral("Attenzione"), text, true);
+}
+
+void QtServices::error(const QString &text)
+{
+    showMessage(QMessageBox::Critical, QStringLiteral("Errore"), text, true);
+}
+
+void QtServices::notice(const QString &text)
+{
+    showMessage(QMessageBox::Information, QStringLiteral("Informazione"), text, true);
+}
+
+bool QtServices::question(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Conferma"), text, QMessageBox::NoButton, dialogParent());
+    QPushButton *yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtServices::message(const QString &text)
+{
+    showMessage(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, false);
+}
+
+std::optional<QString> QtServices::inputBox(const QString &caption, const QString &prompt, const QString &defaultValue)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, defaultValue, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<int> QtServices::printDialog(int copies)
+{
+    printer_->setCopyCount(copies);
+    // The dialog cannot show fewer copies than it starts from; a preset of 0 confirmed unchanged
+    // stays 0, so that it prints nothing.
+    const int shown = printer_->copyCount();
+    QPrintDialog dialog(printer_.get(), dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int confirmed = printer_->copyCount();
+    if (copies <= 0 && confirmed == std::max(shown, 1))
+        return 0;
+    return confirmed;
+}
+
+std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
+{
+    // One job per copy: a fresh printer on the chosen one's settings, always one copy.
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        job->setOutputFormat(QPrinter::PdfFormat);
+        job->setOutputFileName(printer_->outputFileName());
+    } else {
+        job->setPrinterName(printer_->printerName());
+    }
+    job->setPageLayout(printer_->pageLayout());
+    job->setFullPage(printer_->fullPage());
+    job->setColorMode(printer_->colorMode());
+    job->setDuplex(printer_->duplex());
+    job->setDocName(QGuiApplication::applicationDisplayName());
+    // Landscape printouts turn the page; the others keep what the print dialog chose.
+    if (landscape)
+        job->setPageOrientation(QPageLayout::Landscape);
+    job->setResolution(kPrinterDpi);
+    job->setCopyCount(1);
+    return job;
+}
+
+QString QtServices::openFileName(const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, QString(), filter);
+}
+
+void QtServices::open(const QString &target)
+{
+    // Handed to the desktop as a URL, never to a shell, so no text of the target can run a command.
+    QUrl url;
+    if (isWebAddress(target))
+        url = QUrl::fromUserInput(target);
+    else if (isMailAddress(target))
+        url = QUrl(QStringLiteral("mailto:") + target);
+    else
+        url = QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+    QDesktopServices::openUrl(url);
+}
+
+void QtServices::playSound(const QString &path)
+{
+    if (!player_) {
+        player_ = new QMediaPlayer;
+        audio_ = new QAudioOutput;
+        player_->setAudioOutput(audio_);
+    }
+    player_->stop();
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player_->setLoops(1);
+    player_->play();
+}
+
+QDateTime QtServices::now()
+{
+    return QDateTime::currentDateTime();
+}

@@ -61,14 +61,20 @@ class Record
 public:
     explicit Record(const RecordTable &table);                 // all zeros (every text empty)
     Record(const RecordTable &table, const QByteArray &bytes); // bytes.size() must equal table.size()
+                                                               // (other sizes are cut or zero-filled)
 
     const RecordTable &table() const { return *table_; }
     const QByteArray &bytes() const { return bytes_; }
 
     // Reading: a length byte above the capacity reads as the capacity; decoded, trimmed.
+    // An unknown name throws std::out_of_range.
     QString get(const QString &name) const;
     // Writing: trimmed, encoded, cut to the capacity, unused bytes zeroed.
     void set(const QString &name, const QString &value);
+    // The same by descriptor (from table().find/field/fields()), with no name lookup: for loops
+    // over many records. The descriptor must belong to this record's table.
+    QString get(const FieldInfo &field) const;
+    void set(const FieldInfo &field, const QString &value);
     void setFlag(const QString &name, bool ticked) { set(name, FlagText(ticked)); }
     FlagState flag(const QString &name) const { return FlagSiNo(get(name)); }
 

@@ -12,6 +12,9 @@ namespace text {
 // Windows-1252 <-> Unicode with our own table. A character the code page cannot hold becomes '?'.
 QByteArray toWin1252(const QString &s);
 QString fromWin1252(const QByteArray &bytes);
+QString fromWin1252(const char *data, qsizetype size);
+// Encodes the first characters of s into out, at most capacity bytes; returns the bytes written.
+qsizetype toWin1252(QStringView s, char *out, qsizetype capacity);
 bool fitsWin1252(const QString &s); // false when toWin1252 would write a '?' for some character
 
 // Removes every leading and trailing character whose code is 32 or less.

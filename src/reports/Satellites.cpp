@@ -1,17 +1,123 @@
 #include "reports/Satellites.h"
-#include <QDialog>
+#include "common/Forms.h"
+#include "common/Text.h"
+#include "reports/ExpAllegati.h"
+#include "reports/ReportTypes.h"
+#include "reports/StampaAllegato.h"
+#include "reports/TrovaAllegato.h"
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace reports {
-QDialog *newTrovaAllegato(int, QWidget *owner)
+
+QDialog *newTrovaAllegato(int type, QWidget *owner)
 {
-    return new QDialog(owner);
+    switch (type) {
+    case 1:
+        return new TfrmTrovaAllegatoII(owner);
+    case 2:
+        return new TfrmTrovaAllegatoIII(owner);
+    case 3:
+        return new TfrmTrovaAllegatoIV(owner);
+    case 4:
+        return new TfrmTrovaAllegatoV(owner);
+    default:
+        return nullptr;
+    }
 }
-QDialog *newExpAllegati(int, QWidget *owner)
+
+QDialog *newExpAllegati(int type, QWidget *owner)
 {
-    return new QDialog(owner);
+    switch (type) {
+    case 1:
+        return new TfrmExpAllegatiII(owner);
+    case 2:
+        return new TfrmExpAllegatiIII(owner);
+    case 3:
+        return new TfrmExpAllegatiIV(owner);
+    case 4:
+        return new TfrmExpAllegatiV(owner);
+    default:
+        return nullptr;
+    }
 }
-QDialog *newStampaAllegato(int, QWidget *owner)
+
+QDialog *newStampaAllegato(int type, QWidget *owner)
 {
-    return new QDialog(owner);
+    switch (type) {
+    case 1:
+        return new TfrmStampaAllegatoII(owner);
+    case 2:
+        return new TfrmStampaAllegatoIII(owner);
+    case 3:
+        return new TfrmStampaAllegatoIV(owner);
+    case 4:
+        return new TfrmStampaAllegatoV(owner);
+    default:
+        return nullptr;
+    }
 }
+
+namespace satellite {
+
+namespace {
+class ReturnClicks : public QObject
+{
+public:
+    explicit ReturnClicks(QPushButton *button) : QObject(button), button_(button) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton *button_;
+};
+
+class LeaveWatcher : public QObject
+{
+public:
+    LeaveWatcher(QWidget *w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+} // namespace
+
+QWidget *editorOf(const ReportType &type)
+{
+    return forms::module(type.editorName);
+}
+
+QString archivePathOf(const ReportType &type)
+{
+    return text::trim(forms::controlText(editorOf(type), QStringLiteral("lblFile")));
+}
+
+void clickOnReturn(QPushButton *button)
+{
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->installEventFilter(new ReturnClicks(button));
+}
+
+void onLeave(QWidget *w, std::function<void()> action)
+{
+    w->installEventFilter(new LeaveWatcher(w, std::move(action)));
+}
+
+} // namespace satellite
 } // namespace reports

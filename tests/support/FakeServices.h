@@ -3,11 +3,14 @@
 // a prompt nobody expected, or a different text, fails the test, and so does an expectation left
 // unused when the fake is destroyed. Everything shown is recorded in calls().
 #include "common/Services.h"
+#include "support/TestSupport.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,15 +18,21 @@ namespace test {
 
 enum class Kind { Warning, Error, Notice, Question, Message, InputBox, PrintDialog, PrintJob, OpenFile, Open, Sound };
 
+QString kindName(Kind kind); // "warning", "question" ... for failure texts
+
 struct Call {
     Kind kind;
-    QString text; // message text, input caption, opener target, sound path
+    QString text;           // message text, input caption, opener target, sound path, open-file title,
+                            // print dialog preset copies ("3"), print job file ("" with a device factory)
+    QString prompt;         // input box prompt; open-file filter
+    QString defaultValue;   // input box default
+    bool landscape = false; // print job orientation
 };
 
 class FakeServices : public Services
 {
 public:
-    FakeServices();           // installs itself
+    FakeServices();           // installs itself; now() is 12/12/2026 10:30:00 until setNow
     ~FakeServices() override; // checks nothing was left unused, puts back what was installed before
 
     // Expectations, consumed in order. Text must match exactly.
@@ -32,13 +41,16 @@ public:
     FakeServices &expectNotice(const QString &text);
     FakeServices &expectMessage(const QString &text);
     FakeServices &expectQuestion(const QString &text, bool yes);
-    FakeServices &expectInput(const QString &caption, std::optional<QString> answer);
-    FakeServices &expectPrintDialog(std::optional<int> copies); // nullopt: Cancel
-    FakeServices &expectOpenFile(const QString &answer);
-    // When set, any message of any kind is accepted without an expectation (questions answer yes).
+    FakeServices &expectInput(const QString &caption, std::optional<QString> answer); // nullopt: Cancel
+    FakeServices &expectPrintDialog(std::optional<int> copies);                       // nullopt: Cancel
+    FakeServices &expectOpenFile(const QString &answer);                              // "": Cancel
+    // When set, a prompt with no matching expectation at the head of the queue is accepted: messages
+    // are recorded, questions answer yes, the input box answers its default, the print dialog its
+    // preset, the file dialog "". Matching expectations are still consumed.
     void setLenient(bool lenient) { lenient_ = lenient; }
 
-    // Print jobs go to PDF files in this folder (one per job) unless a device factory is set.
+    // Print jobs go to PDF files (1200 dpi, A4, no margins) in this folder, one per job, unless a
+    // device factory is set. Without a folder they go to a temporary folder of the fake.
     void setPrintFolder(const QString &folder) { printFolder_ = folder; }
     void setDeviceFactory(std::function<std::unique_ptr<QPagedPaintDevice>(bool landscape)> f)
     {
@@ -78,11 +90,14 @@ private:
         std::optional<QString> input;
         std::optional<int> copies;
     };
-    Expect take(Kind kind, const QString &text);
+    // The expectation that answers this prompt; nullopt when none does (a failure unless lenient).
+    std::optional<Expect> take(Kind kind, const QString &text);
+    FakeServices &push(Expect e);
     std::deque<Expect> queue_;
     std::vector<Call> calls_;
     bool lenient_ = false;
     QString printFolder_;
+    std::unique_ptr<QTemporaryDir> tempPrintFolder_;
     std::function<std::unique_ptr<QPagedPaintDevice>(bool)> factory_;
     QStringList printed_;
     int jobs_ = 0;

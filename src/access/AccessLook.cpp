@@ -1,0 +1,79 @@
+#include "access/AccessLook.h"
+#include "app/Pictures.h"
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace accesslook {
+
+void setupWindow(QWidget *form, const QString &caption, int width, int height)
+{
+    form->setWindowTitle(caption);
+    form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form->setFixedSize(width, height);
+    form->setAutoFillBackground(true);
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, QColor(0xf4, 0xf7, 0xfb));
+    form->setPalette(palette);
+}
+
+void centreOnScreen(QWidget *form)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(0, 0), form->size());
+    frame.moveCenter(screen->availableGeometry().center());
+    form->move(frame.topLeft());
+}
+
+void addHeader(QWidget *form, const QString &sidePictureName, const QString &sidePicture, const QRect &sideGeometry)
+{
+    auto *band = new QFrame(form);
+    band->setObjectName(QStringLiteral("bkgIntestazione"));
+    band->setGeometry(0, 0, form->width(), 100);
+    band->setStyleSheet(QStringLiteral("#bkgIntestazione { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+                                       "stop:0 #173f66, stop:1 #2a6fa8); }"));
+    pictures::addPicture(form, QStringLiteral("imgLogo"), QStringLiteral(":/shell/login/logo.svg"),
+                         QRect(18, 18, 64, 64));
+    pictures::addPicture(form, QStringLiteral("imgTitolo"), QStringLiteral(":/shell/login/titolo.svg"),
+                         QRect(94, 20, 320, 60));
+    pictures::addPicture(form, sidePictureName, sidePicture, sideGeometry);
+}
+
+QLabel *addText(QWidget *form, const QString &name, const QString &text, int y, bool crimson)
+{
+    auto *label = new QLabel(text, form);
+    label->setObjectName(name);
+    label->setGeometry(16, y, form->width() - 32, 22);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    label->setFont(font);
+    label->setStyleSheet(crimson ? QStringLiteral("color: #dc143c;") : QStringLiteral("color: #1b2a3a;"));
+    return label;
+}
+
+QLineEdit *addEntry(QWidget *form, const QString &name, const QString &highlightName, const QRect &geometry)
+{
+    auto *highlight = new QFrame(form);
+    highlight->setObjectName(highlightName);
+    highlight->setGeometry(geometry.adjusted(-4, -4, 4, 4));
+    highlight->setStyleSheet(QStringLiteral("background: #ffe600; border-radius: 4px;"));
+    highlight->hide();
+    auto *entry = new QLineEdit(form);
+    entry->setObjectName(name);
+    entry->setGeometry(geometry);
+    entry->setEchoMode(QLineEdit::Password);
+    entry->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    return entry;
+}
+
+QPushButton *addButton(QWidget *form, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, form);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace accesslook

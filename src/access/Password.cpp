@@ -1,0 +1,145 @@
+#include "access/Password.h"
+#include "BuildSettings.h"
+#include "access/Access.h"
+#include "access/AccessLook.h"
+#include "common/Forms.h"
+#include "common/ProgramFolder.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+TfrmPassword *frmPassword = nullptr;
+
+TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    accesslook::setupWindow(this, QStringLiteral(" Orvantis Pro - Accesso"), 434, 419);
+    accesslook::addHeader(this, QStringLiteral("imgPadlock"), QStringLiteral(":/shell/login/padlock.svg"),
+                          QRect(24, 236, 48, 60));
+    accesslook::addText(this, QStringLiteral("lblRigo01"),
+                        QStringLiteral("E' possibile proteggere l'accesso al programma"), 114);
+    accesslook::addText(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 136);
+    accesslook::addText(this, QStringLiteral("lblRigo03"),
+                        QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 166, true);
+    accesslook::addText(this, QStringLiteral("lblRigo04"),
+                        QStringLiteral("usare la password \"%1\" (senza le virgolette).")
+                            .arg(QString::fromUtf8(buildsettings::defaultPassword)),
+                        188, true);
+    accesslook::addText(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 226)
+        ->setGeometry(88, 226, 330, 22);
+
+    txtPassword = accesslook::addEntry(this, QStringLiteral("txtPassword"), QStringLiteral("effPassword"),
+                                       QRect(88, 254, 326, 40));
+    effPassword = findChild<QFrame *>(QStringLiteral("effPassword"));
+    cmdOK = accesslook::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(16, 354, 112, 40));
+    btnCambiaPassword = accesslook::addButton(this, QStringLiteral("btnCambiaPassword"),
+                                              QStringLiteral("Cambia Password"), QRect(140, 354, 154, 40));
+    cmdEsci = accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(306, 354, 112, 40));
+    cmdOK->setEnabled(false);
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    txtPassword->installEventFilter(this);
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPassword) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            txtPasswordEnter();
+            break;
+        case QEvent::FocusOut:
+            txtPasswordExit();
+            break;
+        case QEvent::KeyPress:
+            txtPasswordKeyDown(static_cast<QKeyEvent *>(event)->key());
+            break;
+        case QEvent::KeyRelease:
+            txtPasswordKeyUp();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmPassword::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        accesslook::centreOnScreen(this);
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmPassword::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit runEnded();
+}
+
+void TfrmPassword::FormShow()
+{
+    txtPassword->setFocus();
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    cmdOK->setEnabled(!text::trim(txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::txtPasswordKeyUp()
+{
+    txtPasswordChange();
+}
+
+void TfrmPassword::txtPasswordKeyDown(int key)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !text::trim(txtPassword->text()).isEmpty())
+        cmdOKClick();
+}
+
+void TfrmPassword::txtPasswordEnter()
+{
+    effPassword->show();
+}
+
+void TfrmPassword::txtPasswordExit()
+{
+    effPassword->hide();
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    switch (accesslock::checkLogin(programFolder(), txtPassword->text())) {
+    case accesslock::LoginResult::Right:
+        forms::showModule(QStringLiteral("frmAvvio"), this);
+        break;
+    case accesslock::LoginResult::Wrong:
+        services().warning(accesslock::wrongPasswordText());
+        txtPassword->clear();
+        txtPassword->setFocus();
+        break;
+    case accesslock::LoginResult::ReadFailure:
+        services().message(accesslock::loginReadFailureText());
+        break;
+    }
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    forms::showModule(QStringLiteral("frmCambiaPassword"), this);
+}

@@ -1,0 +1,7 @@
+#include "app/FormatSettings.h"
+
+namespace formatsettings {
+void apply()
+{
+}
+} // namespace formatsettings

@@ -1,0 +1,538 @@
+#include "customers/Anagrafica.h"
+#include "common/Archive.h"
+#include "common/FormHelpers.h"
+#include "common/Forms.h"
+#include "common/Printing.h"
+#include "common/ProgramFolder.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "customers/AnagraficaSezioni.h"
+#include "dialogs/Misc.h"
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfrmAnagrafica *frmAnagrafica = nullptr;
+
+using namespace customers;
+
+namespace {
+
+const QString kPronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
+const QString kDomandaElimina = QStringLiteral(
+    "Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\nSi vuole proprio eliminare la scheda "
+    "corrente?");
+const QString kEliminaSoloInArchivio =
+    QStringLiteral("Attenzione: la cancellazione di una scheda pu\u00F2 avvenire soltanto dopo che questa \u00E8 "
+                   "stata inserita in archivio.");
+const QString kEliminata = QStringLiteral(
+    "La cancellazione dei campi di testo \u00E8 stata completata con successo.\r\n\r\nSar\u00E0 possibile in "
+    "qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati.");
+const QString kDuplicaSoloInArchivio =
+    QStringLiteral("Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto dopo che questa \u00E8 "
+                   "stata inserita in archivio.");
+const QString kDuplicata =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
+                   "Salva per inserire la scheda in archivio.");
+
+const QString kTitoloGuida = QStringLiteral("Applicazione Anagrafica Clienti.");
+const QString kTestoGuida = QStringLiteral(
+    "La scheda raccoglie i dati di un Cliente: nominativo, indirizzo, recapiti telefonici, dati fiscali e di "
+    "pagamento, i dati dell'impianto di cui \u00E8 responsabile, le questioni in sospeso e le note. Cognome e "
+    "nome sono obbligatori; gli altri campi possono restare in bianco.\r\n\r\n"
+    "Per registrare un nuovo Cliente premere Nuovo, compilare la scheda e premere Salva: la scheda viene "
+    "aggiunta in coda all'archivio. Una scheda richiamata dall'archivio (con le frecce, con Trova o dagli "
+    "elenchi) viene invece aggiornata al suo posto. Duplica prepara una nuova scheda con i dati di quella "
+    "corrente, senza i file allegati.\r\n\r\n"
+    "Elimina cancella i dati della scheda corrente, che resta in archivio come SCHEDA VUOTA e pu\u00F2 essere "
+    "riutilizzata in seguito per un altro Cliente. I dati cancellati non possono essere recuperati.\r\n\r\n"
+    "Le caselle S\u00EC pubblicit\u00E0 e Da ricontattare inseriscono il Cliente nei due elenchi dei Clienti che "
+    "acconsentono a ricevere materiale pubblicitario e dei Clienti da ricontattare per questioni in sospeso; "
+    "un doppio clic su una voce di ciascun elenco richiama la scheda nella schermata.");
+
+struct ToolbarButton {
+    const char *name;
+    QStyle::StandardPixmap icon;
+    const char *caption;
+    const char *hint;
+    void (TfrmAnagrafica::*slot)();
+};
+
+const ToolbarButton kToolbar[] = {
+    {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
+     &TfrmAnagrafica::cmdNuovoClick},
+    {"cmdSalva", QStyle::SP_DialogSaveButton, "Salva", "Salva la scheda corrente in archivio.",
+     &TfrmAnagrafica::cmdSalvaClick},
+    {"cmdDuplica", QStyle::SP_FileLinkIcon, "Duplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+     &TfrmAnagrafica::cmdDuplicaClick},
+    {"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova", "Trova una scheda in archivio.",
+     &TfrmAnagrafica::cmdTrovaClick},
+    {"cmdStampa", QStyle::SP_FileDialogDetailedView, "Stampa", "Stampa la scheda corrente.",
+     &TfrmAnagrafica::cmdStampaClick},
+    {"cmdEsporta", QStyle::SP_DriveHDIcon, "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
+     &TfrmAnagrafica::cmdEsportaClick},
+    {"cmdFile", QStyle::SP_DirOpenIcon, "Allegati", "Allega file alla scheda corrente.", &TfrmAnagrafica::cmdFileClick},
+    {"cmdPubblicita", QStyle::SP_FileDialogListView, "Pubblicit\u00E0",
+     "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicit\u00E0.",
+     &TfrmAnagrafica::cmdPubblicitaClick},
+    {"cmdRicontatta", QStyle::SP_MessageBoxInformation, "Ricontatta",
+     "Visualizza l'elenco dei Clienti da ricontattare.", &TfrmAnagrafica::cmdRicontattaClick},
+    {"cmdElimina", QStyle::SP_TrashIcon, "Elimina", "Cancella i dati della scheda corrente.",
+     &TfrmAnagrafica::cmdEliminaClick},
+    {"cmdGuida", QStyle::SP_DialogHelpButton, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+     &TfrmAnagrafica::cmdGuidaClick},
+    {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci", "Esci da questa schermata di lavoro.",
+     &TfrmAnagrafica::cmdEsciClick},
+};
+
+const ToolbarButton kArrows[] = {
+    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "Prima", "Visualizza la prima scheda in archivio.",
+     &TfrmAnagrafica::cmdPrimoClick},
+    {"cmdIndietro", QStyle::SP_MediaSeekBackward, "Precedente", "Visualizza la scheda precedente in archivio.",
+     &TfrmAnagrafica::cmdIndietroClick},
+    {"cmdAvanti", QStyle::SP_MediaSeekForward, "Successiva", "Visualizza la scheda successiva in archivio.",
+     &TfrmAnagrafica::cmdAvantiClick},
+    {"cmdUltimo", QStyle::SP_MediaSkipForward, "Ultima", "Visualizza l'ultima scheda in archivio.",
+     &TfrmAnagrafica::cmdUltimoClick},
+};
+
+// The buttons beside the boxes and the two list flags.
+const std::pair<const char *, const char *> kFieldHints[] = {
+    {"btnCodFisc", "Controlla il codice fiscale."},
+    {"btnPartitaIva", "Controlla il numero di partita IVA."},
+    {"btnCarta", "Controlla il numero di carta di credito."},
+    {"btnIban", "Controlla l'IBAN."},
+    {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+    {"chkPubblicita", "Annota che il Cliente acconsente a ricevere materiale pubblicitario e ad essere contattato "
+                      "per scopi promozionali."},
+    {"chkRicontatta", "Annota che il Cliente \u00E8 da ricontattare per questioni in sospeso."},
+};
+
+QLineEdit *lineEditOf(QObject *o)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(o))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(o))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+const QStringList kAllegati = {QStringLiteral("File01"), QStringLiteral("Desc01"), QStringLiteral("File02"),
+                               QStringLiteral("Desc02"), QStringLiteral("File03"), QStringLiteral("Desc03")};
+
+} // namespace
+
+TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAnagrafica"));
+    setWindowTitle(QStringLiteral(" Orvantis Pro - Anagrafica Clienti"));
+    setWindowState(Qt::WindowMaximized);
+
+    auto *layout = new QVBoxLayout(this);
+    QWidget *toolbar = buildToolbar();
+    layout->addWidget(toolbar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("bkgScheda"));
+    auto *grid = new QGridLayout(content);
+    grid->addWidget(
+        new SezioneScheda(QStringLiteral("Cliente"),
+                          {{QStringLiteral("txtCognome")},
+                           {QStringLiteral("txtNome")},
+                           {QStringLiteral("txtRagione")},
+                           {QStringLiteral("txtIndirizzo"), QStringLiteral("txtNum")},
+                           {QStringLiteral("txtComune"), QStringLiteral("txtProv"), QStringLiteral("txtCap")},
+                           {QStringLiteral("chkProprietario"), QStringLiteral("chkOccupante"),
+                            QStringLiteral("chkAmministratore"), QStringLiteral("chkTerzo")}},
+                          content),
+        0, 0);
+    grid->addWidget(new SezioneScheda(QStringLiteral("Recapiti"),
+                                      {{QStringLiteral("txtTelCasa"), QStringLiteral("txtTelUff")},
+                                       {QStringLiteral("txtTelCel"), QStringLiteral("txtFax")},
+                                       {QStringLiteral("txtEmail"), QStringLiteral("btnEmail")},
+                                       {QStringLiteral("txtRecapito")}},
+                                      content),
+                    1, 0);
+    grid->addWidget(new SezioneScheda(QStringLiteral("Dati fiscali e di pagamento"),
+                                      {{QStringLiteral("txtCodFisc"), QStringLiteral("btnCodFisc")},
+                                       {QStringLiteral("txtPartitaIva"), QStringLiteral("btnPartitaIva")},
+                                       {QStringLiteral("txtCarta"), QStringLiteral("btnCarta")},
+                                       {QStringLiteral("txtScadeCarta")},
+                                       {QStringLiteral("txtIban"), QStringLiteral("btnIban")}},
+                                      content),
+                    0, 1);
+    grid->addWidget(new SezioneScheda(QStringLiteral("Impianto"),
+                                      {{QStringLiteral("txtImpianto")},
+                                       {QStringLiteral("txtCatasto")},
+                                       {QStringLiteral("txtMatricola")},
+                                       {QStringLiteral("txtFabbricante"), QStringLiteral("txtModello")},
+                                       {QStringLiteral("txtPotenzaMax")}},
+                                      content),
+                    1, 1);
+    grid->addWidget(new SezioneScheda(QStringLiteral("Questioni in sospeso e note"),
+                                      {{QStringLiteral("txtQuestioni")},
+                                       {QStringLiteral("txtNote")},
+                                       {QStringLiteral("chkPubblicita"), QStringLiteral("chkRicontatta")}},
+                                      content),
+                    2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
+
+    auto *status = new QHBoxLayout;
+    panInfo = new QLabel(kPronto, this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    status->addWidget(panInfo, 1);
+    status->addWidget(new QLabel(QStringLiteral("Scheda n."), this));
+    lblPosizione = new QLabel(this);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setMinimumWidth(60);
+    status->addWidget(lblPosizione);
+    layout->addLayout(status);
+
+    // The attachment block lives in six hidden labels that the attachments dialog fills.
+    for (const QString &field : kAllegati) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lbl") + field);
+        label->hide();
+    }
+
+    installInput();
+    installHints(toolbar);
+    connect(findChild<QToolButton *>(QStringLiteral("btnCodFisc")), &QToolButton::clicked, this,
+            &TfrmAnagrafica::btnCodFiscClick);
+    connect(findChild<QToolButton *>(QStringLiteral("btnPartitaIva")), &QToolButton::clicked, this,
+            &TfrmAnagrafica::btnPartitaIvaClick);
+    connect(findChild<QToolButton *>(QStringLiteral("btnCarta")), &QToolButton::clicked, this,
+            &TfrmAnagrafica::btnCartaClick);
+    connect(findChild<QToolButton *>(QStringLiteral("btnIban")), &QToolButton::clicked, this,
+            &TfrmAnagrafica::btnIbanClick);
+    connect(findChild<QToolButton *>(QStringLiteral("btnEmail")), &QToolButton::clicked, this,
+            &TfrmAnagrafica::btnEmailClick);
+}
+
+QWidget *TfrmAnagrafica::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("grpToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](const ToolbarButton &b) {
+        QToolButton *button =
+            imageButton(QString::fromLatin1(b.name), style()->standardIcon(b.icon), QString::fromUtf8(b.caption), bar);
+        connect(button, &QToolButton::clicked, this, b.slot);
+        row->addWidget(button);
+    };
+    for (const ToolbarButton &b : kToolbar)
+        add(b);
+    row->addStretch(1);
+    for (const ToolbarButton &b : kArrows)
+        add(b);
+    return bar;
+}
+
+void TfrmAnagrafica::installInput()
+{
+    QList<QWidget *> chain;
+    for (const EditBox &box : editBoxes()) {
+        QWidget *edit = forms::control(this, box.control);
+        chain << edit;
+        formhelpers::installFocusHighlight(edit);
+        if (box.rule == KeyRule::Digits) {
+            formhelpers::digitsOnly(edit);
+        } else if (box.rule != KeyRule::None) {
+            rules_.insert(edit, box.rule);
+            edit->installEventFilter(this);
+        }
+    }
+    formhelpers::installReturnChain(chain);
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TfrmAnagrafica::installHints(QWidget *toolbar)
+{
+    QList<QPair<QWidget *, QString>> hints;
+    const auto addHints = [&](const auto &table) {
+        for (const ToolbarButton &b : table)
+            hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
+    };
+    addHints(kToolbar);
+    addHints(kArrows);
+    for (const auto &[name, hint] : kFieldHints)
+        hints.append({forms::control(this, QString::fromLatin1(name)), QString::fromUtf8(hint)});
+    QList<QWidget *> clearers = {this, toolbar, forms::control(this, QStringLiteral("bkgScheda"))};
+    for (SezioneScheda *section : findChildren<SezioneScheda *>())
+        clearers << section;
+    formhelpers::installHints(panInfo, hints, clearers);
+}
+
+bool TfrmAnagrafica::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut) {
+        const auto rule = rules_.find(watched);
+        QLineEdit *edit = lineEditOf(watched);
+        if (rule != rules_.end() && edit) {
+            const QString shown = edit->text();
+            const QString after =
+                event->type() == QEvent::KeyRelease ? afterKeyRelease(*rule, shown) : afterLeave(*rule, shown);
+            if (after != shown) {
+                const int cursor = edit->cursorPosition();
+                edit->setText(after);
+                edit->setCursorPosition(std::min(cursor, int(after.size())));
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmAnagrafica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmAnagrafica::closeEvent(QCloseEvent *event)
+{
+    forms::showModule(QStringLiteral("frmAvvio"), this);
+    event->accept();
+}
+
+void TfrmAnagrafica::FormShow()
+{
+    panInfo->setText(kPronto);
+    cmdNuovoClick();
+}
+
+QString TfrmAnagrafica::text(const QString &control)
+{
+    return forms::controlText(this, control);
+}
+
+Card TfrmAnagrafica::readCard()
+{
+    Card card;
+    for (const CardControl &c : cardControls()) {
+        card.insert(c.field,
+                    c.kind == ControlKind::Check ? FlagText(forms::controlChecked(this, c.control)) : text(c.control));
+    }
+    return card;
+}
+
+void TfrmAnagrafica::showCard(const Transfers &values)
+{
+    for (const Transfer &t : values) {
+        if (t.value.typeId() == QMetaType::Bool)
+            forms::setControlChecked(this, t.control, t.value.toBool());
+        else
+            forms::setControlText(this, t.control, t.value.toString());
+    }
+}
+
+void TfrmAnagrafica::clearCard()
+{
+    for (const CardControl &c : cardControls()) {
+        if (c.kind == ControlKind::Check)
+            forms::setControlChecked(this, c.control, false);
+        else
+            forms::setControlText(this, c.control, {});
+    }
+    // A dialog may have widened a box to show a long value whole; a new card starts from the field sizes.
+    for (const EditBox &box : editBoxes()) {
+        if (QLineEdit *edit = lineEditOf(forms::control(this, box.control)))
+            edit->setMaxLength(box.maxLength);
+    }
+    lblPosizione->clear();
+}
+
+void TfrmAnagrafica::focusControl(const QString &name)
+{
+    if (QWidget *w = forms::control(this, name))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmAnagrafica::cmdNuovoClick()
+{
+    clearCard();
+    focusControl(QStringLiteral("txtCognome"));
+}
+
+void TfrmAnagrafica::cmdSalvaClick()
+{
+    const Card card = readCard();
+    if (const auto missing = firstMissing(card)) {
+        services().warning(missing->message);
+        focusControl(missing->control);
+        return;
+    }
+    const SaveResult saved = saveRecord(archivePath(programFolder()), toRecord(card), lblPosizione->text());
+    if (!saved.ok) {
+        services().error(saved.message);
+        return;
+    }
+    lblPosizione->setText(QString::number(saved.position));
+    services().notice(saved.message);
+}
+
+void TfrmAnagrafica::browse(Move move)
+{
+    const BrowseResult result = customers::browse(programFolder(), move, lblPosizione->text());
+    switch (result.outcome) {
+    case BrowseResult::Outcome::Show:
+        showCard(customerTransfer(QStringLiteral("anagrafica"), *result.record, result.position));
+        break;
+    case BrowseResult::Outcome::Empty:
+        if (result.clearPosition)
+            lblPosizione->clear();
+        services().notice(msg::kArchivioVuoto);
+        break;
+    case BrowseResult::Outcome::Failed:
+        services().error(msg::kAccessoArchivio);
+        break;
+    case BrowseResult::Outcome::Nothing:
+        break;
+    }
+}
+
+void TfrmAnagrafica::cmdPrimoClick()
+{
+    browse(Move::First);
+}
+
+void TfrmAnagrafica::cmdIndietroClick()
+{
+    browse(Move::Previous);
+}
+
+void TfrmAnagrafica::cmdAvantiClick()
+{
+    browse(Move::Next);
+}
+
+void TfrmAnagrafica::cmdUltimoClick()
+{
+    browse(Move::Last);
+}
+
+void TfrmAnagrafica::cmdEliminaClick()
+{
+    const QString position = text::trim(lblPosizione->text());
+    if (position.isEmpty()) {
+        services().warning(kEliminaSoloInArchivio);
+        return;
+    }
+    if (!services().question(kDomandaElimina))
+        return;
+    if (!blankAt(programFolder(), position))
+        return;
+    showCard(customerTransfer(QStringLiteral("anagrafica"), blankRecord(), position.toInt()));
+    services().notice(kEliminata);
+    focusControl(QStringLiteral("txtCognome"));
+}
+
+void TfrmAnagrafica::cmdDuplicaClick()
+{
+    if (text::trim(lblPosizione->text()).isEmpty()) {
+        services().warning(kDuplicaSoloInArchivio);
+        return;
+    }
+    // The archive is checked first, so a failure leaves the card as it was.
+    if (!touchArchive(programFolder())) {
+        services().error(msg::kAccessoArchivio);
+        return;
+    }
+    for (const QString &field : kAllegati)
+        forms::setControlText(this, QStringLiteral("lbl") + field, {});
+    lblPosizione->clear();
+    focusControl(QStringLiteral("txtCognome"));
+    services().notice(kDuplicata);
+}
+
+void TfrmAnagrafica::cmdTrovaClick()
+{
+    forms::openDialog(QStringLiteral("TfrmTrovaClienti"), this, QStringLiteral("anagrafica"));
+}
+
+void TfrmAnagrafica::cmdStampaClick()
+{
+    StampaScheda(kTitoloScheda, cardRows(readCard()));
+}
+
+void TfrmAnagrafica::cmdEsportaClick()
+{
+    forms::openDialog(QStringLiteral("TfrmExpClienti"), this);
+}
+
+void TfrmAnagrafica::cmdFileClick()
+{
+    forms::openDialog(QStringLiteral("TfrmAllegaCartella"), this, QStringLiteral("anagrafica"), [this](QDialog &d) {
+        for (const QString &field : kAllegati)
+            forms::setControlText(&d, QStringLiteral("txt") + field, text::trim(text(QStringLiteral("lbl") + field)));
+    });
+}
+
+void TfrmAnagrafica::cmdPubblicitaClick()
+{
+    forms::openDialog(QStringLiteral("TfrmPubblicita"), this);
+}
+
+void TfrmAnagrafica::cmdRicontattaClick()
+{
+    forms::openDialog(QStringLiteral("TfrmRicontatta"), this);
+}
+
+void TfrmAnagrafica::cmdGuidaClick()
+{
+    forms::openDialog(QStringLiteral("TfrmGuida"), this, {}, [](QDialog &d) {
+        forms::setControlText(&d, QStringLiteral("lblTitolo"), kTitoloGuida);
+        forms::setControlText(&d, QStringLiteral("txtGuida"), kTestoGuida);
+    });
+}
+
+void TfrmAnagrafica::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmAnagrafica::openCheck(const QString &className, const QString &edit, const QString &value)
+{
+    forms::openDialog(className, this, {}, [&](QDialog &d) { forms::setControlText(&d, edit, value); });
+}
+
+void TfrmAnagrafica::btnCodFiscClick()
+{
+    const QString code = text::trim(text(QStringLiteral("txtCodFisc")));
+    const CheckDialog dialog = taxCodeDialog(code);
+    openCheck(dialog.className, dialog.edit, code);
+}
+
+void TfrmAnagrafica::btnPartitaIvaClick()
+{
+    openCheck(QStringLiteral("TfrmPartitaIva"), QStringLiteral("txtPartitaIva"),
+              text::trim(text(QStringLiteral("txtPartitaIva"))));
+}
+
+void TfrmAnagrafica::btnCartaClick()
+{
+    openCheck(QStringLiteral("TfrmCarta"), QStringLiteral("txtNumero"), text::trim(text(QStringLiteral("txtCarta"))));
+}
+
+void TfrmAnagrafica::btnIbanClick()
+{
+    openCheck(QStringLiteral("TfrmIban"), QStringLiteral("txtIban"), text::trim(text(QStringLiteral("txtIban"))));
+}
+
+void TfrmAnagrafica::btnEmailClick()
+{
+    TMisc::Open(mailTarget(text(QStringLiteral("txtEmail"))));
+}

@@ -1,0 +1,282 @@
+#include "customers/Clienti.h"
+#include "common/Archive.h"
+#include "common/Lists.h"
+#include "common/Text.h"
+#include "customers/SchedaCliente.h"
+
+namespace customers {
+
+namespace {
+
+// The shown position as a number: blank is 0, anything that is not a whole number is nullopt.
+std::optional<int> positionNumber(const QString &position)
+{
+    const QString t = text::trim(position);
+    if (t.isEmpty())
+        return 0;
+    if (!IsStrANumber(t) || t.size() > 9)
+        return std::nullopt;
+    return t.toInt();
+}
+
+BrowseResult failed()
+{
+    return {BrowseResult::Outcome::Failed, std::nullopt, 0, false};
+}
+
+BrowseResult shown(Archive &archive, int n)
+{
+    auto record = archive.read(n);
+    if (!archive.close() || !record)
+        return failed();
+    return {BrowseResult::Outcome::Show, std::move(record), n, false};
+}
+
+BrowseResult ended(Archive &archive, BrowseResult::Outcome outcome, bool clearPosition = false)
+{
+    if (!archive.close())
+        return failed();
+    return {outcome, std::nullopt, 0, clearPosition};
+}
+
+} // namespace
+
+BrowseResult browse(const QString &folder, Move move, const QString &position)
+{
+    const auto n = positionNumber(position);
+    if (!n)
+        return failed();
+    Archive archive(archivePath(folder), TSchedaCliente());
+    if (!archive.ok())
+        return failed();
+    const int count = archive.count();
+    using O = BrowseResult::Outcome;
+    switch (move) {
+    case Move::First:
+        return count == 0 ? ended(archive, O::Empty) : shown(archive, 1);
+    case Move::Last:
+        return count == 0 ? ended(archive, O::Empty) : shown(archive, count);
+    case Move::Next:
+        if (count == 0)
+            return ended(archive, O::Empty, true);
+        if (*n >= count)
+            return ended(archive, O::Nothing);
+        return shown(archive, *n + 1);
+    case Move::Previous:
+        if (*n == 1)
+            return ended(archive, O::Nothing);
+        if (count == 0)
+            return ended(archive, O::Empty);
+        return shown(archive, *n == 0 ? 1 : *n - 1);
+    }
+    return failed();
+}
+
+bool blankAt(const QString &folder, const QString &position)
+{
+    const auto n = positionNumber(position);
+    if (!n || *n < 1)
+        return false;
+    Archive archive(archivePath(folder), TSchedaCliente());
+    if (!archive.ok())
+        return false;
+    const bool written = archive.write(*n, blankRecord());
+    return archive.close() && written;
+}
+
+bool touchArchive(const QString &folder)
+{
+    Archive archive(archivePath(folder), TSchedaCliente());
+    return archive.ok() && archive.close();
+}
+
+QString rigaCliente(const Record &r)
+{
+    return lists::piece(r.get(QStringLiteral("Cognome")), r.get(QStringLiteral("Nome")), 30) + QStringLiteral("  ") +
+           lists::piece(r.get(QStringLiteral("Recapito")), 20) + QStringLiteral("  Impianto: ") +
+           lists::piece(r.get(QStringLiteral("Fabbricante")), r.get(QStringLiteral("Modello")), 32) +
+           QStringLiteral("  Matr. ") + r.get(QStringLiteral("Matricola"));
+}
+
+QString rigaLista(const Record &r)
+{
+    return lists::piece(r.get(QStringLiteral("Cognome")), r.get(QStringLiteral("Nome")), 30) + QStringLiteral("  ") +
+           lists::piece(r.get(QStringLiteral("Recapito")), 20) + QStringLiteral("  Impianto: ") +
+           r.get(QStringLiteral("Fabbricante")) + QStringLiteral(" ") + r.get(QStringLiteral("Modello")) +
+           QStringLiteral(" Matr. ") + r.get(QStringLiteral("Matricola"));
+}
+
+const std::vector<CriterionBox> &criterionBoxes()
+{
+    static const std::vector<CriterionBox> boxes = {
+        {QStringLiteral("txtCognome"), QStringLiteral("Cognome Cliente:"), QStringLiteral("Cognome")},
+        {QStringLiteral("txtNome"), QStringLiteral("Nome:"), QStringLiteral("Nome")},
+        {QStringLiteral("txtComune"), QStringLiteral("Comune:"), QStringLiteral("Comune")},
+        {QStringLiteral("txtRagione"), QStringLiteral("Ragione Sociale:"), QStringLiteral("Ragione")},
+        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc")},
+        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"), QStringLiteral("PartitaIva")},
+        {QStringLiteral("txtMatricola"), QStringLiteral("Matricola impianto:"), QStringLiteral("Matricola")},
+        {QStringLiteral("txtCatasto"), QStringLiteral("Codice catasto:"), QStringLiteral("Catasto")},
+        {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:"), QStringLiteral("Questioni")},
+        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
+    };
+    return boxes;
+}
+
+std::optional<QStringList> search(const QString &folder, const QStringList &typed)
+{
+    const auto records = readArchive(archivePath(folder), TSchedaCliente());
+    if (!records)
+        return std::nullopt;
+    const auto &boxes = criterionBoxes();
+    QStringList lines;
+    for (const Record &r : *records) {
+        std::vector<lists::Criterion> criteria;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            criteria.push_back({typed.value(int(i)), r.get(boxes[i].field)});
+        if (lists::matches(criteria))
+            lines << rigaCliente(r);
+    }
+    lists::sortEntries(lines);
+    return lines;
+}
+
+std::optional<QStringList> flaggedLines(const QString &folder, const QString &flagField)
+{
+    const auto records = readArchive(archivePath(folder), TSchedaCliente());
+    if (!records)
+        return std::nullopt;
+    QStringList lines;
+    for (const Record &r : *records) {
+        if (r.get(flagField) == kSi)
+            lines << rigaLista(r);
+    }
+    lists::sortEntries(lines);
+    return lines;
+}
+
+std::optional<std::vector<std::pair<int, Record>>> pick(const QString &folder, const QString &selected,
+                                                        LineBuilder line)
+{
+    const auto records = readArchive(archivePath(folder), TSchedaCliente());
+    if (!records)
+        return std::nullopt;
+    QStringList lines;
+    for (const Record &r : *records)
+        lines << line(r);
+    std::vector<std::pair<int, Record>> found;
+    for (int i : lists::pickMatches(lines, selected))
+        { found.clear(); found.emplace_back(i + 1, (*records)[size_t(i)]); }
+    return found;
+}
+
+namespace {
+
+void addFlag(Transfers &out, const QString &form, const QString &control, const Record &r, const QString &field)
+{
+    switch (r.flag(field)) {
+    case FlagState::Ticked:
+        out.push_back({form, control, true});
+        break;
+    case FlagState::Cleared:
+        out.push_back({form, control, false});
+        break;
+    case FlagState::Unchanged:
+        break;
+    }
+}
+
+Transfers intoEditor(const Record &r, int position)
+{
+    const QString form = QStringLiteral("frmAnagrafica");
+    Transfers out;
+    for (const CardControl &c : cardControls()) {
+        if (c.kind == ControlKind::Check)
+            addFlag(out, form, c.control, r, c.field);
+        else
+            out.push_back({form, c.control, r.get(c.field)});
+    }
+    out.push_back({form, QStringLiteral("lblPosizione"), QString::number(position)});
+    return out;
+}
+
+Transfers intoDocument(const QString &form, const Record &r)
+{
+    const auto f = [&r](const char *field) { return r.get(QString::fromLatin1(field)); };
+    const QString person = f("Cognome") + QStringLiteral(" ") + f("Nome");
+    const QString customer = f("Ragione").isEmpty() ? person : f("Ragione") + QStringLiteral(" di ") + person;
+    return {
+        {form, QStringLiteral("txtCliente"), customer},
+        {form, QStringLiteral("txtViaCliente"), f("Indirizzo") + QStringLiteral(" ") + f("Num")},
+        {form, QStringLiteral("txtCapCliente"), f("Cap")},
+        {form, QStringLiteral("txtCittaCliente"), f("Comune")},
+        {form, QStringLiteral("txtProvCliente"), f("Prov")},
+        {form, QStringLiteral("txtCodFiscCliente"), f("CodFisc")},
+        {form, QStringLiteral("txtIvaCliente"), f("PartitaIva")},
+        {form, QStringLiteral("memImpianto"), f("Impianto")},
+        {form, QStringLiteral("memCatasto"), f("Catasto")},
+        {form, QStringLiteral("memMatricola"), f("Matricola")},
+        {form, QStringLiteral("memFabbricante"), f("Fabbricante")},
+        {form, QStringLiteral("memModello"), f("Modello")},
+        {form, QStringLiteral("memPotenzaMax"), f("PotenzaMax")},
+    };
+}
+
+Transfers intoSchedule(const Record &r)
+{
+    const QString form = QStringLiteral("frmScadenzario");
+    const auto f = [&r](const char *field) { return r.get(QString::fromLatin1(field)); };
+    const QString sp = QStringLiteral(" ");
+    return {
+        {form, QStringLiteral("txtCliente"), f("Cognome") + sp + f("Nome")},
+        {form, QStringLiteral("txtRagione"), f("Ragione")},
+        {form, QStringLiteral("txtRecapito"), f("Recapito")},
+        {form, QStringLiteral("txtImpianto"), f("Impianto")},
+        {form, QStringLiteral("txtFabbricante"), f("Fabbricante") + sp + f("Modello")},
+        {form, QStringLiteral("txtMatricola"), f("Matricola")},
+        {form, QStringLiteral("txtIndirizzo"), f("Indirizzo") + sp + f("Num") + sp + f("Comune")},
+    };
+}
+
+// The customer becomes the person responsible for the plant.
+Transfers intoPlant(const QString &form, const Record &r)
+{
+    static const std::pair<const char *, const char *> texts[] = {
+        {"txtCognomeResp", "Cognome"}, {"txtNomeResp", "Nome"},
+        {"txtCodFiscResp", "CodFisc"}, {"txtRagioneResp", "Ragione"},
+        {"txtIvaResp", "PartitaIva"},  {"txtIndirizzoResp", "Indirizzo"},
+        {"txtNumResp", "Num"}, {"txtNote", "Note"},         {"txtComuneResp", "Comune"},
+        {"txtProvResp", "Prov"},       {"txtFabbricante", "Fabbricante"},
+        {"txtModello", "Modello"},     {"txtMatricola", "Matricola"},
+    };
+    Transfers out;
+    for (const auto &[control, field] : texts)
+        out.push_back({form, QString::fromLatin1(control), r.get(QString::fromLatin1(field))});
+    for (const char *flag : {"Proprietario", "Occupante", "Amministratore", "Terzo"})
+        addFlag(out, form, QStringLiteral("chk") + QString::fromLatin1(flag), r, QString::fromLatin1(flag));
+    return out;
+}
+
+} // namespace
+
+Transfers customerTransfer(const QString &tag, const Record &r, int position)
+{
+    const QString t = text::trim(tag);
+    if (t == QStringLiteral("anagrafica"))
+        return intoEditor(r, position);
+    if (t == QStringLiteral("fatture"))
+        return intoDocument(QStringLiteral("frmFatture"), r);
+    if (t == QStringLiteral("ricevute"))
+        return intoDocument(QStringLiteral("frmRicevute"), r);
+    if (t == QStringLiteral("preventivi"))
+        return intoDocument(QStringLiteral("frmPreventivi"), r);
+    if (t == QStringLiteral("scadenzario"))
+        return intoSchedule(r);
+    for (const char *plant : {"tipo1", "tipo2", "tipo3", "tipo4"}) {
+        if (t == QString::fromLatin1(plant))
+            return intoPlant(QStringLiteral("frmTipo") + t.right(1), r);
+    }
+    return {};
+}
+
+} // namespace customers

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plants {
+// Creates the start-up instances of the area's forms in their creation order, sets their global
+// variables and registers them (modules by global name, dialogs by class name).
+void registerForms();
+} // namespace plants

@@ -1,0 +1,7 @@
+#include "reports/AllegatoV.h"
+
+TfrmAllegatoV *frmAllegatoV = nullptr;
+
+TfrmAllegatoV::TfrmAllegatoV(QWidget *parent) : reports::ReportEditor(reports::reportType(4), parent)
+{
+}

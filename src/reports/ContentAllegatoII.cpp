@@ -1,0 +1,213 @@
+// Report type 1 (Annex II, heat generators): the editor's sections B to F, groups and chains.
+#include "reports/ReportContent.h"
+
+namespace reports {
+
+namespace {
+QString s(const char *latin1)
+{
+    return QString::fromUtf8(latin1);
+}
+
+std::vector<Piece> treatment(const QString &prefix)
+{
+    return {check(prefix + s("NR"), s("Non richiesto")), check(prefix + s("AS"), s("Assente")),
+            check(prefix + s("FI"), s("Filtrazione")), check(prefix + s("AD"), s("Addolcimento")),
+            check(prefix + s("CC"), s("Condiz. chimico"))};
+}
+
+Section sectionB(const QString &annex)
+{
+    Section b;
+    b.letter = s("B");
+    b.button = s("B. Documentazione tecnica");
+    b.hint = s("Visualizza la sezione dell'Allegato %1 relativa alla documentazione tecnica.").arg(annex);
+    b.firstFocus = s("txtRaccomanda");
+    b.lines = {
+        title(s("B. DOCUMENTAZIONE TECNICA A CORREDO")),
+        siNo(s("Dichiarazione di Conformità presente:"), s("Conforme")),
+        siNo(s("Libretto impianto presente:"), s("LibImpianto")),
+        siNo(s("Libretti uso/manutenzione generatore presenti:"), s("LibUso")),
+        siNo(s("Libretto compilato in tutte le sue parti:"), s("LibCompilato")),
+        siNo(s("L'impianto può funzionare:"), s("Funziona")),
+        pieces({label(s("Si raccomanda un intervento manutentivo entro il:")), edit(s("Raccomanda"), 24)}),
+        pieces({label(s("Orario di arrivo/partenza presso l'impianto:")), edit(s("Arrivo"), 7),
+                button(s("btnArrivo"), s("Ora")), label(s("/")), edit(s("Partenza"), 7),
+                button(s("btnPartenza"), s("Ora"))}),
+        pieces({label(s("Nome e cognome del Tecnico che ha effettuato il controllo:")), edit(s("Tecnico"), 50)}),
+    };
+    return b;
+}
+
+Section sectionC(const QString &annex)
+{
+    Section c;
+    c.letter = s("C");
+    c.button = s("C. Trattamento dell'acqua");
+    c.hint = s("Visualizza la sezione dell'Allegato %1 relativa al trattamento dell'acqua.").arg(annex);
+    c.firstFocus = s("txtDurezza");
+    std::vector<Piece> heating = {label(s("Trattamento in riscaldamento"))};
+    for (const Piece &p : treatment(s("Riscalda")))
+        heating.push_back(p);
+    std::vector<Piece> hotWater = {label(s("Trattamento in ACS"))};
+    for (const Piece &p : treatment(s("Acs")))
+        hotWater.push_back(p);
+    c.lines = {
+        title(s("C. TRATTAMENTO DELL'ACQUA")),
+        pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
+        pieces(heating),
+        pieces(hotWater),
+    };
+    return c;
+}
+
+const QStringList &rowsD()
+{
+    static const QStringList rows = {s("Locale"), s("Generatori"),  s("Ostruzioni"), s("Dimensioni"),
+                                     s("Fumo"),   s("Temperatura"), s("Perdite"),    s("Tenuta")};
+    return rows;
+}
+
+const QStringList &rowsE()
+{
+    static const QStringList rows = {s("Comando"), s("Sicurezza"), s("Scarico"), s("Pulito"), s("Riflusso"), s("Uni")};
+    return rows;
+}
+
+Section sectionD(const QString &annex)
+{
+    Section d;
+    d.letter = s("D");
+    d.button = s("D. Controllo dell'impianto");
+    d.hint = s("Visualizza la sezione dell'Allegato %1 relativa al controllo dell'impianto.").arg(annex);
+    const QStringList captions = {
+        s("Per installazione interna - In locale idoneo:"),
+        s("Per installazione esterna - Generatori idonei:"),
+        s("Aperture ventilazione/aerazione libere da ostruzioni:"),
+        s("Adeguate dimensioni aperture di ventilazione/aerazione:"),
+        s("Canale da fumo o condotti di scarico idonei (esame visivo):"),
+        s("Sistema di regolazione temperatura ambiente funzionante:"),
+        s("Assenza di perdite di combustibile liquido:"),
+        s("Idonea tenuta dell'impianto interno e raccordi con il generatore:"),
+    };
+    d.lines = {title(s("D. CONTROLLO DELL'IMPIANTO"))};
+    for (int i = 0; i < rowsD().size(); ++i)
+        d.lines.push_back(siNoNc(captions[i], rowsD()[i]));
+    return d;
+}
+
+Section sectionE(const QString &annex)
+{
+    Section e;
+    e.letter = s("E");
+    e.button = s("E. Verifica energetica GT");
+    e.hint = s("Visualizza la sezione dell'Allegato %1 relativa al controllo e alla verifica energetica del Gruppo "
+               "Termico GT.")
+                 .arg(annex);
+    e.firstFocus = s("txtGruppo");
+    const QStringList captions = {
+        s("Dispositivi di comando e regolazione funzionanti correttamente:"),
+        s("Dispositivi di sicurezza non manomessi e/o cortocircuitati:"),
+        s("Valvola di sicurezza alla sovrappressione a scarico libero:"),
+        s("Controllato e pulito lo scambiatore lato fumi:"),
+        s("Presenza riflusso dei prodotti della combustione:"),
+        s("Risultati controllo, secondo UNI 10389-1, conformi alla legge:"),
+    };
+    e.lines = {
+        title(s("E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO TERMICO GT")),
+        pieces({label(s("GRUPPO TERMICO GT:")), edit(s("Gruppo"), 24), label(s("Data installazione:")),
+                edit(s("DataInst"), 12)}),
+        pieces({label(s("Fabbricante:")), edit(s("Fabbricante"), 24), label(s("Modello:")), edit(s("Modello"), 22),
+                label(s("Matricola:")), edit(s("Matricola"), 22)}),
+        pieces({check(s("Singolo"), s("Gruppo termico singolo")), check(s("Modulare"), s("Gruppo termico modulare")),
+                check(s("Tubo"), s("Tubo / nastro radiante")), check(s("Calda"), s("Generatore d'aria calda"))}),
+        pieces({check(s("Invernale"), s("Climatizzazione invernale")), check(s("Acs"), s("Produzione ACS"))}),
+        pieces({label(s("Pot. term. nominale max al focolare (kW):")), edit(s("Max"), 10),
+                label(s("Pot. term. nominale utile (kW):")), edit(s("Utile"), 10)}),
+        pieces({label(s("Combustibile:")), check(s("GPL"), s("GPL")), check(s("Gas"), s("Gas naturale")),
+                check(s("Gasolio"), s("Gasolio")), check(s("Altro"), s("Altro:")), edit(s("AltroComb"), 24)}),
+        pieces({label(s("Depress. canale da fumo (Pa):")), edit(s("Canale"), 10)}),
+        pieces({label(s("Modalità evacuazione fumi:")), check(s("Naturale"), s("Naturale")),
+                check(s("Forzata"), s("Forzata"))}),
+    };
+    for (int i = 0; i < rowsE().size(); ++i)
+        e.lines.push_back(siNoNc(captions[i], rowsE()[i]));
+    e.lines.push_back(pieces({label(s("Temperatura Fumi:")), edit(s("Fumi"), 8), unit(s("°C")), label(s("O2:")),
+                              edit(s("O2"), 8), unit(s("%")), label(s("CO2:")), edit(s("CO2"), 8), unit(s("%")),
+                              label(s("CO corretto:")), edit(s("Corretto"), 8), unit(s("(ppm)"))}));
+    e.lines.push_back(
+        pieces({label(s("Temp. Aria comburente:")), edit(s("Comburente"), 8), unit(s("°C")), label(s("Bacharach:")),
+                edit(s("Bacharach"), 10), label(s("Modulo termico:")), edit(s("Modulo"), 8)}));
+    e.lines.push_back(pieces({label(s("Rendimento di combustione:")), edit(s("RendComb"), 8), unit(s("%")),
+                              label(s("Rendimento minimo di legge:")), edit(s("RendMin"), 8), unit(s("%"))}));
+    return e;
+}
+
+Section sectionF(const QString &annex)
+{
+    Section f;
+    f.letter = s("F");
+    f.button = s("F. Check-list");
+    f.hint = s("Visualizza la sezione dell'Allegato %1 relativa alla check-list.").arg(annex);
+    f.firstFocus = s("txtOsservazioni");
+    f.lines = {
+        title(s("F. CHECK-LIST")),
+        pieces({label(s("OSSERVAZIONI:")), edit(s("Osservazioni"), -1)}),
+        pieces({label(s("RACCOMANDAZIONI:")), edit(s("Raccomandazioni"), -1)}),
+        pieces({label(s("PRESCRIZIONI:")), edit(s("Prescrizioni"), -1)}),
+        subTitle(s("Possibili interventi per migliorare la prestazione energetica")),
+        pieces({check(s("Valvole"), s("Adozione di valvole termostatiche sui corpi scaldanti"))}),
+        pieces({check(s("Isolamento"), s("Isolamento della rete di distribuzione nei locali non riscaldati"))}),
+        pieces({check(s("Trattamento"),
+                      s("Introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento"))}),
+        pieces({check(s("Sostituzione"),
+                      s("Sostituzione di sistema regolazione on/off con sistema programmabile su più temperature"))}),
+        subTitle(s("Annotazioni personali (non appariranno in stampa)")),
+        pieces({edit(s("Annotazioni"), -1)}),
+    };
+    return f;
+}
+
+EditorContent build()
+{
+    const QString annex = s("II");
+    EditorContent c;
+    c.sections = {sectionA(annex), sectionB(annex), sectionC(annex), sectionD(annex), sectionE(annex), sectionF(annex)};
+
+    c.exclusive = commonExclusive();
+    for (const QString &row : rowsD())
+        c.exclusive.push_back(answerBoxes(row, {s("Si"), s("No"), s("Nc")}));
+    for (const QString &row : rowsE())
+        c.exclusive.push_back(answerBoxes(row, {s("Si"), s("No"), s("Nc")}));
+    c.exclusive.push_back({s("chkNaturale"), s("chkForzata")});
+
+    c.chains = {
+        chainA(),
+        chainB(),
+        {{s("txtDurezza"), s("chkRiscaldaNR")}, {}},
+        {{s("txtGruppo"), s("txtDataInst"), s("txtFabbricante"), s("txtModello"), s("txtMatricola"), s("txtMax"),
+          s("txtUtile"), s("txtAltroComb"), s("txtCanale"), s("txtFumi"), s("txtO2"), s("txtCO2"), s("txtCorretto"),
+          s("txtComburente"), s("txtBacharach"), s("txtModulo"), s("txtRendComb"), s("txtRendMin")},
+         s("txtGruppo")},
+        {{s("txtOsservazioni"), s("txtRaccomandazioni"), s("txtPrescrizioni"), s("txtAnnotazioni")},
+         s("txtOsservazioni")},
+    };
+
+    c.upperOnKey = {s("txtCodFiscResp"), s("txtProvImp"), s("txtProvResp"), s("txtProvMan")};
+    c.upperOnLeave = {s("txtProvResp"), s("txtProvMan")};
+    c.digitsOnly = {s("txtIvaResp"), s("txtIvaMan")};
+
+    c.hints = commonHints(s("Compila il Rapporto di Controllo importando i dati dall'archivio Gruppi Termici."));
+    for (const Section &sec : c.sections)
+        c.hints.append({s("cmdSezione") + sec.letter, sec.hint});
+    return c;
+}
+} // namespace
+
+const EditorContent &contentAllegatoII()
+{
+    static const EditorContent content = build();
+    return content;
+}
+
+} // namespace reports

@@ -1,0 +1,109 @@
+#include "reports/NumerazioneAllegati.h"
+#include "common/Archive.h"
+#include "common/FormHelpers.h"
+#include "common/Numbers.h"
+#include "common/ProgramFolder.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "reports/ReportNumbering.h"
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmNumerazioneAllegati *frmNumerazioneAllegati = nullptr;
+
+TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNumerazioneAllegati"));
+    setWindowTitle(QStringLiteral("Impostazione inizio numerazione Allegati"));
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->setVisible(false);
+
+    auto *root = new QVBoxLayout(this);
+    auto *group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    auto *g = new QHBoxLayout(group);
+    txtInizio = new QLineEdit(QStringLiteral("1"), group);
+    txtInizio->setObjectName(QStringLiteral("txtInizio"));
+    txtInizio->setMaxLength(8);
+    txtInizio->setAlignment(Qt::AlignCenter);
+    txtInizio->setFixedWidth(140);
+    formhelpers::digitsOnly(txtInizio);
+    txtInizio->installEventFilter(this);
+    g->addStretch(1);
+    g->addWidget(txtInizio);
+    g->addStretch(1);
+    root->addWidget(group);
+
+    for (const char *line : {"Utilizzare la presente funzione se si vuole", "far partire la numerazione automatica dei",
+                             "Rapporti di Controllo di Efficienza Energetica", "da un numero superiore a 1."})
+        root->addWidget(new QLabel(QString::fromUtf8(line), this));
+    root->addSpacing(6);
+    for (const char *line : {"Attenzione: per sfruttare la numerazione automatica bisogna",
+                             "premere il pulsante Nuovo prima di compilare il documento."}) {
+        auto *l = new QLabel(QString::fromUtf8(line), this);
+        l->setStyleSheet(QStringLiteral("color: #8b0000;"));
+        root->addWidget(l);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    auto *apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    apply->setObjectName(QStringLiteral("btnApplica"));
+    // Return in the box only moves to "Applica e chiudi"; no button is a default that Return presses.
+    for (QPushButton *b : {cancel, apply}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(cancel, &QPushButton::clicked, this, &TfrmNumerazioneAllegati::btnAnnullaClick);
+    connect(apply, &QPushButton::clicked, this, &TfrmNumerazioneAllegati::btnApplicaClick);
+    formhelpers::installReturnChain({txtInizio, apply}, false);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(apply);
+    root->addSpacing(8);
+    root->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+void TfrmNumerazioneAllegati::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const auto start = reports::readStart(programFolder(), lblMemory->text()))
+        txtInizio->setText(*start);
+    txtInizio->setFocus(Qt::OtherFocusReason);
+    txtInizio->selectAll();
+}
+
+bool TfrmNumerazioneAllegati::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtInizio && event->type() == QEvent::FocusOut) {
+        // A comma alone, or at either end, is not a start number: it becomes 1 like a blank box.
+        const QString typed = text::trim(txtInizio->text());
+        const bool commaEnd = typed.startsWith(QLatin1Char(',')) || typed.endsWith(QLatin1Char(','));
+        txtInizio->setText(commaEnd ? QStringLiteral("1") : NormalizzaUno(typed));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmNumerazioneAllegati::btnApplicaClick()
+{
+    if (!reports::writeStart(programFolder(), lblMemory->text(), txtInizio->text())) {
+        services().error(msg::kAccessoArchivio);
+        return;
+    }
+    accept();
+}
+
+void TfrmNumerazioneAllegati::btnAnnullaClick()
+{
+    reject();
+}

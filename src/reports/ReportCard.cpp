@@ -1,0 +1,77 @@
+#include "reports/ReportCard.h"
+#include "common/IniFile.h"
+#include "common/Text.h"
+#include "reports/ReportContent.h"
+
+namespace reports {
+
+std::optional<FailedCheck> firstFailedCheck(const QString &numRapporto, const QString &data, const QString &cognomeResp)
+{
+    if (text::trim(numRapporto).isEmpty())
+        return FailedCheck{QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il numero del "
+                                          "Rapporto di Controllo."),
+                           QStringLiteral("txtNumRapporto")};
+    if (text::trim(data).isEmpty())
+        return FailedCheck{
+            QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare la data del controllo."),
+            QStringLiteral("txtData")};
+    if (!IsDate(text::trim(data)))
+        return FailedCheck{QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda "
+                                          "\u00E8 necessario indicare una data valida nel formato gg/mm/anno."),
+                           QStringLiteral("txtData")};
+    if (text::trim(cognomeResp).isEmpty())
+        return FailedCheck{QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il cognome del "
+                                          "responsabile dell'impianto."),
+                           QStringLiteral("txtCognomeResp")};
+    return std::nullopt;
+}
+
+int moveTarget(Move move, const QString &position, int count)
+{
+    const QString pos = text::trim(position);
+    bool isNumber = false;
+    const int n = pos.toInt(&isNumber);
+    switch (move) {
+    case Move::First:
+        return 1;
+    case Move::Last:
+        return count;
+    case Move::Previous:
+        if (pos == QLatin1String("1"))
+            return 0;
+        if (pos.isEmpty() || pos == QLatin1String("2") || !isNumber)
+            return 1;
+        return n - 1;
+    case Move::Next:
+        if (pos.isEmpty() || !isNumber)
+            return 1;
+        return n >= count ? 0 : n + 1;
+    }
+    return 0;
+}
+
+QStringList readCompany(const QString &folder)
+{
+    SettingsSession settings(folder + QLatin1Char('/') + settingsFileName());
+    QStringList values;
+    for (const CompanyKey &k : companyKeys())
+        values << settings.read(companySection(), k.key);
+    return values;
+}
+
+bool writeCompany(const QString &folder, const QStringList &values)
+{
+    SettingsSession settings(folder + QLatin1Char('/') + settingsFileName());
+    const auto &keys = companyKeys();
+    for (int i = 0; i < int(keys.size()) && i < values.size(); ++i)
+        settings.write(companySection(), keys[i].key, text::trim(values[i]));
+    return settings.release();
+}
+
+QString unencodableWarning()
+{
+    return QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e "
+                          "verranno salvati come \"?\".");
+}
+
+} // namespace reports

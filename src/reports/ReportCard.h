@@ -1,0 +1,31 @@
+#pragma once
+// The rules of the report editor that do not need a screen: the save checks, which record a
+// navigation button reads, and the maintenance company kept in the settings file.
+#include "common/Record.h"
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace reports {
+
+struct FailedCheck {
+    QString message;
+    QString control; // the box that takes the focus
+};
+// The checks before a save, in their order; nullopt when the card may be saved.
+std::optional<FailedCheck> firstFailedCheck(const QString &numRapporto, const QString &data,
+                                            const QString &cognomeResp);
+
+enum class Move { First, Previous, Next, Last };
+// The record a navigation button reads from an archive of count records (count > 0) when the card
+// shows position (lblPosizione, "" for a new card); 0 when the button does nothing.
+int moveTarget(Move move, const QString &position, int count);
+
+// The company block in the settings file, in the order of companyKeys().
+QStringList readCompany(const QString &folder);
+bool writeCompany(const QString &folder, const QStringList &values);
+
+// Shown once at a save when a typed character cannot be stored in the archive's code page.
+QString unencodableWarning();
+
+} // namespace reports

@@ -1,0 +1,139 @@
+#include "reports/ReportExport.h"
+#include "common/Archive.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+
+namespace reports {
+
+namespace {
+ReportColumn field(const char *header, int width, const char *name)
+{
+    const QString h = QString::fromUtf8(header);
+    return {h, h, width, ReportColumn::Kind::Field, {QString::fromLatin1(name)}, {}};
+}
+} // namespace
+
+const std::vector<ReportColumn> &exportColumns(const ReportType &)
+{
+    static const std::vector<ReportColumn> columns = {
+        field("Data controllo", 150, "Data"),
+        field("Orario arrivo", 120, "Arrivo"),
+        field("Orario partenza", 120, "Partenza"),
+        field("Tecnico manutentore", 250, "Tecnico"),
+        field("Codice catasto", 200, "Catasto"),
+        field("Potenza term. nominale tot. max", 250, "PotenzaMax"),
+        field("Durezza tot. acqua", 200, "Durezza"),
+        field("Comune sede impianto", 250, "ComuneImp"),
+        field("Indirizzo impianto", 250, "IndirizzoImp"),
+        field("Fabbricante", 250, "Fabbricante"),
+        field("Modello", 250, "Modello"),
+        field("Matricola", 250, "Matricola"),
+        field("Impresa manutentrice", 250, "RagioneMan"),
+        field("Partita IVA impresa", 150, "IvaMan"),
+        {QStringLiteral("Responsabile impianto"),
+         QStringLiteral("Responsabile impianto"),
+         250,
+         ReportColumn::Kind::Joined,
+         {QStringLiteral("CognomeResp"), QStringLiteral("NomeResp")},
+         {}},
+        {QStringLiteral("Titolo responsabilit\u00E0"),
+         QStringLiteral("Titolo responsabilit\u00E0"),
+         200,
+         ReportColumn::Kind::Role,
+         {QStringLiteral("Proprietario"), QStringLiteral("Occupante"), QStringLiteral("Amministratore"),
+          QStringLiteral("Terzo")},
+         {QStringLiteral("Proprietario"), QStringLiteral("Occupante"), QStringLiteral("Amministratore Condominio"),
+          QStringLiteral("Terzo Responsabile")}},
+        field("Ragione Sociale", 250, "RagioneResp"),
+        field("Codice fiscale", 150, "CodFiscResp"),
+        field("Partita IVA", 150, "IvaResp"),
+        field("Indirizzo", 250, "IndirizzoResp"),
+        field("Comune", 250, "ComuneResp"),
+        field("Osservazioni", 350, "Osservazioni"),
+        field("Raccomandazioni", 350, "Raccomandazioni"),
+        field("Prescrizioni", 350, "Prescrizioni"),
+        field("Impianto funzionante", 200, "FunzionaSi"),
+    };
+    return columns;
+}
+
+std::vector<ExcelColumn> excelColumns(const std::vector<ReportColumn> &columns)
+{
+    std::vector<ExcelColumn> out;
+    for (const ReportColumn &c : columns)
+        out.push_back({c.fileHeader, c.width, false});
+    return out;
+}
+
+QString columnValue(const ReportColumn &column, const Record &r)
+{
+    switch (column.kind) {
+    case ReportColumn::Kind::Field:
+        return text::trim(r.get(column.fields.at(0)));
+    case ReportColumn::Kind::Joined: {
+        QStringList parts;
+        for (const QString &f : column.fields)
+            parts << text::trim(r.get(f));
+        return parts.join(QLatin1Char(' '));
+    }
+    case ReportColumn::Kind::Role: {
+        QString role;
+        for (int i = 0; i < column.fields.size(); ++i) {
+            if (r.flag(column.fields.at(i)) == FlagState::Ticked)
+                role = column.labels.value(i);
+        }
+        return role;
+    }
+    }
+    return {};
+}
+
+QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
+{
+    QStringList row;
+    for (const ReportColumn &c : columns)
+        row << columnValue(c, r);
+    return row;
+}
+
+ExportRows readExportRows(const QString &path, const ReportType &type)
+{
+    ExportRows out;
+    Archive archive(path, *type.record);
+    if (!archive.ok())
+        return out;
+    const auto &columns = exportColumns(type);
+    const int count = archive.count();
+    for (int n = 1; n <= count; ++n) {
+        const auto r = archive.read(n);
+        if (!r)
+            return out;
+        out.rows.push_back(exportRow(columns, *r));
+    }
+    out.complete = archive.close();
+    return out;
+}
+
+QString exportPath(const ReportType &type)
+{
+    return programFile(type.exportFile);
+}
+
+bool writeExport(const QString &path, const ReportType &type, const std::vector<QStringList> &rows)
+{
+    return writeExcelFile(path, type.exportSheet, excelColumns(exportColumns(type)), rows);
+}
+
+QString exportHelpText()
+{
+    return QStringLiteral(
+        "Questo ambiente di lavoro consente di esportare in un foglio di lavoro di Microsoft Excel tutti i "
+        "Rapporti di Controllo dell'anno aperto nella schermata di emissione. Ogni riga del foglio corrisponde a "
+        "un rapporto in archivio, nell'ordine in cui i rapporti sono stati salvati.\r\n\r\n"
+        "Per esportare i dati fare clic sul pulsante Esporta e confermare: il file di Excel viene creato nella "
+        "cartella di installazione del programma e, al termine, \u00E8 possibile aprirlo immediatamente.\r\n\r\n"
+        "Ogni nuova esportazione sostituisce il file precedente: per conservarne una copia, aprire il file in "
+        "Microsoft Excel e salvarlo con un nome a piacere.");
+}
+
+} // namespace reports

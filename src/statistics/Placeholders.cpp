@@ -1,0 +1,5 @@
+#include "statistics/Placeholders.h"
+
+TfrmMenuStats *frmMenuStats = nullptr;
+TfrmStatistiche *frmStatistiche = nullptr;
+TfrmStatisticheRic *frmStatisticheRic = nullptr;

@@ -1,0 +1,97 @@
+#include "common/ExcelHtml.h"
+#include "support/TestSupport.h"
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The frame around the table, written out by hand piece by piece.
+QByteArray frameBefore(const QByteArray &sheet)
+{
+    return QByteArray("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                      "xmlns=\"http://www.w3.org/TR/REC-html40\">") +
+           "<head>" + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">" +
+           "<!--[if gte mso 9]><xml>" + "<x:ExcelWorkbook>" + "<x:ExcelWorksheets>" + "<x:ExcelWorksheet>" +
+           "<x:Name>" + sheet + "</x:Name>" + "<x:WorksheetOptions>" + "<x:Selected/>" + "<x:Panes>" + "<x:Pane>" +
+           "<x:Number>1</x:Number>" + "<x:ActiveRow>3</x:ActiveRow>" + "</x:Pane>" + "</x:Panes>" +
+           "<x:ProtectContents>False</x:ProtectContents>" + "<x:ProtectObjects>False</x:ProtectObjects>" +
+           "<x:ProtectScenarios>False</x:ProtectScenarios>" + "</x:WorksheetOptions>" + "</x:ExcelWorksheet>" +
+           "</x:ExcelWorksheets>" + "</x:ExcelWorkbook>" + "</xml><![endif]-->" + "</head>" + "<body>" +
+           "<table x:str>";
+}
+const QByteArray kFrameAfter = "</table></body></html>";
+
+const std::vector<ExcelColumn> kColumns = {{"Cognome Cliente", 200, false}, {"Importo", 80, true}};
+
+TEST(ExcelHtml, TinyDocumentExactBytes)
+{
+    const QByteArray expected = frameBefore("Anagrafica Clienti") + "<tr>" +
+                                "<td style=\"text-align: left; font-weight: bold;\" width=200>Cognome Cliente</td>" +
+                                "<td style=\"text-align: left; font-weight: bold;\" width=80>Importo</td>" + "</tr>" +
+                                "<tr>" + "<td style=\"text-align: left;\">Rossi</td>" +
+                                "<td style=\"text-align: right;\">12,50</td>" + "</tr>" + "<tr>" +
+                                "<td style=\"text-align: left;\"></td>" + "<td style=\"text-align: right;\">0</td>" +
+                                "</tr>" + kFrameAfter;
+    EXPECT_EQ(ModelloExcelHtml("Anagrafica Clienti", kColumns, {{"  Rossi \t", " 12,50"}, {"   ", "0"}}), expected);
+}
+
+TEST(ExcelHtml, NoRowsGivesTheHeadingRowOnly)
+{
+    const QByteArray doc = ModelloExcelHtml("S", {{"A", 10, false}}, {});
+    EXPECT_EQ(doc, frameBefore("S") + "<tr><td style=\"text-align: left; font-weight: bold;\" width=10>A</td></tr>" +
+                       kFrameAfter);
+    EXPECT_FALSE(doc.contains('\r'));
+    EXPECT_FALSE(doc.contains('\n'));
+}
+
+TEST(ExcelHtml, EscapesAmpersandAndAnglesEverywhereAndNothingElse)
+{
+    const QByteArray doc = ModelloExcelHtml("R&D <1>", {{"Nome & \"Ditta\"", 5, false}}, {{"<b>Rossi</b> & 'figli'"}});
+    EXPECT_TRUE(doc.contains("<x:Name>R&amp;D &lt;1&gt;</x:Name>"));
+    EXPECT_TRUE(doc.contains("width=5>Nome &amp; \"Ditta\"</td>"));
+    EXPECT_TRUE(doc.contains("<td style=\"text-align: left;\">&lt;b&gt;Rossi&lt;/b&gt; &amp; 'figli'</td>"));
+    EXPECT_FALSE(doc.contains("<b>"));
+}
+
+TEST(ExcelHtml, WritesWindows1252)
+{
+    const QByteArray doc = ModelloExcelHtml("Città", {{"€", 1, false}}, {{"perché Ω"}});
+    EXPECT_TRUE(doc.contains(QByteArray("<x:Name>Citt\xE0</x:Name>")));
+    EXPECT_TRUE(doc.contains(QByteArray("width=1>\x80</td>")));
+    EXPECT_TRUE(doc.contains(QByteArray(">perch\xE9 ?</td>")));
+}
+
+TEST(ExcelHtml, CellTextsKeepInnerLineBreaks)
+{
+    const QByteArray doc = ModelloExcelHtml("S", {{"A", 1, false}}, {{"riga 1\r\nriga 2\r\n"}});
+    EXPECT_TRUE(doc.contains(">riga 1\r\nriga 2</td>"));
+}
+
+TEST(ExcelHtml, WriteCreatesOrEmptiesTheFile)
+{
+    test::TempFolder folder;
+    folder.write("Clienti.xls", QByteArray(100000, 'x'));
+    const std::vector<QStringList> rows = {{"Rossi", "1"}};
+    ASSERT_TRUE(writeExcelFile(folder.file("Clienti.xls"), "Anagrafica Clienti", kColumns, rows));
+    EXPECT_EQ(folder.read("Clienti.xls"), ModelloExcelHtml("Anagrafica Clienti", kColumns, rows));
+    ASSERT_TRUE(writeExcelFile(folder.file("Nuovo.xls"), "S", kColumns, {}));
+    EXPECT_EQ(folder.read("Nuovo.xls"), ModelloExcelHtml("S", kColumns, {}));
+}
+
+TEST(ExcelHtml, WriteFailsOnAnUnwritablePath)
+{
+    test::TempFolder folder;
+    EXPECT_FALSE(writeExcelFile(folder.file("manca/Clienti.xls"), "S", kColumns, {}));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("cartella.xls"));
+    EXPECT_FALSE(writeExcelFile(folder.file("cartella.xls"), "S", kColumns, {}));
+}
+
+TEST(ExcelHtml, WriteFailsWhenTheDiskIsFull)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    EXPECT_FALSE(writeExcelFile("/dev/full", "S", kColumns, {{"Rossi", "1"}}));
+}
+
+} // namespace

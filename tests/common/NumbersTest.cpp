@@ -1,0 +1,160 @@
+#include "common/Numbers.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Numbers, ParseFollowsTheProgramsGrammar)
+{
+    const struct {
+        const char *in;
+        double value;
+    } cases[] = {
+        {"12", 12},     {"12,5", 12.5}, {" 12,5  ", 12.5}, {",", 0},           {"12,", 12},
+        {",5", 0.5},    {"-3", -3},     {"+3", 3},         {"-,5", -0.5},      {"1,5E2", 150},
+        {"1e-2", 0.01}, {"2E+3", 2000}, {"0e99999", 0},    {"007", 7},         {"1,25e0", 1.25},
+        {"-0", 0},      {",e3", 0},     {"1e308", 1e308},  {"0,000001", 1e-6}, {"123456789012", 123456789012},
+    };
+    for (const auto &c : cases) {
+        const auto v = numbers::parse(QString::fromLatin1(c.in));
+        ASSERT_TRUE(v.has_value()) << c.in;
+        EXPECT_DOUBLE_EQ(*v, c.value) << c.in;
+    }
+}
+
+TEST(Numbers, ParseRejectsEverythingElse)
+{
+    for (const char *in :
+         {"",  " ",   ".",   "1.5", "1,2,3", "1e999",  "-1e999", "1e-999", "1e",  "1e+",  "e5",  "+",
+          "-", "+-1", "12a", "1 2", "\t1",   "1,5 e2", "0x10",   "inf",    "nan", "1,5.", "--1", "1E5,0"}) {
+        EXPECT_FALSE(numbers::parse(QString::fromLatin1(in)).has_value()) << in;
+    }
+    EXPECT_FALSE(numbers::parse(QStringLiteral("\uFF11")).has_value());
+    EXPECT_FALSE(numbers::parse(QStringLiteral("1") + QString(400, u'0')).has_value());
+}
+
+TEST(Numbers, TextUsesCommaAndFifteenDigits)
+{
+    const struct {
+        double in;
+        const char *out;
+    } cases[] = {
+        {12, "12"},
+        {12.5, "12,5"},
+        {-2.5, "-2,5"},
+        {-0.0, "0"},
+        {0.1, "0,1"},
+        {0.1 + 0.2, "0,3"},
+        {1.005, "1,005"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},
+        {1234567.891, "1234567,891"},
+        {100000000000000, "100000000000000"},
+        {999999999999999, "999999999999999"},
+        {0.00001, "0,00001"},
+        {-0.000123, "-0,000123"},
+        {1e15, "1E15"},
+        {123456789012345678.0, "1,23456789012346E17"},
+        {1.5e-6, "1,5E-6"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(numbers::text(c.in), QString::fromLatin1(c.out)) << c.out;
+}
+
+TEST(Numbers, RounderIsSignSymmetricOnTheDecimalText)
+{
+    const struct {
+        double x;
+        int d;
+        double want;
+    } cases[] = {
+        {1.005, 2, 1.01},
+        {0.495, 2, 0.5},
+        {-1.005, 2, -1.01},
+        {-3, 0, -3},
+        {-5, 4, -5},
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {2.4999, 0, 2},
+        {12.34565, 4, 12.3457},
+        {12.34564, 4, 12.3456},
+        {9.99995, 4, 10},
+        {0.00004, 4, 0},
+        {0.00005, 4, 0.0001},
+        {1234.5678, 2, 1234.57},
+        {1.15, 1, 1.2},
+        {8.345, 2, 8.35},
+        {0.1 + 0.2, 1, 0.3},
+        {1e20, 2, 1e20},
+        {123.456, 10, 123.456},
+        {0.4, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Rounder(c.x, c.d), c.want) << c.x << " at " << c.d;
+    EXPECT_FALSE(std::signbit(Rounder(-0.0001, 0)));
+    EXPECT_FALSE(std::signbit(Rounder(-0.0, 2)));
+}
+
+TEST(Numbers, FixDecimalsCompletesMoneyTexts)
+{
+    const struct {
+        const char *in, *out;
+    } cases[] = {
+        {"12", "12,00"},        {"12,5", "12,50"},   {"12,25", "12,25"}, {"12,345", "12,345"},
+        {"12,3456", "12,3456"}, {",", "0,00"},       {",5", "0,50"},     {"12,", "12,00"},
+        {"", "0,00"},           {"-12,5", "-12,50"}, {"0", "0,00"},      {"-3", "-3,00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FixDecimals(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(Numbers, LeaveFieldNormalisers)
+{
+    using Fn = QString (*)(const QString &);
+    const struct {
+        Fn fn;
+        const char *name, *in, *out;
+    } cases[] = {
+        {NormalizzaImporto, "Importo", "12", "12,00"},
+        {NormalizzaImporto, "Importo", "12,5", "12,50"},
+        {NormalizzaImporto, "Importo", "12,345", "12,345"},
+        {NormalizzaImporto, "Importo", "12,34567", "12,3457"},
+        {NormalizzaImporto, "Importo", "1,00005", "1,0001"},
+        {NormalizzaImporto, "Importo", ",", "0,00"},
+        {NormalizzaImporto, "Importo", "12,", "12,00"},
+        {NormalizzaImporto, "Importo", "-3", "-3,00"},
+        {NormalizzaImporto, "Importo", "-0,00001", "0,00"},
+        {NormalizzaImporto, "Importo", "", ""},
+        {NormalizzaImporto, "Importo", "abc", "0,00"},
+        {NormalizzaImporto, "Importo", "1.5", "0,00"},
+        {NormalizzaImporto, "Importo", "1,2,3", "0,00"},
+        {NormalizzaImporto, "Importo", "1e999", "0,00"},
+        {NormalizzaImportoMagazzino, "ImportoMagazzino", "", "0,00"},
+        {NormalizzaImportoMagazzino, "ImportoMagazzino", "   ", "0,00"},
+        {NormalizzaImportoMagazzino, "ImportoMagazzino", "x", "0,00"},
+        {NormalizzaImportoMagazzino, "ImportoMagazzino", "7", "7,00"},
+        {NormalizzaImportoMagazzino, "ImportoMagazzino", "7,125", "7,125"},
+        {NormalizzaDecimale, "Decimale", "12,34567", "12,3457"},
+        {NormalizzaDecimale, "Decimale", "12", "12"},
+        {NormalizzaDecimale, "Decimale", "22,0", "22"},
+        {NormalizzaDecimale, "Decimale", ",", "0"},
+        {NormalizzaDecimale, "Decimale", "bad", ""},
+        {NormalizzaDecimale, "Decimale", "", ""},
+        {NormalizzaQuantita, "Quantita", "", "0"},
+        {NormalizzaQuantita, "Quantita", "x", "0"},
+        {NormalizzaQuantita, "Quantita", "2,5", "3"},
+        {NormalizzaQuantita, "Quantita", "-2,5", "-3"},
+        {NormalizzaQuantita, "Quantita", "-3", "-3"},
+        {NormalizzaQuantita, "Quantita", "1.5", "0"},
+        {NormalizzaUno, "Uno", "", "1"},
+        {NormalizzaUno, "Uno", "x", "1"},
+        {NormalizzaUno, "Uno", "3", "3"},
+        {NormalizzaUno, "Uno", "2,4", "2"},
+        {NormalizzaUno, "Uno", "0", "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.fn(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.name << " '" << c.in << "'";
+}
+
+} // namespace

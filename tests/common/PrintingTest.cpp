@@ -1,0 +1,419 @@
+#include "common/Printing.h"
+#include "support/FakeServices.h"
+#include "support/RecordingDevice.h"
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using test::DrawnText;
+using test::Kind;
+using test::Recording;
+using test::RecordingDevice;
+
+namespace {
+
+const QString kCopiesCaption = "Numero copie da stampare";
+const QDateTime kWhen(QDate(2025, 3, 4), QTime(9, 5, 7));
+const QString kFooter = "Stampa eseguita in data 04/03/2025 alle ore 09:05:07";
+
+// The line step: the height of Courier New 14 bold underlined (175 dots at 1200 dpi), in whole dots.
+int lineStep()
+{
+    RecordingDevice device(std::make_shared<Recording>());
+    QFont font("Courier New");
+    font.setPixelSize(175);
+    font.setBold(true);
+    font.setUnderline(true);
+    return qRound(QFontMetricsF(font, &device).height());
+}
+
+Recording drawList(QSize page, const QStringList &entries)
+{
+    auto rec = std::make_shared<Recording>();
+    {
+        RecordingDevice device(rec, page);
+        drawElenco(device, "Elenco clienti", entries, kWhen);
+    }
+    return *rec;
+}
+
+QStringList numbered(int n)
+{
+    QStringList entries;
+    for (int i = 1; i <= n; ++i)
+        entries << QStringLiteral("Voce %1").arg(i, 3, 10, QLatin1Char('0'));
+    return entries;
+}
+
+TEST(Printing, PixelSizeIsInNinetySixthsOfAnInch)
+{
+    EXPECT_EQ(printPixelSize(14, 1200), 175);
+    EXPECT_EQ(printPixelSize(10, 1200), 125);
+    EXPECT_EQ(printPixelSize(12, 1200), 150);
+    EXPECT_EQ(printPixelSize(12, 96), 12);
+    EXPECT_EQ(printPixelSize(11, 600), 69); // 68,75 rounded
+}
+
+TEST(Printing, CopiesFromTheInputBox)
+{
+    const std::vector<std::pair<QString, int>> cases = {
+        {"1", 1},   {"3", 3},  {"0", 0},  {"", 1},    {"abc", 1},
+        {" 2", 1},  {"2 ", 1}, {"-2", 1}, {"2,5", 1}, {"99999999999999999999", 1},
+        {"007", 7},
+    };
+    for (const auto &[typed, copies] : cases)
+        EXPECT_EQ(copiesFromText(typed), copies) << '"' << typed.toStdString() << '"';
+}
+
+TEST(PrintingElenco, TitleEntriesAndFooterPositions)
+{
+    const int h = lineStep();
+    const Recording rec = drawList(RecordingDevice::a4(), {"Rossi Mario", "Bianchi Luca", "Verdi Anna"});
+    ASSERT_EQ(rec.textList(), (QStringList{"Elenco clienti", "Rossi Mario", "Bianchi Luca", "Verdi Anna", kFooter}));
+    EXPECT_EQ(rec.pages, 1);
+
+    struct Expect {
+        QString text;
+        int top;
+        int pixelSize;
+        bool bold;
+        bool underline;
+    };
+    const std::vector<Expect> expected = {
+        {"Elenco clienti", h, 175, true, true},     {"Rossi Mario", 3 * h, 125, false, false},
+        {"Bianchi Luca", 4 * h, 125, false, false}, {"Verdi Anna", 5 * h, 125, false, false},
+        {kFooter, 7 * h, 150, true, true},
+    };
+    for (const auto &e : expected) {
+        const DrawnText *t = rec.exact(e.text);
+        ASSERT_NE(t, nullptr) << e.text.toStdString();
+        EXPECT_EQ(t->x(), 200) << e.text.toStdString();
+        EXPECT_EQ(qRound(t->top()), e.top) << e.text.toStdString();
+        EXPECT_EQ(t->pixelSize(), e.pixelSize) << e.text.toStdString();
+        EXPECT_EQ(t->bold(), e.bold) << e.text.toStdString();
+        EXPECT_EQ(t->underline(), e.underline) << e.text.toStdString();
+        EXPECT_EQ(t->font.family(), "Courier New");
+        EXPECT_EQ(t->color, QColor(Qt::black));
+    }
+}
+
+// A page of 10 lines breaks before the entry whose y has reached 7h; the next page starts at 2h.
+struct BreakCase {
+    const char *name;
+    int pageHeightSixths; // page height in sixths of h, so the break falls on or between lines
+    int entries;
+    std::vector<std::vector<int>> linesPerPage; // the y of each entry, in h, page by page
+    int footerPage;
+    int footerLine;
+};
+
+TEST(PrintingElenco, PageBreaks)
+{
+    const int h = lineStep();
+    const std::vector<BreakCase> cases = {
+        {"break exactly on the line", 60, 9, {{3, 4, 5, 6}, {2, 3, 4, 5, 6}}, 2, 8},
+        {"break between lines", 63, 14, {{3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7}, {2, 3, 4}}, 3, 6},
+        {"footer below the break line stays on the page", 60, 4, {{3, 4, 5, 6}}, 1, 8},
+        {"last entry fills the page, footer follows it", 60, 8, {{3, 4, 5, 6}, {2, 3, 4, 5}}, 2, 7},
+    };
+    for (const auto &c : cases) {
+        const QStringList entries = numbered(c.entries);
+        const Recording rec = drawList(QSize(4000, c.pageHeightSixths * h / 6), entries);
+        EXPECT_EQ(rec.pages, int(c.linesPerPage.size())) << c.name;
+        int next = 0;
+        for (size_t page = 0; page < c.linesPerPage.size(); ++page) {
+            for (int line : c.linesPerPage[page]) {
+                const DrawnText *t = rec.exact(entries.value(next));
+                ASSERT_NE(t, nullptr) << c.name;
+                EXPECT_EQ(t->page, int(page) + 1) << c.name << ", " << entries.value(next).toStdString();
+                EXPECT_EQ(qRound(t->top()), line * h) << c.name << ", " << entries.value(next).toStdString();
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, c.entries) << c.name;
+        const DrawnText *footer = rec.exact(kFooter);
+        ASSERT_NE(footer, nullptr) << c.name;
+        EXPECT_EQ(footer->page, c.footerPage) << c.name;
+        EXPECT_EQ(qRound(footer->top()), c.footerLine * h) << c.name;
+        EXPECT_EQ(rec.textList(1).count("Elenco clienti"), 1) << c.name;
+        EXPECT_EQ(rec.textList().count("Elenco clienti"), 1) << c.name; // the title on page 1 only
+    }
+}
+
+TEST(PrintingElenco, EveryEntryStaysOnOneLine)
+{
+    const QString longEntry = QString("Rossi Mario ").repeated(40);
+    const Recording rec = drawList(QSize(4000, 6000), {longEntry, "Bianchi"});
+    EXPECT_EQ(rec.textList(), (QStringList{"Elenco clienti", longEntry, "Bianchi", kFooter}));
+    EXPECT_GT(rec.exact(longEntry)->rect.right(), 4000); // clipped by the page only
+}
+
+// The whole road through the services: question, copies, print dialog, one job per copy.
+TEST(PrintingStampaElenco, OneJobPerConfirmedCopy)
+{
+    test::FakeServices svc;
+    svc.setNow(kWhen);
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion("Si vuole stampare il presente elenco?", true)
+        .expectInput(kCopiesCaption, "2")
+        .expectPrintDialog(3);
+    StampaElenco("Elenco clienti", {"Rossi", "Bianchi"});
+    ASSERT_EQ(printer.jobs().size(), 3u);
+    for (const auto &job : printer.jobs()) {
+        EXPECT_EQ(job->textList(), (QStringList{"Elenco clienti", "Rossi", "Bianchi", kFooter}));
+        EXPECT_EQ(job->size, RecordingDevice::a4());
+    }
+    const auto &input = svc.calls().at(1);
+    EXPECT_EQ(input.kind, Kind::InputBox);
+    EXPECT_EQ(input.prompt, "Copie:");
+    EXPECT_EQ(input.defaultValue, "1");
+    EXPECT_EQ(svc.texts(Kind::PrintDialog), QStringList{"2"});
+}
+
+struct CopiesCase {
+    QString typed;
+    QString preset; // the copy count handed to the print dialog
+    int confirmed;
+    size_t jobs;
+};
+
+TEST(PrintingStampaElenco, CopiesTypedInTheInputBox)
+{
+    const std::vector<CopiesCase> cases = {
+        {"1", "1", 1, 1}, {"abc", "1", 1, 1}, {" 2", "1", 1, 1}, {"", "1", 1, 1}, {"0", "0", 0, 0}, {"4", "4", 2, 2},
+    };
+    for (const auto &c : cases) {
+        test::FakeServices svc;
+        test::RecordingPrinter printer;
+        svc.setDeviceFactory(printer.factory());
+        svc.expectQuestion("Si vuole stampare il presente elenco?", true)
+            .expectInput(kCopiesCaption, c.typed)
+            .expectPrintDialog(c.confirmed);
+        StampaElenco("T", {"Rossi"});
+        EXPECT_EQ(svc.texts(Kind::PrintDialog), QStringList{c.preset}) << '"' << c.typed.toStdString() << '"';
+        EXPECT_EQ(printer.jobs().size(), c.jobs) << '"' << c.typed.toStdString() << '"';
+        EXPECT_EQ(svc.jobCount(), int(c.jobs));
+    }
+}
+
+TEST(PrintingStampaElenco, EachStepCanStopIt)
+{
+    enum Stop { Question, Input, Dialog };
+    for (Stop stop : {Question, Input, Dialog}) {
+        test::FakeServices svc;
+        test::RecordingPrinter printer;
+        svc.setDeviceFactory(printer.factory());
+        svc.expectQuestion("Si vuole stampare il presente riepilogo?", stop != Question);
+        if (stop != Question)
+            svc.expectInput(kCopiesCaption, stop == Input ? std::nullopt : std::optional<QString>("1"));
+        if (stop == Dialog)
+            svc.expectPrintDialog(std::nullopt);
+        StampaElenco("Riepilogo", {"Rossi"}, false, "Si vuole stampare il presente riepilogo?");
+        EXPECT_EQ(svc.jobCount(), 0) << stop;
+        EXPECT_TRUE(printer.jobs().empty()) << stop;
+    }
+}
+
+TEST(PrintingStampaElenco, EmptyListAnswersWithAPlainMessage)
+{
+    test::FakeServices svc;
+    svc.expectMessage("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+    StampaElenco("T", {});
+    EXPECT_EQ(svc.jobCount(), 0);
+    EXPECT_EQ(svc.calls().size(), 1u);
+}
+
+TEST(PrintingStampaElenco, LandscapeJobsTurnThePage)
+{
+    test::FakeServices svc;
+    svc.setNow(kWhen);
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion("Si vuole stampare il presente elenco?", true)
+        .expectInput(kCopiesCaption, "1")
+        .expectPrintDialog(1);
+    StampaElenco("T", {"Rossi"}, true);
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_TRUE(printer.job(0).landscape);
+    EXPECT_EQ(printer.job(0).size, RecordingDevice::a4().transposed());
+    EXPECT_TRUE(svc.calls().back().landscape);
+}
+
+// The same list printed to PDF has as many pages as the recording shows on A4.
+TEST(PrintingStampaElenco, PdfJobHasThePagesOfTheLayout)
+{
+    const QStringList entries = numbered(130);
+    const Recording layout = drawList(RecordingDevice::a4(), entries);
+    ASSERT_GE(layout.pages, 2);
+
+    test::FakeServices svc;
+    svc.expectQuestion("Si vuole stampare il presente elenco?", true)
+        .expectInput(kCopiesCaption, "1")
+        .expectPrintDialog(1);
+    StampaElenco("Elenco clienti", entries);
+    ASSERT_EQ(svc.printedFiles().size(), 1);
+    QFile pdf(svc.printedFiles().at(0));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(pdf.readAll());
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count(QRegularExpression("/Type\\s*/Page\\b")), layout.pages);
+}
+
+// Card printing.
+Recording drawCard(QSize page, const QString &title, const std::vector<CardRow> &rows)
+{
+    auto rec = std::make_shared<Recording>();
+    {
+        RecordingDevice device(rec, page);
+        drawScheda(device, title, rows, kWhen);
+    }
+    return *rec;
+}
+
+TEST(PrintingScheda, RowsAtOddMultiplesOfTheLineStep)
+{
+    const int h = lineStep();
+    const std::vector<CardRow> rows = {{"Cognome:", "Rossi"}, {"Nome:", "Mario"}, {"Note:", ""}};
+    const Recording rec = drawCard(RecordingDevice::a4(), "Scheda cliente", rows);
+    EXPECT_EQ(rec.pages, 1);
+
+    const DrawnText *title = rec.exact("Scheda cliente");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(qRound(title->x()), h);
+    EXPECT_EQ(qRound(title->top()), h);
+    EXPECT_EQ(title->pixelSize(), 175);
+    EXPECT_TRUE(title->bold() && title->underline());
+
+    for (int k = 1; k <= 3; ++k) {
+        const CardRow &row = rows[size_t(k - 1)];
+        const DrawnText *label = rec.exact(row.label);
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_EQ(qRound(label->x()), h);
+        EXPECT_EQ(qRound(label->top()), (1 + 2 * k) * h);
+        EXPECT_EQ(label->pixelSize(), 150);
+        EXPECT_FALSE(label->bold() || label->underline());
+        if (row.value.isEmpty())
+            continue;
+        const DrawnText *value = rec.exact(row.value);
+        ASSERT_NE(value, nullptr) << k;
+        EXPECT_EQ(qRound(value->x()), 15 * h);
+        EXPECT_EQ(qRound(value->top()), (1 + 2 * k) * h);
+        EXPECT_EQ(value->pixelSize(), 150);
+        EXPECT_TRUE(value->bold());
+        EXPECT_FALSE(value->underline());
+    }
+    const DrawnText *footer = rec.exact(kFooter);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(qRound(footer->x()), h);
+    EXPECT_EQ(qRound(footer->top()), 9 * h); // (2n + 3) h for n = 3
+    EXPECT_EQ(footer->pixelSize(), 150);
+    EXPECT_TRUE(footer->bold() && footer->underline());
+}
+
+TEST(PrintingScheda, NoPageBreakAndOnlyTheTitleWraps)
+{
+    const int h = lineStep();
+    std::vector<CardRow> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows.push_back({QStringLiteral("Campo %1:").arg(i), QString("valore lungo ").repeated(20)});
+    const QString title = QString("Scheda impianto ").repeated(10);
+    const Recording rec = drawCard(QSize(6000, 8000), title, rows);
+    EXPECT_EQ(rec.pages, 1);
+    const DrawnText *footer = rec.exact(kFooter);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(qRound(footer->top()), 83 * h); // far below the page: printing never breaks a card
+    EXPECT_EQ(rec.textList().count(QString("valore lungo ").repeated(20)), 40);
+    int titleLines = 0;
+    for (const DrawnText &t : rec.texts)
+        titleLines += t.text.contains("Scheda impianto") ? 1 : 0;
+    EXPECT_GT(titleLines, 1);
+}
+
+TEST(PrintingStampaScheda, AsksPrintsOneJobPerCopyAndStops)
+{
+    const std::vector<CardRow> rows = {{"Cognome:", "Rossi"}};
+    {
+        test::FakeServices svc;
+        svc.setNow(kWhen);
+        test::RecordingPrinter printer;
+        svc.setDeviceFactory(printer.factory());
+        svc.expectQuestion("Si vuole stampare la presente scheda?", true)
+            .expectInput(kCopiesCaption, "2")
+            .expectPrintDialog(2);
+        StampaScheda("Scheda cliente", rows);
+        ASSERT_EQ(printer.jobs().size(), 2u);
+        for (const auto &job : printer.jobs())
+            EXPECT_EQ(job->textList(), (QStringList{"Scheda cliente", "Cognome:", "Rossi", kFooter}));
+        EXPECT_FALSE(svc.calls().back().landscape);
+    }
+    {
+        test::FakeServices svc;
+        svc.expectQuestion("Si vuole stampare la presente scheda?", false);
+        StampaScheda("Scheda cliente", rows);
+        EXPECT_EQ(svc.jobCount(), 0);
+    }
+    {
+        test::FakeServices svc;
+        svc.expectQuestion("Si vuole stampare la presente scheda?", true).expectInput(kCopiesCaption, std::nullopt);
+        StampaScheda("Scheda cliente", rows);
+        EXPECT_EQ(svc.jobCount(), 0);
+    }
+    {
+        test::FakeServices svc;
+        svc.expectQuestion("Si vuole stampare la presente scheda?", true)
+            .expectInput(kCopiesCaption, "0")
+            .expectPrintDialog(0);
+        StampaScheda("Scheda cliente", rows);
+        EXPECT_EQ(svc.jobCount(), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The recording device itself, as the other printouts use it: shapes, pictures, pages and transforms.
+TEST(PrintingRecordingDevice, RecordsShapesInDeviceCoordinates)
+{
+    auto rec = std::make_shared<Recording>();
+    {
+        RecordingDevice device(rec, QSize(2000, 3000));
+        EXPECT_EQ(device.width(), 2000);
+        EXPECT_EQ(device.height(), 3000);
+        EXPECT_EQ(device.logicalDpiX(), 1200);
+        QPainter p(&device);
+        p.setPen(QPen(Qt::red, 3));
+        p.drawRect(QRectF(10, 20, 30, 40));
+        p.drawLine(QLineF(0, 0, 100, 50));
+        EXPECT_TRUE(device.newPage());
+        p.scale(2, 2);
+        p.drawEllipse(QRectF(5, 5, 10, 10));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        p.drawImage(QRectF(100, 100, 50, 25), image);
+        p.setFont(QFont("Tahoma"));
+        p.drawText(QPointF(10, 500), "Logo");
+    }
+    EXPECT_EQ(rec->pages, 2);
+    ASSERT_EQ(rec->rects.size(), 1u);
+    EXPECT_EQ(rec->rects[0].rect, QRectF(10, 20, 30, 40));
+    EXPECT_EQ(rec->rects[0].page, 1);
+    EXPECT_EQ(rec->rects[0].pen.color(), QColor(Qt::red));
+    ASSERT_EQ(rec->lines.size(), 1u);
+    EXPECT_EQ(rec->lines[0].line, QLineF(0, 0, 100, 50));
+    ASSERT_EQ(rec->ellipses.size(), 1u);
+    EXPECT_EQ(rec->ellipses[0].rect, QRectF(10, 10, 20, 20));
+    EXPECT_EQ(rec->ellipses[0].page, 2);
+    ASSERT_EQ(rec->pictures.size(), 1u);
+    EXPECT_EQ(rec->pictures[0].target, QRectF(200, 200, 100, 50));
+    EXPECT_EQ(rec->pictures[0].image.pixelColor(0, 0), QColor(Qt::blue));
+    const DrawnText *logo = rec->exact("Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->pos, QPointF(20, 1000));
+    EXPECT_EQ(logo->page, 2);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "common/Services.h"
+#include "common/QtServices.h"
+#include "support/FakeServices.h"
+#include "support/TestSupport.h"
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using test::FakeServices;
+using test::Kind;
+
+// ---- stripOpenerQuotes ----
+
+struct QuoteCase {
+    const char *given;
+    const char *expected;
+};
+
+class StripOpenerQuotes : public ::testing::TestWithParam<QuoteCase>
+{
+};
+
+TEST_P(StripOpenerQuotes, RemovesOneEnclosingPairAfterTrimming)
+{
+    EXPECT_EQ(stripOpenerQuotes(QString::fromUtf8(GetParam().given)), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StripOpenerQuotes,
+                         ::testing::Values(QuoteCase{"\"/home/u/Guida.pdf\"", "/home/u/Guida.pdf"},
+                                           QuoteCase{"  \"/a b/c.xls\" \r\n", "/a b/c.xls"}, QuoteCase{"\t\"x\"", "x"},
+                                           QuoteCase{"/plain/path", "/plain/path"}, QuoteCase{"\"\"a\"\"", "\"a\""},
+                                           QuoteCase{"\"unclosed", "\"unclosed"}, QuoteCase{"closed\"", "closed\""},
+                                           QuoteCase{"\"", "\""}, QuoteCase{"\"\"", ""}, QuoteCase{"", ""},
+                                           QuoteCase{"\" città \"", " città "}));
+
+// ---- installation ----
+
+TEST(ServicesInstall, SetServicesReturnsThePreviousAndTheFakePutsItBack)
+{
+    FakeServices outer;
+    EXPECT_EQ(&services(), &outer);
+    {
+        FakeServices inner;
+        EXPECT_EQ(&services(), &inner);
+        Services *before = setServices(&outer);
+        EXPECT_EQ(before, &inner);
+        setServices(&inner);
+    }
+    EXPECT_EQ(&services(), &outer);
+}
+
+// ---- the scripted fake ----
+
+TEST(FakeServices, AnswersExpectationsInOrderAndRecordsEverything)
+{
+    FakeServices svc;
+    svc.expectQuestion("Si vuole stampare la presente scheda?", true)
+        .expectInput("Numero copie da stampare", QString("3"))
+        .expectPrintDialog(2)
+        .expectWarning("Attenzione:\n\r\n\rtesto")
+        .expectQuestion("Cancellare?", false)
+        .expectOpenFile("/tmp/a.txt")
+        .expectInput("Numero copie da stampare", std::nullopt)
+        .expectPrintDialog(std::nullopt);
+
+    EXPECT_TRUE(services().question("Si vuole stampare la presente scheda?"));
+    EXPECT_EQ(services().inputBox("Numero copie da stampare", "Copie:", "1"), QString("3"));
+    EXPECT_EQ(services().printDialog(3), 2);
+    services().warning("Attenzione:\n\r\n\rtesto");
+    EXPECT_FALSE(services().question("Cancellare?"));
+    EXPECT_EQ(services().openFileName("Apri", "*.*"), "/tmp/a.txt");
+    EXPECT_EQ(services().inputBox("Numero copie da stampare", "Copie:", "1"), std::nullopt);
+    EXPECT_EQ(services().printDialog(1), std::nullopt);
+    services().open("/tmp/Guida.pdf");
+    services().playSound("/tmp/Avviso.mp3");
+
+    EXPECT_FALSE(svc.pending());
+    EXPECT_EQ(svc.texts(Kind::Question), QStringList({"Si vuole stampare la presente scheda?", "Cancellare?"}));
+    EXPECT_EQ(svc.texts(Kind::PrintDialog), QStringList({"3", "1"}));
+    EXPECT_EQ(svc.opened(), QStringList({"/tmp/Guida.pdf"}));
+    EXPECT_EQ(svc.texts(Kind::Sound), QStringList({"/tmp/Avviso.mp3"}));
+    ASSERT_EQ(svc.calls().size(), 10u);
+    EXPECT_EQ(svc.calls()[1].prompt, "Copie:");
+    EXPECT_EQ(svc.calls()[1].defaultValue, "1");
+}
+
+TEST(FakeServices, ADifferentTextFailsAndShowsBothTexts)
+{
+    FakeServices svc;
+    svc.expectWarning("riga\r\nuno");
+    EXPECT_NONFATAL_FAILURE(services().warning("riga\n\runo"), "expected: \"riga\\r\\nuno\"");
+}
+
+TEST(FakeServices, ADifferentKindFailsAndKeepsTheExpectation)
+{
+    FakeServices svc;
+    svc.expectNotice("Salvato.");
+    EXPECT_NONFATAL_FAILURE(services().warning("Salvato."), "unexpected warning");
+    services().notice("Salvato.");
+}
+
+TEST(FakeServices, AnUnexpectedPromptFailsAndAQuestionAnswersNo)
+{
+    FakeServices svc;
+    bool answer = true;
+    EXPECT_NONFATAL_FAILURE(answer = services().question("Procedere?"), "unexpected question");
+    EXPECT_FALSE(answer);
+    EXPECT_NONFATAL_FAILURE(services().message("x"), "nothing expected");
+}
+
+TEST(FakeServices, AnExpectationLeftUnusedFailsAtDestruction)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeServices svc;
+            svc.expectNotice("Mai mostrato.");
+        },
+        "\"Mai mostrato.\" was never shown");
+}
+
+TEST(FakeServices, LenientAcceptsAnythingButStillConsumesAMatch)
+{
+    FakeServices svc;
+    svc.setLenient(true);
+    svc.expectQuestion("Secondo?", false);
+    services().warning("qualsiasi");
+    EXPECT_TRUE(services().question("Primo?"));
+    EXPECT_EQ(services().inputBox("c", "p", "1"), QString("1"));
+    EXPECT_EQ(services().printDialog(4), 4);
+    EXPECT_FALSE(services().question("Secondo?"));
+    EXPECT_FALSE(svc.pending());
+}
+
+TEST(FakeServices, NowIsFixedUntilSet)
+{
+    FakeServices svc;
+    EXPECT_EQ(services().now(), QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
+    svc.setNow(QDateTime(QDate(2027, 1, 2), QTime(8, 0, 5)));
+    EXPECT_EQ(services().now().toString("dd/MM/yyyy hh:mm:ss"), "02/01/2027 08:00:05");
+}
+
+TEST(FakeServices, EachPrintJobIsAPdfAt1200DpiOnA4)
+{
+    test::TempFolder folder;
+    FakeServices svc;
+    svc.setPrintFolder(folder.path());
+    for (bool landscape : {false, true}) {
+        auto device = services().startPrintJob(landscape);
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->logicalDpiX(), 1200);
+        // A4 in a PDF is 595 x 842 points: 9917 x 14033 dots at 1200 dpi, the long side across in landscape.
+        const int shortSide = 9917, longSide = 14033;
+        EXPECT_NEAR(device->width(), landscape ? longSide : shortSide, 2);
+        EXPECT_NEAR(device->height(), landscape ? shortSide : longSide, 2);
+        QPainter painter(device.get());
+        painter.drawText(200, 400, "Prova");
+    }
+    EXPECT_EQ(svc.jobCount(), 2);
+    ASSERT_EQ(svc.printedFiles().size(), 2);
+    for (const QString &path : svc.printedFiles()) {
+        EXPECT_TRUE(path.startsWith(folder.path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    }
+    EXPECT_FALSE(svc.calls()[0].landscape);
+    EXPECT_TRUE(svc.calls()[1].landscape);
+}
+
+TEST(FakeServices, ADeviceFactoryTakesThePlaceOfPdfFiles)
+{
+    FakeServices svc;
+    std::vector<bool> asked;
+    svc.setDeviceFactory([&](bool landscape) -> std::unique_ptr<QPagedPaintDevice> {
+        asked.push_back(landscape);
+        return nullptr;
+    });
+    EXPECT_EQ(services().startPrintJob(true), nullptr);
+    EXPECT_EQ(asked, std::vector<bool>({true}));
+    EXPECT_EQ(svc.jobCount(), 1);
+    EXPECT_TRUE(svc.printedFiles().isEmpty());
+}
+
+// ---- the real services ----
+
+namespace {
+
+// Runs action on the modal dialog that the next call opens, from inside its own event loop.
+void onNextModal(std::function<void(QWidget *)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+    });
+}
+
+QPushButton *buttonText(QWidget *box, const QString &text)
+{
+    for (auto *b : box->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QStringList buttonTexts(QWidget *box)
+{
+    QStringList texts;
+    for (auto *b : box->findChildren<QPushButton *>())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+TEST(QtServices, MessageDialogsShowTheirButtonsAndText)
+{
+    QtServices svc;
+    struct Case {
+        std::function<void()> call;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+    const std::vector<Case> cases = {
+        {[&] { svc.warning("Attenzione: testo"); }, QMessageBox::Warning, {"Annulla", "OK"}},
+        {[&] { svc.error("Attenzione: testo"); }, QMessageBox::Critical, {"Annulla", "OK"}},
+        {[&] { svc.notice("Attenzione: testo"); }, QMessageBox::Information, {"Annulla", "OK"}},
+        {[&] { svc.message("Attenzione: testo"); }, QMessageBox::NoIcon, {"OK"}},
+    };
+    for (const auto &c : cases) {
+        bool seen = false;
+        onNextModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), "Attenzione: testo");
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(buttonTexts(box), c.buttons);
+            seen = true;
+            buttonText(box, c.buttons.last())->click();
+        });
+        c.call();
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(QtServices, QuestionIsTrueForSiAndFalseForNo)
+{
+    QtServices svc;
+    for (const QString answer : {"Sì", "No"}) {
+        onNextModal([&](QWidget *box) {
+            EXPECT_EQ(buttonTexts(box), QStringList({"No", "Sì"}));
+            buttonText(box, answer)->click();
+        });
+        EXPECT_EQ(svc.question("Procedere?"), answer == "Sì");
+    }
+}
+
+TEST(QtServices, InputBoxGivesTheTypedTextOrNothingOnCancel)
+{
+    QtServices svc;
+    onNextModal([](QWidget *w) {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Numero copie da stampare");
+        EXPECT_EQ(dialog->labelText(), "Copie:");
+        EXPECT_EQ(dialog->textValue(), "1");
+        dialog->setTextValue(" 2");
+        dialog->accept();
+    });
+    EXPECT_EQ(svc.inputBox("Numero copie da stampare", "Copie:", "1"), QString(" 2"));
+    onNextModal([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(svc.inputBox("Numero copie da stampare", "Copie:", "1"), std::nullopt);
+}
+
+TEST(QtServices, PrintDialogPresetsTheCopiesAndAZeroStaysZero)
+{
+    QtServices svc;
+    for (int copies : {3, 0}) {
+        onNextModal([](QWidget *w) {
+            ASSERT_NE(qobject_cast<QPrintDialog *>(w), nullptr);
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        EXPECT_EQ(svc.printDialog(copies), copies);
+    }
+    onNextModal([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(svc.printDialog(2), std::nullopt);
+}
+
+TEST(QtServices, APrintJobIsOneCopyAt1200DpiOnTheChosenPage)
+{
+    QtServices svc;
+    for (bool landscape : {false, true}) {
+        auto device = svc.startPrintJob(landscape);
+        auto *printer = dynamic_cast<QPrinter *>(device.get());
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(printer->resolution(), 1200);
+        EXPECT_EQ(printer->copyCount(), 1);
+        EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(printer->pageLayout().orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+}
+
+namespace {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void take(const QUrl &url) { urls.append(url); }
+};
+
+} // namespace
+
+TEST(QtServices, OpenHandsTheTargetToTheDesktopAsAUrl)
+{
+    UrlCatcher catcher;
+    const QStringList schemes = {"file", "http", "https", "mailto"};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "take");
+    QtServices svc;
+    struct Case {
+        QString target;
+        QUrl expected;
+    };
+    const std::vector<Case> cases = {
+        {"/tmp/Le mie cose/Guida.pdf", QUrl::fromLocalFile("/tmp/Le mie cose/Guida.pdf")},
+        {"Guida.pdf", QUrl::fromLocalFile(QDir::current().absoluteFilePath("Guida.pdf"))},
+        {"x; rm -rf ~", QUrl::fromLocalFile(QDir::current().absoluteFilePath("x; rm -rf ~"))},
+        {"https://www.google.it/search?q=Vaillant%20EcoTec", QUrl("https://www.google.it/search?q=Vaillant%20EcoTec")},
+        {"http://example.com/a", QUrl("http://example.com/a")},
+        {"www.orvantis.it", QUrl("http://www.orvantis.it")},
+        {"info@ditta.it", QUrl("mailto:info@ditta.it")},
+        {"mailto:info@ditta.it", QUrl("mailto:info@ditta.it")},
+    };
+    for (const auto &c : cases)
+        svc.open(c.target);
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    ASSERT_EQ(catcher.urls.size(), qsizetype(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(catcher.urls[qsizetype(i)], cases[i].expected) << cases[i].target.toStdString();
+}
+
+#include "ServicesTest.moc"

@@ -1,0 +1,69 @@
+#pragma once
+// Small pieces shared by the customer tests: records from a few fields, archives written byte by
+// byte, and the read-only folder that a normal user meets.
+#include "common/Record.h"
+#include "customers/SchedaCliente.h"
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+using Fields = std::initializer_list<std::pair<const char *, QString>>;
+
+// A customer record with the given fields set (everything else empty).
+inline Record customer(Fields fields)
+{
+    Record r(customers::TSchedaCliente());
+    for (const auto &[name, value] : fields)
+        r.set(QString::fromLatin1(name), value);
+    return r;
+}
+
+inline QByteArray archiveBytes(const std::vector<Record> &records)
+{
+    QByteArray bytes;
+    for (const Record &r : records)
+        bytes += r.bytes();
+    return bytes;
+}
+
+// Record n (1-based) of an archive's bytes.
+inline QByteArray recordAt(const QByteArray &archive, int n)
+{
+    return archive.mid((n - 1) * 2935, 2935);
+}
+
+inline Record recordOf(const QByteArray &archive, int n)
+{
+    return Record(customers::TSchedaCliente(), recordAt(archive, n));
+}
+
+// A text field's raw bytes as a writer of the program stores it: length byte, text, zero fill.
+inline QByteArray rawField(const QByteArray &text, int capacity, char fill = '\0')
+{
+    QByteArray bytes(1, char(text.size()));
+    bytes += text;
+    bytes += QByteArray(capacity - text.size(), fill);
+    return bytes;
+}
+
+// Runs the body with the rights of an ordinary user: a test process started by root would write
+// anywhere, so it takes the identity of "nobody" for the span of the check.
+class OrdinaryUser
+{
+public:
+    OrdinaryUser();
+    ~OrdinaryUser();
+    OrdinaryUser(const OrdinaryUser &) = delete;
+    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+
+private:
+    bool switched_ = false;
+};
+
+} // namespace test

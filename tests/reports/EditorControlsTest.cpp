@@ -1,0 +1,257 @@
+// The editor's controls: exclusive groups on clicks, Return chains, key rules, box limits, sections,
+// the buttons that open other forms and the way back to the start menu.
+#include "EditorFixture.h"
+#include "common/Forms.h"
+#include "reports/AllegatoIII.h"
+#include "reports/AllegatoV.h"
+#include "reports/ReportContent.h"
+#include "reports/ReportTypes.h"
+#include <QPlainTextEdit>
+#include <QTest>
+
+TEST_F(EditorTest, ExclusiveRowsFollowTheClicks)
+{
+    showEditor();
+    click(QStringLiteral("cmdSezioneD"));
+    click(QStringLiteral("chkLocaleSi"));
+    click(QStringLiteral("chkGeneratoriNc"));
+    EXPECT_TRUE(check(QStringLiteral("chkLocaleSi"))->isChecked());
+    click(QStringLiteral("chkLocaleNc"));
+    EXPECT_FALSE(check(QStringLiteral("chkLocaleSi"))->isChecked());
+    EXPECT_TRUE(check(QStringLiteral("chkLocaleNc"))->isChecked());
+    EXPECT_TRUE(check(QStringLiteral("chkGeneratoriNc"))->isChecked()); // other rows keep their boxes
+    click(QStringLiteral("chkLocaleNc"));                               // a second click leaves the row empty
+    for (const char *box : {"chkLocaleSi", "chkLocaleNo", "chkLocaleNc"})
+        EXPECT_FALSE(check(QString::fromLatin1(box))->isChecked()) << box;
+
+    click(QStringLiteral("cmdSezioneA"));
+    click(QStringLiteral("chkOccupante"));
+    click(QStringLiteral("chkTerzo"));
+    EXPECT_FALSE(check(QStringLiteral("chkOccupante"))->isChecked());
+    EXPECT_TRUE(check(QStringLiteral("chkTerzo"))->isChecked());
+
+    click(QStringLiteral("cmdSezioneC")); // treatment boxes are independent
+    click(QStringLiteral("chkRiscaldaFI"));
+    click(QStringLiteral("chkRiscaldaAD"));
+    click(QStringLiteral("chkAcsFI"));
+    EXPECT_TRUE(check(QStringLiteral("chkRiscaldaFI"))->isChecked());
+    EXPECT_TRUE(check(QStringLiteral("chkRiscaldaAD"))->isChecked());
+    click(QStringLiteral("cmdSezioneE")); // so are the fuels
+    click(QStringLiteral("chkGas"));
+    click(QStringLiteral("chkGPL"));
+    EXPECT_TRUE(check(QStringLiteral("chkGas"))->isChecked());
+    EXPECT_TRUE(check(QStringLiteral("chkGPL"))->isChecked());
+}
+
+// Every group of the content is exclusive on a click, whatever row it is.
+TEST_F(EditorTest, EveryExclusiveGroupClearsItsPartners)
+{
+    showEditor();
+    const auto &content = *reports::reportType(1).content;
+    for (const QStringList &group : content.exclusive) {
+        SCOPED_TRACE(group.join(QLatin1Char(' ')).toStdString());
+        for (const QString &name : group)
+            check(name)->setChecked(true);
+        QCheckBox *last = check(group.last());
+        // show the panel that holds the group, then click
+        for (const auto &s : content.sections)
+            if (editor->findChild<QWidget *>(QStringLiteral("panSezione") + s.letter)->isAncestorOf(last))
+                click(QStringLiteral("cmdSezione") + s.letter);
+        click(group.last());
+        for (const QString &name : group)
+            EXPECT_FALSE(check(name)->isChecked()) << name.toStdString();
+    }
+}
+
+TEST_F(EditorTest, ReturnChainsOfTheSections)
+{
+    showEditor();
+    struct Chain {
+        const char *section;
+        QStringList order; // the boxes Return visits, starting from the first
+    };
+    const auto &chains = reports::reportType(1).content->chains;
+    const Chain cases[] = {
+        {"cmdSezioneA", chains[0].controls + QStringList{QStringLiteral("txtPagina"), QStringLiteral("txtPagTot")}},
+        {"cmdSezioneB", {"txtRaccomanda", "txtArrivo", "txtPartenza", "txtTecnico", "txtRaccomanda"}},
+        {"cmdSezioneC", {"txtDurezza", "chkRiscaldaNR"}},
+        {"cmdSezioneE", chains[3].controls + QStringList{QStringLiteral("txtGruppo")}},
+        {"cmdSezioneF",
+         {"txtOsservazioni", "txtRaccomandazioni", "txtPrescrizioni", "txtAnnotazioni", "txtOsservazioni"}},
+    };
+    ASSERT_EQ(chains[0].controls.size(), 28);
+    EXPECT_EQ(chains[0].controls.last(), QStringLiteral("txtProvMan"));
+    ASSERT_EQ(chains[3].controls.size(), 18);
+    for (const Chain &c : cases) {
+        SCOPED_TRACE(c.section);
+        click(QString::fromLatin1(c.section));
+        EXPECT_EQ(focused(), c.order.first());
+        for (int i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(focused(), c.order[i]) << "after " << c.order[i - 1].toStdString();
+        }
+    }
+}
+
+TEST_F(EditorTest, BoxesHoldNoMoreThanTheirFields)
+{
+    for (const FieldInfo &f : reports::reportType(1).record->fields())
+        if (!f.def.flag)
+            EXPECT_EQ(edit(QStringLiteral("txt") + f.def.name)->maxLength(), f.def.capacity)
+                << f.def.name.toStdString();
+}
+
+TEST_F(EditorTest, KeyRulesOfTheBoxes)
+{
+    showEditor();
+    type(QStringLiteral("txtIvaResp"), QStringLiteral("01a2-3 4"));
+    EXPECT_EQ(text(QStringLiteral("txtIvaResp")), QStringLiteral("01234"));
+    type(QStringLiteral("txtIvaMan"), QStringLiteral("9x9"));
+    EXPECT_EQ(text(QStringLiteral("txtIvaMan")), QStringLiteral("99"));
+    type(QStringLiteral("txtCodFiscResp"), QStringLiteral("rssmr\u00E0"));
+    EXPECT_EQ(text(QStringLiteral("txtCodFiscResp")), QStringLiteral("RSSMR\u00E0"));
+    type(QStringLiteral("txtProvImp"), QStringLiteral("na"));
+    EXPECT_EQ(text(QStringLiteral("txtProvImp")), QStringLiteral("NA"));
+    type(QStringLiteral("txtTecnico"), QStringLiteral("abc"));
+    EXPECT_EQ(text(QStringLiteral("txtTecnico")), QStringLiteral("abc"));
+
+    // Leaving the responsible person's and the company's province upper-cases them; the plant's stays.
+    for (const char *box : {"txtProvImp", "txtProvResp", "txtProvMan"}) {
+        control(QString::fromLatin1(box))->setFocus();
+        edit(QString::fromLatin1(box))->setText(QStringLiteral("mi"));
+        control(QStringLiteral("txtNumRapporto"))->setFocus();
+    }
+    EXPECT_EQ(text(QStringLiteral("txtProvImp")), QStringLiteral("mi"));
+    EXPECT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("MI"));
+    EXPECT_EQ(text(QStringLiteral("txtProvMan")), QStringLiteral("MI"));
+}
+
+TEST_F(EditorTest, SectionButtonsShowOnePanelAndFocusItsFirstBox)
+{
+    showEditor();
+    const struct {
+        const char *letter;
+        const char *focus;
+    } cases[] = {{"B", "txtRaccomanda"},   {"C", "txtDurezza"},     {"E", "txtGruppo"},
+                 {"F", "txtOsservazioni"}, {"A", "txtNumRapporto"}, {"D", "txtNumRapporto"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.letter);
+        click(QStringLiteral("cmdSezione") + QLatin1String(c.letter));
+        for (const char *l : {"A", "B", "C", "D", "E", "F"}) {
+            const bool shown = QLatin1String(l) == QLatin1String(c.letter);
+            EXPECT_EQ(visible(QStringLiteral("panSezione") + QLatin1String(l)), shown) << l;
+            EXPECT_EQ(visible(QStringLiteral("tmpSezione") + QLatin1String(l)), shown) << l;
+        }
+        EXPECT_EQ(focused(), QString::fromLatin1(c.focus)); // D has no box: the focus stays
+    }
+}
+
+TEST_F(EditorTest, CurrentTimeButtons)
+{
+    svc.setNow(QDateTime(QDate(2015, 3, 1), QTime(7, 5, 59)));
+    showEditor();
+    click(QStringLiteral("cmdSezioneB"));
+    click(QStringLiteral("btnArrivo"));
+    EXPECT_EQ(text(QStringLiteral("txtArrivo")), QStringLiteral("07:05"));
+    svc.setNow(QDateTime(QDate(2015, 3, 1), QTime(18, 40)));
+    click(QStringLiteral("btnPartenza"));
+    EXPECT_EQ(text(QStringLiteral("txtPartenza")), QStringLiteral("18:40"));
+}
+
+TEST_F(EditorTest, ButtonsOpenTheirFormsWithTheCallerTag)
+{
+    QStringList seen;
+    captureDialogs({"TfrmTrovaAllegatoII", "TfrmTrovaTipo1", "TfrmExpAllegatiII", "TfrmStampaAllegatoII",
+                    "TfrmNumerazioneAllegati", "TfrmGuida", "TfrmCodFisc", "TfrmPartitaIva"},
+                   [&seen](const QString &name, QDialog &d) {
+                       QString line = name + QLatin1Char('|') + forms::controlText(&d, QStringLiteral("lblMemory"));
+                       if (name == QLatin1String("TfrmNumerazioneAllegati"))
+                           line += QLatin1Char('|') + d.windowTitle();
+                       if (name == QLatin1String("TfrmGuida"))
+                           line += QLatin1Char('|') + forms::controlText(&d, QStringLiteral("lblTitolo"));
+                       if (name == QLatin1String("TfrmCodFisc"))
+                           line += QLatin1Char('|') + forms::controlText(&d, QStringLiteral("txtCodFisc"));
+                       if (name == QLatin1String("TfrmPartitaIva"))
+                           line += QLatin1Char('|') + forms::controlText(&d, QStringLiteral("txtPartitaIva"));
+                       seen << line;
+                   });
+    showEditor();
+    for (const char *button : {"cmdTrova", "cmdImporta", "cmdEsporta", "cmdStampa", "cmdNumerazione", "cmdGuida"})
+        click(QString::fromLatin1(button));
+    edit(QStringLiteral("txtCodFiscResp"))->setText(QStringLiteral(" RSSMRA80A01L219X "));
+    click(QStringLiteral("btnCodFiscResp"));
+    edit(QStringLiteral("txtCodFiscResp"))->setText(QStringLiteral("01234567890"));
+    click(QStringLiteral("btnCodFiscResp"));
+    edit(QStringLiteral("txtCodFiscResp"))->clear();
+    click(QStringLiteral("btnCodFiscResp"));
+    edit(QStringLiteral("txtIvaMan"))->setText(QStringLiteral("111"));
+    click(QStringLiteral("btnIvaMan"));
+    EXPECT_EQ(seen, (QStringList{
+                        "TfrmTrovaAllegatoII|AllegatoII",
+                        "TfrmTrovaTipo1|AllegatoII",
+                        "TfrmExpAllegatiII|",
+                        "TfrmStampaAllegatoII|",
+                        "TfrmNumerazioneAllegati|AllegatoII|Impostazione inizio numerazione Allegati II",
+                        "TfrmGuida||Schede di Lavoro.",
+                        "TfrmCodFisc||RSSMRA80A01L219X",
+                        "TfrmPartitaIva||01234567890",
+                        "TfrmCodFisc||",
+                        "TfrmPartitaIva||111",
+                    }));
+}
+
+TEST_F(EditorTest, EditorHelpLeavesOutTheMenusDocumentsParagraph)
+{
+    QString help;
+    captureDialogs({"TfrmGuida"},
+                   [&help](const QString &, QDialog &d) { help = forms::controlText(&d, QStringLiteral("txtGuida")); });
+    showEditor();
+    click(QStringLiteral("cmdGuida"));
+    EXPECT_EQ(help.split(QStringLiteral("\r\n\r\n")).size(), 5);
+    EXPECT_EQ(help + QStringLiteral("\r\n\r\n") + reports::helpText(true).split(QStringLiteral("\r\n\r\n")).last(),
+              reports::helpText(true));
+}
+
+TEST_F(EditorTest, HintsFollowTheMouse)
+{
+    showEditor();
+    QWidget *save = control(QStringLiteral("cmdSalva"));
+    QTest::mouseMove(save);
+    EXPECT_EQ(text(QStringLiteral("panInfo")), QStringLiteral("Salva o aggiorna il Rapporto di Controllo corrente."));
+    QWidget *sectionE = control(QStringLiteral("cmdSezioneE"));
+    QTest::mouseMove(sectionE);
+    EXPECT_EQ(text(QStringLiteral("panInfo")),
+              QStringLiteral("Visualizza la sezione dell'Allegato II relativa al controllo e alla verifica "
+                             "energetica del Gruppo Termico GT."));
+}
+
+TEST(ReportEditorsNotBuilt, SayTheyAreNotAvailableAndCloseToTheStartMenu)
+{
+    test::FakeServices svc;
+    forms::clearModules();
+    QWidget start;
+    forms::registerModule(QStringLiteral("frmAvvio"), &start);
+    TfrmAllegatoIII editor;
+    forms::registerModule(QStringLiteral("frmAllegatoIII"), &editor);
+    editor.show();
+    EXPECT_TRUE(forms::controlText(&editor, QStringLiteral("lblNonDisponibile")).contains(QStringLiteral("III")));
+    EXPECT_EQ(forms::controlText(&editor, QStringLiteral("lblTipo")), QStringLiteral("TIPO 2 (gruppi frigo)"));
+    forms::setControlText(&editor, QStringLiteral("lblFile"), QStringLiteral("/x/2015.al3")); // the menu writes it
+    QTest::mouseClick(editor.findChild<QWidget *>(QStringLiteral("cmdEsci")), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(svc.calls().empty());
+    forms::clearModules();
+}
+TEST_F(EditorTest, DebugFocus)
+{
+    showEditor();
+    type(QStringLiteral("txtProvImp"), QStringLiteral("na"));
+    for (const char *box : {"txtProvImp", "txtProvResp", "txtProvMan"}) {
+        control(QString::fromLatin1(box))->setFocus();
+        qDebug() << "focus set" << QApplication::focusWidget();
+        edit(QString::fromLatin1(box))->setText(QStringLiteral("mi"));
+        control(QStringLiteral("txtNumRapporto"))->setFocus();
+        qDebug() << "focus after" << QApplication::focusWidget() << text(QString::fromLatin1(box));
+    }
+}

@@ -1,0 +1,176 @@
+// Numbering of new reports (start number + records stored) and the start-number dialog.
+#include "common/Archive.h"
+#include "common/Forms.h"
+#include "common/IniFile.h"
+#include "common/ProgramFolder.h"
+#include "reports/NumerazioneAllegati.h"
+#include "reports/ReportNumbering.h"
+#include "reports/ReportRecords.h"
+#include "support/FakeServices.h"
+#include "support/TestSupport.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace reports;
+
+namespace {
+void writeSettings(const test::TempFolder &folder, const QString &body)
+{
+    folder.write(QStringLiteral("Orvantis.ini"), body.toUtf8());
+}
+
+void writeRecords(const test::TempFolder &folder, const QString &name, int count, int size)
+{
+    folder.write(name, QByteArray(count * size, '\0'));
+}
+} // namespace
+
+TEST(Numbering, StartPlusRecordsStored)
+{
+    test::TempFolder folder;
+    writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=101\r\n"));
+    writeRecords(folder, QStringLiteral("2015.al2"), 5, 2627);
+    const NextNumber next = ProssimoNumeroRapporto(folder.path(), reportType(1), folder.file("2015.al2"));
+    ASSERT_TRUE(next.ok);
+    EXPECT_EQ(next.start, QStringLiteral("101"));
+    EXPECT_EQ(next.number, QStringLiteral("106"));
+}
+
+TEST(Numbering, CasesOfStartAndArchive)
+{
+    struct Case {
+        const char *settings;
+        int records;
+        bool ok;
+        const char *start;
+        const char *number;
+    };
+    const Case cases[] = {
+        {"", 0, true, "1", "1"},                                              // no settings file
+        {"[Numerazione Allegati II]\r\nInizio=\r\n", 3, true, "1", "4"},      // empty reads as 1
+        {"[Numerazione Allegati II]\r\nInizio=0\r\n", 0, true, "0", "0"},     // 0 is a start like any other
+        {"[Numerazione Allegati III]\r\nInizio=50\r\n", 2, true, "1", "3"},   // another type's section
+        {"[Numerazione Allegati II]\r\nInizio=abc\r\n", 2, false, "abc", ""}, // not a whole number
+        {"[Numerazione Allegati II]\r\nInizio=12,5\r\n", 2, false, "12,5", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.settings);
+        test::TempFolder folder;
+        if (*c.settings)
+            writeSettings(folder, QString::fromUtf8(c.settings));
+        if (c.records)
+            writeRecords(folder, QStringLiteral("2015.al2"), c.records, 2627);
+        const NextNumber next = ProssimoNumeroRapporto(folder.path(), reportType(1), folder.file("2015.al2"));
+        EXPECT_EQ(next.ok, c.ok);
+        EXPECT_EQ(next.start, QString::fromUtf8(c.start));
+        EXPECT_EQ(next.number, QString::fromUtf8(c.number));
+    }
+}
+
+TEST(Numbering, PartialRecordIsNotCountedAndMissingArchiveIsCreated)
+{
+    test::TempFolder folder;
+    folder.write(QStringLiteral("2015.al3"), QByteArray(2 * 2543 + 100, '\0'));
+    EXPECT_EQ(ProssimoNumeroRapporto(folder.path(), reportType(2), folder.file("2015.al3")).number,
+              QStringLiteral("3"));
+    EXPECT_EQ(ProssimoNumeroRapporto(folder.path(), reportType(1), folder.file("2016.al2")).number,
+              QStringLiteral("1"));
+    EXPECT_TRUE(QFile::exists(folder.file("2016.al2")));
+}
+
+TEST(Numbering, ArchiveThatCannotBeOpenedFails)
+{
+    test::TempFolder folder;
+    const NextNumber next =
+        ProssimoNumeroRapporto(folder.path(), reportType(1), folder.file(QStringLiteral("nessuna/2015.al2")));
+    EXPECT_FALSE(next.ok);
+}
+
+class NumberingDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override { setProgramFolder(folder.path()); }
+    void TearDown() override { setProgramFolder({}); }
+
+    // Opens the dialog as the editors do and hands it to run while it is shown.
+    void open(const QString &tag, const std::function<void(QDialog &)> &run)
+    {
+        forms::registerDialog(QStringLiteral("TfrmNumerazioneAllegati"),
+                              [](QWidget *owner) { return new TfrmNumerazioneAllegati(owner); });
+        const auto before = forms::setDialogRunner([&run](QDialog &d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            run(d);
+        });
+        forms::openDialog(QStringLiteral("TfrmNumerazioneAllegati"), nullptr, tag);
+        forms::setDialogRunner(before);
+    }
+    QString settings() const { return QString::fromUtf8(folder.read(QStringLiteral("Orvantis.ini"))); }
+
+    test::TempFolder folder;
+    test::FakeServices svc;
+};
+
+TEST_F(NumberingDialog, ShowsTheStartOfTheCallersTypeAndAppliesIt)
+{
+    writeSettings(folder, QStringLiteral("[Numerazione Allegati IV]\r\nInizio=40\r\n"));
+    open(QStringLiteral("AllegatoIV"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        EXPECT_EQ(box->text(), QStringLiteral("40"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2x5"));
+        EXPECT_EQ(box->text(), QStringLiteral("25"));
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    IniFile ini(folder.file("Orvantis.ini"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati IV"), QStringLiteral("Inizio")), QStringLiteral("25"));
+}
+
+TEST_F(NumberingDialog, EmptyStartShowsOneAndCancelWritesNothing)
+{
+    writeSettings(folder, QStringLiteral("; kept\r\n[Altro]\r\nx=1\r\n"));
+    const QString before = settings();
+    open(QStringLiteral("AllegatoII"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        EXPECT_EQ(box->text(), QStringLiteral("1"));
+        QTest::keyClicks(box, QStringLiteral("7"));
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    });
+    EXPECT_EQ(settings(), before);
+}
+
+TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
+{
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"12,7", "13"}, {"", "1"}, {",", "1"}, {",5", "1"}, {"5,", "1"}, {"0", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        open(QStringLiteral("AllegatoII"), [&c](QDialog &d) {
+            auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+            box->setFocus();
+            box->setText(QString::fromUtf8(c.typed)); // pasted: the key filter lets only digits be typed
+            // Return moves the focus to "Applica e chiudi" without pressing it.
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(d.isVisible());
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        });
+    }
+}
+
+TEST_F(NumberingDialog, UnknownTagReadsAndWritesNothing)
+{
+    writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=9\r\n"));
+    const QString before = settings();
+    open(QStringLiteral("allegatoii"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        EXPECT_EQ(box->text(), QStringLiteral("1")); // the design text stays
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+    });
+    EXPECT_EQ(settings(), before);
+}

@@ -1,0 +1,295 @@
+// The printed type-1 page, drawn on a recording device: every square at its place, one "X" per ticked
+// box, the values joined to their captions, and every caption within its room on A4.
+#include "reports/ReportPage.h"
+#include "reports/ReportTypes.h"
+#include "support/RecordingDevice.h"
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace reports;
+
+namespace {
+
+// The check squares of the official Annex II form: "y: x field, x field ...", top-left corners in units.
+const char *kSquares = R"(46: 40 Proprietario, 60 Occupante, 80 Amministratore, 120 Terzo
+63: 70 ConformeSi, 76 ConformeNo, 170 LibUsoSi, 176 LibUsoNo
+67: 70 LibImpiantoSi, 76 LibImpiantoNo, 170 LibCompilatoSi, 176 LibCompilatoNo
+76: 92 RiscaldaNR, 112 RiscaldaAS, 126 RiscaldaFI, 143 RiscaldaAD, 163 RiscaldaCC
+80: 92 AcsNR, 112 AcsAS, 126 AcsFI, 143 AcsAD, 163 AcsCC
+89: 70 LocaleSi, 76 LocaleNo, 82 LocaleNc, 170 FumoSi, 176 FumoNo, 182 FumoNc
+93: 70 GeneratoriSi, 76 GeneratoriNo, 82 GeneratoriNc, 170 TemperaturaSi, 176 TemperaturaNo, 182 TemperaturaNc
+97: 70 OstruzioniSi, 76 OstruzioniNo, 82 OstruzioniNc, 170 PerditeSi, 176 PerditeNo, 182 PerditeNc
+101: 70 DimensioniSi, 76 DimensioniNo, 82 DimensioniNc, 170 TenutaSi, 176 TenutaNo, 182 TenutaNc
+110: 80 Singolo, 122 Modulare
+114: 80 Tubo, 122 Calda
+125: 12 Invernale, 55 Acs, 170 ComandoSi, 176 ComandoNo, 182 ComandoNc
+129: 170 SicurezzaSi, 176 SicurezzaNo, 182 SicurezzaNc
+130: 34 GPL, 55 Gas
+133: 170 ScaricoSi, 176 ScaricoNo, 182 ScaricoNc
+134: 34 Gasolio, 55 Altro
+137: 170 PulitoSi, 176 PulitoNo, 182 PulitoNc
+141: 55 Naturale, 72 Forzata, 170 RiflussoSi, 176 RiflussoNo, 182 RiflussoNc
+145: 170 UniSi, 176 UniNo, 182 UniNc
+174: 47 Valvole
+178: 47 Isolamento
+182: 47 Trattamento
+186: 47 Sostituzione
+228: 48 FunzionaSi, 58 FunzionaNo)";
+
+struct Square {
+    double x;
+    double y;
+    QString field;
+};
+
+std::vector<Square> partSquares()
+{
+    std::vector<Square> squares;
+    for (const QString &line : QString::fromLatin1(kSquares).split(QLatin1Char('\n'))) {
+        const double y = line.section(QLatin1Char(':'), 0, 0).toDouble();
+        for (const QString &item : line.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
+            const QStringList parts = item.trimmed().split(QLatin1Char(' '));
+            squares.push_back({parts.at(0).toDouble(), y, parts.at(1)});
+        }
+    }
+    return squares;
+}
+
+const double kDots = 9921; // A4 width at 1200 dpi
+const double u = kDots / 200.5;
+
+std::shared_ptr<test::Recording> draw(const CardSnapshot &card)
+{
+    auto recording = std::make_shared<test::Recording>();
+    {
+        test::RecordingDevice device(recording);
+        printReportPage(device, pageAllegatoII(), card);
+    }
+    return recording;
+}
+
+std::vector<test::DrawnText> marks(const test::Recording &r)
+{
+    std::vector<test::DrawnText> found;
+    for (const test::DrawnText &t : r.texts)
+        if (t.text == QStringLiteral("X"))
+            found.push_back(t);
+    return found;
+}
+
+bool isSquare(const QRectF &r)
+{
+    return std::abs(r.width() - 3 * u) < 1 && std::abs(r.height() - 3 * u) < 1;
+}
+
+CardSnapshot filledCard()
+{
+    CardSnapshot card;
+    for (const FieldInfo &field : reportType(1).record->fields()) {
+        if (!field.def.flag)
+            card.texts.insert(field.def.name, QStringLiteral("v") + field.def.name);
+    }
+    return card;
+}
+
+} // namespace
+
+TEST(ReportPageAllegatoII, EverySquareLiesAtItsPlace)
+{
+    const auto r = draw({});
+    std::vector<QRectF> squares;
+    for (const test::DrawnShape &s : r->rects)
+        if (isSquare(s.rect))
+            squares.push_back(s.rect);
+    const auto expected = partSquares();
+    ASSERT_EQ(squares.size(), expected.size());
+    for (const Square &s : expected) {
+        const bool found = std::any_of(squares.begin(), squares.end(), [&](const QRectF &r) {
+            return std::abs(r.left() - s.x * u) < 1 && std::abs(r.top() - s.y * u) < 1;
+        });
+        EXPECT_TRUE(found) << s.field.toStdString();
+    }
+    EXPECT_TRUE(marks(*r).empty()); // unticked boxes print empty squares
+}
+
+TEST(ReportPageAllegatoII, EveryFlagOfTheRecordHasOneSquareAndItsX)
+{
+    QSet<QString> flags;
+    for (const FieldInfo &field : reportType(1).record->fields())
+        if (field.def.flag)
+            flags.insert(field.def.name);
+    QSet<QString> placed;
+    for (const Square &s : partSquares())
+        placed.insert(s.field);
+    EXPECT_EQ(placed, flags);
+
+    // Each box ticked alone gives exactly one "X", in its own square.
+    for (const Square &s : partSquares()) {
+        CardSnapshot card;
+        card.ticked.insert(s.field);
+        const auto found = marks(*draw(card));
+        ASSERT_EQ(found.size(), 1u) << s.field.toStdString();
+        EXPECT_NEAR(found[0].x(), (s.x + 0.5) * u, 1.5) << s.field.toStdString();
+        EXPECT_NEAR(found[0].top(), s.y * u, 1.5) << s.field.toStdString();
+        EXPECT_EQ(found[0].pixelSize(), 113);
+        EXPECT_FALSE(found[0].bold());
+    }
+}
+
+TEST(ReportPageAllegatoII, OneXPerTickedBox)
+{
+    CardSnapshot card;
+    for (const Square &s : partSquares())
+        card.ticked.insert(s.field);
+    EXPECT_EQ(marks(*draw(card)).size(), partSquares().size());
+}
+
+TEST(ReportPageAllegatoII, FrameBoxesAndSignatureRules)
+{
+    const auto r = draw({});
+    const auto hasRect = [&](double l, double t, double rt, double b, bool filled) {
+        return std::any_of(r->rects.begin(), r->rects.end(), [&](const test::DrawnShape &s) {
+            return std::abs(s.rect.left() - l * u) < 1 && std::abs(s.rect.top() - t * u) < 1 &&
+                   std::abs(s.rect.right() - rt * u) < 1 && std::abs(s.rect.bottom() - b * u) < 1 &&
+                   (s.brush.style() == Qt::SolidPattern) == filled;
+        });
+    };
+    EXPECT_TRUE(hasRect(10, 10, 189, 274, false));
+    const double cells[] = {12, 30, 48, 64, 80, 104, 120, 140, 160, 187};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(hasRect(cells[i], 149, cells[i + 1], 161, false)) << i;
+    EXPECT_TRUE(hasRect(12, 191, 187, 200, false));
+    EXPECT_TRUE(hasRect(12, 200, 187, 209, false));
+    EXPECT_TRUE(hasRect(12, 209, 187, 218, false));
+    EXPECT_TRUE(hasRect(12, 270, 82, 270.1, true));
+    EXPECT_TRUE(hasRect(100, 270, 170, 270.1, true));
+}
+
+TEST(ReportPageAllegatoII, ValuesAreJoinedToTheirCaptions)
+{
+    CardSnapshot card = filledCard();
+    card.texts[QStringLiteral("Gruppo")] = QString();
+    card.texts[QStringLiteral("Fumi")] = QStringLiteral("120");
+    const auto r = draw(card);
+    struct Case {
+        double x;
+        double y;
+        int pixels;
+        bool bold;
+        QString text;
+    };
+    const Case cases[] = {
+        {142, 12, 138, true, QStringLiteral("ALLEGATO II (Art. 2)")},
+        {142, 16.2, 125, false, QStringLiteral("Pagina (1) :  vPagina  di  vPagTot")},
+        {45, 22, 113, false, QStringLiteral("Codice catasto: vCatasto")},
+        {63, 34, 113, true, QStringLiteral("vCognomeResp")},
+        {153, 34, 113, true, QStringLiteral("C.F.  vCodFiscResp")},
+        {12, 42, 113, false,
+         QStringLiteral("Indirizzo:  vIndirizzoResp  N. vNumResp   Comune: vComuneResp   Prov. vProvResp")},
+        {12, 76, 113, false, QStringLiteral("Durezza totale dell'acqua:  vDurezza (\u00B0fr)")},
+        {12, 106, 113, true, QStringLiteral("E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO TERMICO GT ")},
+        {59, 134, 113, false, QStringLiteral("Altro: vAltroComb")},
+        {13, 196, 113, false, QStringLiteral("vOsservazioni")},
+        {12, 246, 113, false,
+         QStringLiteral("Data del presente controllo:  vData                         Orario di arrivo/partenza presso "
+                        "l'impianto:  vArrivo / vPartenza")},
+        {12, 251, 113, false,
+         QStringLiteral("Tecnico che ha effettuato il controllo:          Nome e Cognome:  vTecnico")},
+    };
+    for (const Case &c : cases) {
+        const test::DrawnText *t = r->exact(c.text);
+        ASSERT_NE(t, nullptr) << c.text.toStdString();
+        EXPECT_NEAR(t->x(), c.x * u, 1.5) << c.text.toStdString();
+        EXPECT_NEAR(t->top(), c.y * u, 1.5) << c.text.toStdString();
+        EXPECT_EQ(t->pixelSize(), c.pixels) << c.text.toStdString();
+        EXPECT_EQ(t->bold(), c.bold) << c.text.toStdString();
+    }
+
+    // A measurement is centred in its band: "120 °C" between 14 and 28.
+    const test::DrawnText *fumi = r->exact(QStringLiteral("120 \u00B0C"));
+    ASSERT_NE(fumi, nullptr);
+    EXPECT_NEAR(fumi->rect.center().x(), 21 * u, 2);
+    EXPECT_NEAR(fumi->top(), 157 * u, 1.5);
+}
+
+TEST(ReportPageAllegatoII, PersonalNotesAndReportNumberAreNeverPrinted)
+{
+    const auto r = draw(filledCard());
+    for (const test::DrawnText &t : r->texts) {
+        EXPECT_FALSE(t.text.contains(QStringLiteral("vAnnotazioni"))) << t.text.toStdString();
+        EXPECT_FALSE(t.text.contains(QStringLiteral("vNumRapporto"))) << t.text.toStdString();
+    }
+}
+
+TEST(ReportPageAllegatoII, LongValueStaysOnOneLine)
+{
+    CardSnapshot card;
+    card.texts.insert(QStringLiteral("Osservazioni"), QString(250, QLatin1Char('W')));
+    const auto r = draw(card);
+    const test::DrawnText *t = r->exact(QString(250, QLatin1Char('W')));
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->rect.right(), kDots); // runs past the paper's edge, which cuts it
+}
+
+// Each caption (the page with an empty card) ends before whatever stands to its right on its row:
+// the next text, a square, a box edge or the frame.
+TEST(ReportPageAllegatoII, EveryCaptionFitsItsPlaceOnA4)
+{
+    const auto r = draw({});
+    ASSERT_FALSE(r->texts.empty());
+    const auto overlaps = [](double top1, double bottom1, double top2, double bottom2) {
+        return top1 < bottom2 - 0.5 && top2 < bottom1 - 0.5;
+    };
+    for (const test::DrawnText &t : r->texts) {
+        double limit = 189 * u; // the frame
+        const double left = t.rect.left();
+        for (const test::DrawnText &o : r->texts) {
+            if (o.rect.left() > left + 1 && overlaps(t.rect.top(), t.rect.bottom(), o.rect.top(), o.rect.bottom()))
+                limit = std::min(limit, o.rect.left());
+        }
+        for (const test::DrawnShape &s : r->rects) {
+            if (!overlaps(t.rect.top(), t.rect.bottom(), s.rect.top(), s.rect.bottom()))
+                continue;
+            for (double edge : {s.rect.left(), s.rect.right()})
+                if (edge > left + 1)
+                    limit = std::min(limit, edge);
+        }
+        EXPECT_LE(t.rect.right(), limit) << t.text.toStdString() << " runs " << (t.rect.right() - limit) / u
+                                         << " units past its room";
+    }
+}
+
+TEST(ReportPageMachinery, FieldsAndCaptionsOfAText)
+{
+    EXPECT_EQ(fieldsOf(QStringLiteral("Indirizzo: {IndirizzoImp} N. {NumImp}")),
+              QStringList({QStringLiteral("IndirizzoImp"), QStringLiteral("NumImp")}));
+    EXPECT_EQ(captionOf(QStringLiteral("Indirizzo: {IndirizzoImp} N. {NumImp}")), QStringLiteral("Indirizzo:  N. "));
+    CardSnapshot card;
+    card.texts.insert(QStringLiteral("O2"), QStringLiteral("3,5"));
+    EXPECT_EQ(fillText(QStringLiteral("{O2}%"), card), QStringLiteral("3,5%"));
+}
+
+TEST(ReportPageMachinery, EveryFieldAPageNamesIsATextFieldOfItsRecord)
+{
+    for (int type = 1; type <= 4; ++type) {
+        const PageTable *page = reportPage(type);
+        if (!page)
+            continue;
+        const RecordTable &record = *reportType(type).record;
+        for (const PageSection &section : page->sections) {
+            for (const PageText &t : section.texts)
+                for (const QString &field : fieldsOf(t.text)) {
+                    const FieldInfo *f = record.find(field);
+                    ASSERT_NE(f, nullptr) << field.toStdString();
+                    EXPECT_FALSE(f->def.flag) << field.toStdString();
+                }
+            for (const PageSquare &s : section.squares) {
+                const FieldInfo *f = record.find(s.field);
+                ASSERT_NE(f, nullptr) << s.field.toStdString();
+                EXPECT_TRUE(f->def.flag) << s.field.toStdString();
+            }
+        }
+    }
+}

@@ -1,0 +1,248 @@
+// The print form: copies, print dialog, one job per copy, the card read from the editor's screen, and
+// a whole report printed to PDF.
+#include "reports/StampaAllegato.h"
+#include "reports/SatelliteFixture.h"
+#include "reports/Satellites.h"
+#include "support/FakeServices.h"
+#include "support/RecordingDevice.h"
+#include "support/TestSupport.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace reports;
+
+namespace {
+
+class PrintFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        editor_ = std::make_unique<test::StandInEditor>(reportType(1), folder_.file(QStringLiteral("2015.al2")));
+    }
+    void open()
+    {
+        form_.reset(newStampaAllegato(1, nullptr));
+        form_->show();
+    }
+    QLineEdit *copies() const { return form_->findChild<QLineEdit *>(QStringLiteral("txtCopie")); }
+    QPushButton *button(const char *name) const { return form_->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    void print(const QString &typed)
+    {
+        copies()->clear();
+        QTest::keyClicks(copies(), typed);
+        QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+    }
+    void fillEditor()
+    {
+        const auto set = [this](const char *field, const QString &value) {
+            editor_->setText(QStringLiteral("txt") + QLatin1String(field), value);
+        };
+        set("NumRapporto", "57");
+        set("Data", "12/03/2015");
+        set("Pagina", "1");
+        set("PagTot", "1");
+        set("Catasto", "CIT-4471-FC");
+        set("PotenzaMax", "28,9");
+        set("ComuneImp", QStringLiteral("Forl\u00EC"));
+        set("ProvImp", "FC");
+        set("IndirizzoImp", "Via dei Mille");
+        set("NumImp", "14");
+        set("PalImp", "B");
+        set("ScaImp", "2");
+        set("IntImp", "7");
+        set("CognomeResp", "Rossi");
+        set("NomeResp", "Anna Maria");
+        set("CodFiscResp", "RSSNMR70A41D704K");
+        set("RagioneResp", "Condominio Il Sole");
+        set("IvaResp", "01234567890");
+        set("IndirizzoResp", "Corso Garibaldi");
+        set("NumResp", "101");
+        set("ComuneResp", "Cesena");
+        set("ProvResp", "FC");
+        set("RagioneMan", "Termoidraulica Bianchi S.n.c.");
+        set("IvaMan", "09876543210");
+        set("IndirizzoMan", "Via Emilia");
+        set("NumMan", "220");
+        set("ComuneMan", "Forlimpopoli");
+        set("ProvMan", "FC");
+        set("Raccomanda", "30/09/2016");
+        set("Arrivo", "08:30");
+        set("Partenza", "09:45");
+        set("Tecnico", "Luca Bianchi");
+        set("Durezza", "18");
+        set("Gruppo", "1");
+        set("DataInst", "15/10/2008");
+        set("Fabbricante", "Caldaie Italia");
+        set("Modello", "Eco 28 C");
+        set("Matricola", "CI-08-55231");
+        set("Max", "28,9");
+        set("Utile", "26,7");
+        set("AltroComb", "");
+        set("Canale", "4");
+        set("Fumi", "118");
+        set("O2", "5,2");
+        set("CO2", "8,9");
+        set("Corretto", "42");
+        set("Comburente", "19");
+        set("Bacharach", "0");
+        set("Modulo", "1");
+        set("RendComb", "93,4");
+        set("RendMin", "89,5");
+        set("Osservazioni", "Impianto in buono stato; pulito lo scambiatore lato fumi.");
+        set("Raccomandazioni", "Verificare l'isolamento delle tubazioni in cantina.");
+        set("Prescrizioni", "Nessuna.");
+        set("Annotazioni", "NOTA PRIVATA");
+        for (const char *box :
+             {"Proprietario", "ConformeSi", "LibImpiantoSi", "LibUsoSi",  "LibCompilatoNo", "FunzionaSi",
+              "RiscaldaFI",   "RiscaldaCC", "AcsNR",         "LocaleSi",  "GeneratoriNc",   "OstruzioniSi",
+              "DimensioniSi", "FumoSi",     "TemperaturaSi", "PerditeNc", "TenutaSi",       "Singolo",
+              "Invernale",    "Acs",        "Gas",           "Naturale",  "ComandoSi",      "SicurezzaSi",
+              "ScaricoSi",    "PulitoSi",   "RiflussoNo",    "UniSi",     "Valvole",        "Sostituzione"})
+            editor_->setChecked(QStringLiteral("chk") + QLatin1String(box), true);
+    }
+
+    test::FakeServices svc_;
+    test::TempFolder folder_;
+    std::unique_ptr<test::StandInEditor> editor_;
+    std::unique_ptr<QDialog> form_;
+};
+} // namespace
+
+TEST_F(PrintFormTest, ShowsItsTitleAndOneCopy)
+{
+    open();
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Stampa Allegato II"));
+    EXPECT_EQ(form_->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Stampa Allegato II"));
+    EXPECT_EQ(form_->findChild<QLabel *>(QStringLiteral("titCopie"))->text(), QStringLiteral("Copie da stampare:"));
+    EXPECT_EQ(copies()->text(), QStringLiteral("1"));
+    EXPECT_EQ(copies()->maxLength(), 4);
+    EXPECT_EQ(button("btnStampa")->text(), QStringLiteral("Stampa"));
+    EXPECT_EQ(button("btnAnnulla")->text(), QStringLiteral("Annulla"));
+}
+
+TEST_F(PrintFormTest, OneJobPerCopyOfTheFormsBox)
+{
+    struct Case {
+        QString typed;
+        int preset;        // the count handed to the print dialog
+        int dialogAnswers; // what the user left in the dialog: overridden by the box
+        int jobs;
+    };
+    const Case cases[] = {{"1", 1, 1, 1}, {"2", 2, 1, 2}, {"3", 3, 5, 3}, {"0", 0, 1, 0}, {"", 1, 1, 1}};
+    for (const Case &c : cases) {
+        test::RecordingPrinter printer;
+        svc_.setDeviceFactory(printer.factory());
+        svc_.clearCalls();
+        open();
+        svc_.expectPrintDialog(c.dialogAnswers);
+        print(c.typed);
+        EXPECT_EQ(svc_.texts(test::Kind::PrintDialog), QStringList({QString::number(c.preset)}))
+            << c.typed.toStdString();
+        EXPECT_EQ(printer.jobs().size(), std::size_t(c.jobs)) << c.typed.toStdString();
+        for (const auto &job : printer.jobs()) {
+            EXPECT_EQ(job->pages, 1);
+            EXPECT_FALSE(job->landscape);
+        }
+        EXPECT_FALSE(form_->isVisible()) << c.typed.toStdString();
+    }
+}
+
+TEST_F(PrintFormTest, CancelInThePrintDialogKeepsTheFormOpen)
+{
+    test::RecordingPrinter printer;
+    svc_.setDeviceFactory(printer.factory());
+    open();
+    svc_.expectPrintDialog(std::nullopt);
+    print(QStringLiteral("2"));
+    EXPECT_TRUE(printer.jobs().empty());
+    EXPECT_TRUE(form_->isVisible());
+    QTest::mouseClick(button("btnAnnulla"), Qt::LeftButton);
+    EXPECT_FALSE(form_->isVisible());
+}
+
+TEST_F(PrintFormTest, CopiesTakeDigitsOnlyAndAreNormalisedOnLeaving)
+{
+    open();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {{"0a0b7", "7"}, {"", "1"}, {"x", "1"}, {"0", "0"}, {"1234", "1234"}};
+    for (const Case &c : cases) {
+        copies()->setFocus();
+        copies()->clear();
+        QTest::keyClicks(copies(), c.typed);
+        button("btnAnnulla")->setFocus();
+        EXPECT_EQ(copies()->text(), c.shown) << c.typed.toStdString();
+    }
+    // Return moves to the print button and prints nothing by itself.
+    copies()->setFocus();
+    QTest::keyClick(copies(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), button("btnStampa"));
+    EXPECT_TRUE(svc_.calls().empty());
+}
+
+TEST_F(PrintFormTest, PrintsTheCardAsTheEditorShowsIt)
+{
+    fillEditor();
+    editor_->setText(QStringLiteral("txtCatasto"), QStringLiteral("  non salvato  "));
+    test::RecordingPrinter printer;
+    svc_.setDeviceFactory(printer.factory());
+    open();
+    svc_.expectPrintDialog(1);
+    print(QStringLiteral("1"));
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const test::Recording &job = printer.job(0);
+    EXPECT_NE(job.exact(QStringLiteral("Codice catasto: non salvato")), nullptr);
+    EXPECT_NE(job.exact(QStringLiteral("Rossi")), nullptr);
+    EXPECT_EQ(std::count_if(job.texts.begin(), job.texts.end(),
+                            [](const test::DrawnText &t) { return t.text == QStringLiteral("X"); }),
+              30);
+    for (const test::DrawnText &t : job.texts) {
+        EXPECT_FALSE(t.text.contains(QStringLiteral("NOTA PRIVATA")));
+        EXPECT_FALSE(t.text.contains(QStringLiteral("57")));
+    }
+}
+
+TEST_F(PrintFormTest, WholeReportPrintsAsOnePdfPage)
+{
+    fillEditor();
+    svc_.setPrintFolder(folder_.path());
+    open();
+    svc_.expectPrintDialog(1);
+    print(QStringLiteral("1"));
+    ASSERT_EQ(svc_.printedFiles().size(), 1);
+    QFile pdf(svc_.printedFiles().at(0));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    // For a look at the page: ORVANTIS_PRINT_OUT=<folder> keeps a copy of the PDF.
+    const QString keep = qEnvironmentVariable("ORVANTIS_PRINT_OUT");
+    if (!keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath(QStringLiteral("AllegatoII.pdf")));
+        QFile::copy(pdf.fileName(), QDir(keep).filePath(QStringLiteral("AllegatoII.pdf")));
+    }
+}
+
+TEST_F(PrintFormTest, EachTypeHasItsOwnPrintForm)
+{
+    const char *titles[] = {"Stampa Allegato II", "Stampa Allegato III", "Stampa Allegato IV", "Stampa Allegato V"};
+    for (int type = 1; type <= 4; ++type) {
+        std::unique_ptr<QDialog> d(newStampaAllegato(type, nullptr));
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), QString::fromLatin1(titles[type - 1]));
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(), QString::fromLatin1(titles[type - 1]));
+    }
+}
