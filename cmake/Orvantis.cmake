@@ -40,7 +40,7 @@ function(orvantis_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE test_support ${ARG_LIBS} GTest::gtest Qt6::Test)
-    gtest_discover_tests(${ARG_NAME}
+    gtest_discover_tests(${ARG_NAME} TEST_PREFIX "${ARG_NAME}."
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg"
         DISCOVERY_TIMEOUT 60)
 endfunction()

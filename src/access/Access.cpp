@@ -114,7 +114,7 @@ ChangeResult changePassword(const QString &folder, const QString &oldPassword, c
 
 QByteArray deliveredAccessFile(const QString &password)
 {
-    return QStringLiteral("[%1]\n%2=%3\n")
+    return QStringLiteral("[%1]\r\n%2=%3\r\n")
         .arg(QLatin1String(section), QLatin1String(key), TCrypt::Encripta(normalised(password)))
         .toUtf8();
 }

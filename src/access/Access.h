@@ -36,7 +36,8 @@ enum class ChangeResult { WrongOld, NotConfirmed, Unstorable, Done, Failure };
 ChangeResult changePassword(const QString &folder, const QString &oldPassword, const QString &newPassword,
                             const QString &confirmation);
 
-// The text of the access file delivered with the program for a password.
+// The text of the access file delivered with the program for a password (CR LF line ends, as the
+// settings files the program creates).
 QByteArray deliveredAccessFile(const QString &password);
 
 } // namespace accesslock

@@ -166,7 +166,7 @@ std::optional<std::vector<std::pair<int, Record>>> pick(const QString &folder, c
         lines << line(r);
     std::vector<std::pair<int, Record>> found;
     for (int i : lists::pickMatches(lines, selected))
-        { found.clear(); found.emplace_back(i + 1, (*records)[size_t(i)]); }
+        found.emplace_back(i + 1, (*records)[size_t(i)]);
     return found;
 }
 
@@ -245,7 +245,7 @@ Transfers intoPlant(const QString &form, const Record &r)
         {"txtCognomeResp", "Cognome"}, {"txtNomeResp", "Nome"},
         {"txtCodFiscResp", "CodFisc"}, {"txtRagioneResp", "Ragione"},
         {"txtIvaResp", "PartitaIva"},  {"txtIndirizzoResp", "Indirizzo"},
-        {"txtNumResp", "Num"}, {"txtNote", "Note"},         {"txtComuneResp", "Comune"},
+        {"txtNumResp", "Num"},         {"txtComuneResp", "Comune"},
         {"txtProvResp", "Prov"},       {"txtFabbricante", "Fabbricante"},
         {"txtModello", "Modello"},     {"txtMatricola", "Matricola"},
     };

@@ -68,6 +68,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner)
         button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), QRect(178, 482, 150, 34));
     btnAnnulla = button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(344, 482, 112, 34));
 
+    // Return in a description must not press a button of the dialog.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+
     connect(txtFile[0], &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile01Change);
     connect(txtFile[1], &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile02Change);
     connect(txtFile[2], &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile03Change);

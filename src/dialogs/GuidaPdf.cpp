@@ -42,11 +42,12 @@ bool write(const QString &path, const std::vector<helptexts::Topic> &topics, con
 {
     QFile::remove(path);
     {
+        // No page margins of our own: the document lays its text out 2 cm from every edge.
         QPdfWriter writer(path);
         writer.setTitle(QStringLiteral("Orvantis Pro - Guida all'utilizzo del software"));
         writer.setCreator(QStringLiteral("Orvantis Pro"));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Millimeter));
         QTextDocument doc;
         doc.setHtml(html(topics, version));

@@ -221,6 +221,9 @@ QWidget *ReportEditor::buildSectionColumn()
         mark->setObjectName(QStringLiteral("tmpSezione") + sections[i].letter);
         mark->setFixedWidth(16);
         mark->setStyleSheet(QStringLiteral("color: #d2691e;"));
+        QSizePolicy keep = mark->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the buttons stay in line whichever section is shown
+        mark->setSizePolicy(keep);
         auto *button = new QPushButton(sections[i].button, column);
         button->setObjectName(QStringLiteral("cmdSezione") + sections[i].letter);
         button->setFocusPolicy(Qt::NoFocus);

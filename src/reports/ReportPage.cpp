@@ -135,13 +135,13 @@ void printReportPage(QPagedPaintDevice &device, const PageTable &page, const Car
 {
     const QPageLayout layout = device.pageLayout();
     const int dpi = device.logicalDpiX();
-    // In inches, not the layout's pixel rectangles, which start from the size in whole points.
-    const QRectF paper = layout.fullRect(QPageLayout::Inch);
-    const QRectF printable = layout.paintRect(QPageLayout::Inch);
+    // The painter starts at the printable area, whose size the device gives in dots; the layout is
+    // measured on the whole sheet, so the margins are added back.
+    const QMargins margins = layout.mode() == QPageLayout::FullPageMode ? QMargins() : layout.marginsPixels(dpi);
     QPainter painter(&device);
-    // The painter starts at the printable area; the layout is measured from the paper's corner.
-    painter.translate(-(printable.topLeft() - paper.topLeft()) * dpi);
-    drawReportPage(painter, page, card, paper.width() * dpi, paper.height() * dpi, dpi);
+    painter.translate(-margins.left(), -margins.top());
+    drawReportPage(painter, page, card, device.width() + margins.left() + margins.right(),
+                   device.height() + margins.top() + margins.bottom(), dpi);
 }
 
 const PageTable *reportPage(int type)

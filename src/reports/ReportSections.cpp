@@ -68,6 +68,7 @@ QWidget *makePiece(const Piece &piece, const RecordTable &record, QWidget *panel
         combo->setObjectName(QStringLiteral("txt") + piece.name);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // no inline completion: a typed "M" stays "M"
         combo->addItems(ElencoProvince());
         combo->setCurrentIndex(-1);
         combo->lineEdit()->setMaxLength(capacityOf(record, piece.name));
@@ -84,6 +85,7 @@ QWidget *makePiece(const Piece &piece, const RecordTable &record, QWidget *panel
         auto *button = new QPushButton(piece.text, panel);
         button->setObjectName(piece.name);
         button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(piece.text) + 24);
         return button;
     }
     }
@@ -138,6 +140,8 @@ QWidget *buildSectionPanel(const Section &section, const RecordTable &record, QW
             t->setFont(f);
             t->setStyleSheet(QStringLiteral("color: #00008b;"));
             row->addWidget(t);
+            if (!line.pieces.empty())
+                row->addSpacing(16);
             for (const Piece &p : line.pieces)
                 row->addWidget(makePiece(p, record, panel));
             row->addStretch(1);

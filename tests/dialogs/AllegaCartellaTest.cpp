@@ -242,3 +242,21 @@ TEST(DialogsAvvisoPercorsi, BoundaryOfTheField)
     ASSERT_TRUE(allegati::avvisoPercorsi(s).has_value());
     EXPECT_TRUE(allegati::avvisoPercorsi(s)->contains(QStringLiteral("2\u00B0 file allegato supera")));
 }
+
+TEST_F(DialogsAttachments, ReturnInADescriptionPressesNoButton)
+{
+    test::FakeServices svc;
+    TfrmAllegaCartella dlg;
+    dlg.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("anagrafica"));
+    const Snapshot before = snapshot();
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QLineEdit *desc = edit(dlg, QStringLiteral("txtDesc01"));
+    desc->setFocus();
+    QTest::keyClicks(desc, QStringLiteral("Certificato"));
+    QTest::keyClick(desc, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(svc.calls().empty());
+    EXPECT_EQ(snapshot(), before);
+}

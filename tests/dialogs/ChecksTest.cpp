@@ -31,6 +31,20 @@ TEST(DialogsCheckCF, TaxCodes)
         EXPECT_EQ(CheckCF(QString::fromUtf16(c.text)), c.valid) << QString::fromUtf16(c.text).toStdString();
 }
 
+TEST(DialogsCheckCF, EveryCharacterOfTheTablesAtOddAndEvenPositions)
+{
+    // Between them these codes put each of "0".."9" and "A".."Z" once at an odd and once at an even
+    // position; their control letters were worked out apart from this code, from the official tables.
+    for (const char *code : {"001122334455667K", "8798A9BACBDCEDFB", "GEHFIGJHKILJMKNJ", "OLPMQNROSPTQURVW",
+                             "WSXTYUZV0W0X0Y0L", "0Z0000000000000H"}) {
+        const QString valid = QString::fromLatin1(code);
+        EXPECT_TRUE(CheckCF(valid)) << code;
+        QString wrong = valid;
+        wrong[15] = QChar(u'A' + (wrong[15].unicode() - u'A' + 1) % 26);
+        EXPECT_FALSE(CheckCF(wrong)) << code;
+    }
+}
+
 TEST(DialogsCheckCF, CharactersBetweenNineAndAAreWorthZero)
 {
     // ":" .. "@" count 0 in odd and even positions, so the control letter of "::::::::::::::::" is "A".

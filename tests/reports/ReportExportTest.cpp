@@ -140,7 +140,7 @@ QString expectedTable(const std::vector<QStringList> &rows)
     return table + QStringLiteral("</table>");
 }
 
-class ExportFormTest : public ::testing::Test
+class ReportsExportForm : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -174,7 +174,7 @@ protected:
 };
 } // namespace
 
-TEST(ReportExportColumns, FollowTheColumnTableForEveryType)
+TEST(ReportsExportColumns, FollowTheColumnTableForEveryType)
 {
     for (int type = 1; type <= 4; ++type) {
         const auto columns = excelColumns(exportColumns(reportType(type)));
@@ -187,7 +187,7 @@ TEST(ReportExportColumns, FollowTheColumnTableForEveryType)
     }
 }
 
-TEST(ReportExportColumns, RoleIsTheLastTickedFlagInOrder)
+TEST(ReportsExportColumns, RoleIsTheLastTickedFlagInOrder)
 {
     const auto &columns = exportColumns(reportType(1));
     const ReportColumn &role = columns.at(15);
@@ -210,7 +210,7 @@ TEST(ReportExportColumns, RoleIsTheLastTickedFlagInOrder)
     EXPECT_EQ(columnValue(columns.at(24), test::report(reportType(1), {{"FunzionaSi", "No"}})), QStringLiteral("No"));
 }
 
-TEST(ReportExportFile, OneReportArchiveGivesTheHeaderAndOneRow)
+TEST(ReportsExportFile, OneReportArchiveGivesTheHeaderAndOneRow)
 {
     test::TempFolder folder;
     const QString archive = folder.file(QStringLiteral("2015.al2"));
@@ -233,7 +233,7 @@ TEST(ReportExportFile, OneReportArchiveGivesTheHeaderAndOneRow)
     EXPECT_FALSE(bytes.contains('\r'));
 }
 
-TEST_F(ExportFormTest, GridShowsOneNumberedRowPerReportInArchiveOrder)
+TEST_F(ReportsExportForm, GridShowsOneNumberedRowPerReportInArchiveOrder)
 {
     Record second = test::report(reportType(1), {{"Data", "01/01/2015"}, {"FunzionaSi", "No"}});
     test::writeArchive(path_, {filledReport(), second});
@@ -252,7 +252,7 @@ TEST_F(ExportFormTest, GridShowsOneNumberedRowPerReportInArchiveOrder)
     EXPECT_EQ(cell(1, 25), QStringLiteral("No"));
 }
 
-TEST_F(ExportFormTest, ExportWritesTheFileAndOpensItOnRequest)
+TEST_F(ReportsExportForm, ExportWritesTheFileAndOpensItOnRequest)
 {
     test::writeArchive(path_, {filledReport()});
     open();
@@ -264,7 +264,7 @@ TEST_F(ExportFormTest, ExportWritesTheFileAndOpensItOnRequest)
     EXPECT_EQ(svc_.opened(), QStringList({out}));
 }
 
-TEST_F(ExportFormTest, ExportWritesWhatTheGridShows)
+TEST_F(ReportsExportForm, ExportWritesWhatTheGridShows)
 {
     test::writeArchive(path_, {filledReport()});
     open();
@@ -277,7 +277,7 @@ TEST_F(ExportFormTest, ExportWritesWhatTheGridShows)
     EXPECT_TRUE(svc_.opened().isEmpty());
 }
 
-TEST_F(ExportFormTest, NoToTheFirstQuestionWritesNothing)
+TEST_F(ReportsExportForm, NoToTheFirstQuestionWritesNothing)
 {
     test::writeArchive(path_, {filledReport()});
     open();
@@ -286,7 +286,7 @@ TEST_F(ExportFormTest, NoToTheFirstQuestionWritesNothing)
     EXPECT_FALSE(QFile::exists(QDir(folder_.path()).filePath(QStringLiteral("Allegati_II.xls"))));
 }
 
-TEST_F(ExportFormTest, EmptyYearExportsTheHeaderRowOnly)
+TEST_F(ReportsExportForm, EmptyYearExportsTheHeaderRowOnly)
 {
     open();
     EXPECT_EQ(grid()->rowCount(), 0);
@@ -297,7 +297,7 @@ TEST_F(ExportFormTest, EmptyYearExportsTheHeaderRowOnly)
                     .endsWith(text::toWin1252(expectedTable({})) + "</body></html>"));
 }
 
-TEST_F(ExportFormTest, FileThatCannotBeWrittenShowsTheFailureAndOpensNothing)
+TEST_F(ReportsExportForm, FileThatCannotBeWrittenShowsTheFailureAndOpensNothing)
 {
     test::writeArchive(path_, {filledReport()});
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("Allegati_II.xls")));
@@ -307,7 +307,7 @@ TEST_F(ExportFormTest, FileThatCannotBeWrittenShowsTheFailureAndOpensNothing)
     EXPECT_TRUE(svc_.opened().isEmpty());
 }
 
-TEST_F(ExportFormTest, HelpShowsTheTypesTitle)
+TEST_F(ReportsExportForm, HelpShowsTheTypesTitle)
 {
     QString title;
     QString help;

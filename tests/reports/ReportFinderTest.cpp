@@ -16,7 +16,7 @@ const ReportType &type1()
 }
 } // namespace
 
-TEST(RigaAllegato, PadsEachPieceToItsWidth)
+TEST(ReportsRigaAllegato, PadsEachPieceToItsWidth)
 {
     const Record r = test::report(type1(), {{"NumRapporto", "12"},
                                             {"Data", "03/03/2015"},
@@ -32,7 +32,7 @@ TEST(RigaAllegato, PadsEachPieceToItsWidth)
     EXPECT_EQ(rigaAllegato(r).size(), 165);
 }
 
-TEST(RigaAllegato, CutsLongPiecesAndLeavesTheFlagAsStored)
+TEST(ReportsRigaAllegato, CutsLongPiecesAndLeavesTheFlagAsStored)
 {
     const Record r = test::report(type1(), {{"NumRapporto", "1234567890123456789012345678"},
                                             {"Data", "01/01/2015"},
@@ -50,7 +50,7 @@ TEST(RigaAllegato, CutsLongPiecesAndLeavesTheFlagAsStored)
     EXPECT_TRUE(rigaAllegato(test::report(type1(), {})).endsWith(QStringLiteral("  Funziona: ")));
 }
 
-class FinderSearchTest : public ::testing::Test
+class ReportsFinderSearch : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -89,7 +89,7 @@ protected:
     std::vector<Record> records_;
 };
 
-TEST_F(FinderSearchTest, ListsTheReportsThatMeetEveryCriterion)
+TEST_F(ReportsFinderSearch, ListsTheReportsThatMeetEveryCriterion)
 {
     // Criteria in box order: Tecnico, Data, CognomeResp, RagioneResp, CodFiscResp, IvaResp, Catasto,
     // Matricola, Osservazioni, Annotazioni.
@@ -124,7 +124,7 @@ TEST_F(FinderSearchTest, ListsTheReportsThatMeetEveryCriterion)
     }
 }
 
-TEST_F(FinderSearchTest, MissingArchiveIsCreatedEmpty)
+TEST_F(ReportsFinderSearch, MissingArchiveIsCreatedEmpty)
 {
     const QString missing = folder_.file(QStringLiteral("2016.al2"));
     const FinderSearch found = searchReports(missing, type1(), {});
@@ -134,13 +134,13 @@ TEST_F(FinderSearchTest, MissingArchiveIsCreatedEmpty)
     EXPECT_EQ(QFileInfo(missing).size(), 0);
 }
 
-TEST_F(FinderSearchTest, UnreadableArchiveFails)
+TEST_F(ReportsFinderSearch, UnreadableArchiveFails)
 {
     const FinderSearch found = searchReports(folder_.path(), type1(), {});
     EXPECT_FALSE(found.ok);
 }
 
-TEST_F(FinderSearchTest, PartialRecordAtTheEndIsNeverListed)
+TEST_F(ReportsFinderSearch, PartialRecordAtTheEndIsNeverListed)
 {
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -149,7 +149,7 @@ TEST_F(FinderSearchTest, PartialRecordAtTheEndIsNeverListed)
     EXPECT_EQ(searchReports(path(), type1(), {}).lines.size(), 3);
 }
 
-TEST(FinderPick, ReturnsEveryEqualLineInFileOrder)
+TEST(ReportsFinderPick, ReturnsEveryEqualLineInFileOrder)
 {
     test::TempFolder folder;
     const QString path = folder.file(QStringLiteral("2015.al2"));
@@ -169,7 +169,7 @@ TEST(FinderPick, ReturnsEveryEqualLineInFileOrder)
     EXPECT_FALSE(pickReports(folder.path(), type1(), rigaAllegato(same("x"))));
 }
 
-TEST(FinderPick, TransfersEveryFieldAndReadsFlagsThreeWays)
+TEST(ReportsFinderPick, TransfersEveryFieldAndReadsFlagsThreeWays)
 {
     const Record r =
         test::report(type1(), {{"Tecnico", "Ugo Neri"}, {"ConformeSi", kSi}, {"ConformeNo", "No"}, {"LocaleSi", "??"}});

@@ -96,7 +96,7 @@ CardSnapshot filledCard()
 
 } // namespace
 
-TEST(ReportPageAllegatoII, EverySquareLiesAtItsPlace)
+TEST(ReportsPageAllegatoII, EverySquareLiesAtItsPlace)
 {
     const auto r = draw({});
     std::vector<QRectF> squares;
@@ -114,7 +114,7 @@ TEST(ReportPageAllegatoII, EverySquareLiesAtItsPlace)
     EXPECT_TRUE(marks(*r).empty()); // unticked boxes print empty squares
 }
 
-TEST(ReportPageAllegatoII, EveryFlagOfTheRecordHasOneSquareAndItsX)
+TEST(ReportsPageAllegatoII, EveryFlagOfTheRecordHasOneSquareAndItsX)
 {
     QSet<QString> flags;
     for (const FieldInfo &field : reportType(1).record->fields())
@@ -138,7 +138,7 @@ TEST(ReportPageAllegatoII, EveryFlagOfTheRecordHasOneSquareAndItsX)
     }
 }
 
-TEST(ReportPageAllegatoII, OneXPerTickedBox)
+TEST(ReportsPageAllegatoII, OneXPerTickedBox)
 {
     CardSnapshot card;
     for (const Square &s : partSquares())
@@ -146,7 +146,7 @@ TEST(ReportPageAllegatoII, OneXPerTickedBox)
     EXPECT_EQ(marks(*draw(card)).size(), partSquares().size());
 }
 
-TEST(ReportPageAllegatoII, FrameBoxesAndSignatureRules)
+TEST(ReportsPageAllegatoII, FrameBoxesAndSignatureRules)
 {
     const auto r = draw({});
     const auto hasRect = [&](double l, double t, double rt, double b, bool filled) {
@@ -167,7 +167,7 @@ TEST(ReportPageAllegatoII, FrameBoxesAndSignatureRules)
     EXPECT_TRUE(hasRect(100, 270, 170, 270.1, true));
 }
 
-TEST(ReportPageAllegatoII, ValuesAreJoinedToTheirCaptions)
+TEST(ReportsPageAllegatoII, ValuesAreJoinedToTheirCaptions)
 {
     CardSnapshot card = filledCard();
     card.texts[QStringLiteral("Gruppo")] = QString();
@@ -214,7 +214,7 @@ TEST(ReportPageAllegatoII, ValuesAreJoinedToTheirCaptions)
     EXPECT_NEAR(fumi->top(), 157 * u, 1.5);
 }
 
-TEST(ReportPageAllegatoII, PersonalNotesAndReportNumberAreNeverPrinted)
+TEST(ReportsPageAllegatoII, PersonalNotesAndReportNumberAreNeverPrinted)
 {
     const auto r = draw(filledCard());
     for (const test::DrawnText &t : r->texts) {
@@ -223,7 +223,7 @@ TEST(ReportPageAllegatoII, PersonalNotesAndReportNumberAreNeverPrinted)
     }
 }
 
-TEST(ReportPageAllegatoII, LongValueStaysOnOneLine)
+TEST(ReportsPageAllegatoII, LongValueStaysOnOneLine)
 {
     CardSnapshot card;
     card.texts.insert(QStringLiteral("Osservazioni"), QString(250, QLatin1Char('W')));
@@ -235,7 +235,7 @@ TEST(ReportPageAllegatoII, LongValueStaysOnOneLine)
 
 // Each caption (the page with an empty card) ends before whatever stands to its right on its row:
 // the next text, a square, a box edge or the frame.
-TEST(ReportPageAllegatoII, EveryCaptionFitsItsPlaceOnA4)
+TEST(ReportsPageAllegatoII, EveryCaptionFitsItsPlaceOnA4)
 {
     const auto r = draw({});
     ASSERT_FALSE(r->texts.empty());
@@ -261,7 +261,7 @@ TEST(ReportPageAllegatoII, EveryCaptionFitsItsPlaceOnA4)
     }
 }
 
-TEST(ReportPageMachinery, FieldsAndCaptionsOfAText)
+TEST(ReportsPageMachinery, FieldsAndCaptionsOfAText)
 {
     EXPECT_EQ(fieldsOf(QStringLiteral("Indirizzo: {IndirizzoImp} N. {NumImp}")),
               QStringList({QStringLiteral("IndirizzoImp"), QStringLiteral("NumImp")}));
@@ -271,7 +271,7 @@ TEST(ReportPageMachinery, FieldsAndCaptionsOfAText)
     EXPECT_EQ(fillText(QStringLiteral("{O2}%"), card), QStringLiteral("3,5%"));
 }
 
-TEST(ReportPageMachinery, EveryFieldAPageNamesIsATextFieldOfItsRecord)
+TEST(ReportsPageMachinery, EveryFieldAPageNamesIsATextFieldOfItsRecord)
 {
     for (int type = 1; type <= 4; ++type) {
         const PageTable *page = reportPage(type);

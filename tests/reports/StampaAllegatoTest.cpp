@@ -21,7 +21,7 @@ using namespace reports;
 
 namespace {
 
-class PrintFormTest : public ::testing::Test
+class ReportsPrintForm : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -117,7 +117,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PrintFormTest, ShowsItsTitleAndOneCopy)
+TEST_F(ReportsPrintForm, ShowsItsTitleAndOneCopy)
 {
     open();
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Stampa Allegato II"));
@@ -129,7 +129,7 @@ TEST_F(PrintFormTest, ShowsItsTitleAndOneCopy)
     EXPECT_EQ(button("btnAnnulla")->text(), QStringLiteral("Annulla"));
 }
 
-TEST_F(PrintFormTest, OneJobPerCopyOfTheFormsBox)
+TEST_F(ReportsPrintForm, OneJobPerCopyOfTheFormsBox)
 {
     struct Case {
         QString typed;
@@ -156,7 +156,7 @@ TEST_F(PrintFormTest, OneJobPerCopyOfTheFormsBox)
     }
 }
 
-TEST_F(PrintFormTest, CancelInThePrintDialogKeepsTheFormOpen)
+TEST_F(ReportsPrintForm, CancelInThePrintDialogKeepsTheFormOpen)
 {
     test::RecordingPrinter printer;
     svc_.setDeviceFactory(printer.factory());
@@ -169,7 +169,7 @@ TEST_F(PrintFormTest, CancelInThePrintDialogKeepsTheFormOpen)
     EXPECT_FALSE(form_->isVisible());
 }
 
-TEST_F(PrintFormTest, CopiesTakeDigitsOnlyAndAreNormalisedOnLeaving)
+TEST_F(ReportsPrintForm, CopiesTakeDigitsOnlyAndAreNormalisedOnLeaving)
 {
     open();
     QApplication::setActiveWindow(form_.get());
@@ -193,7 +193,7 @@ TEST_F(PrintFormTest, CopiesTakeDigitsOnlyAndAreNormalisedOnLeaving)
     EXPECT_TRUE(svc_.calls().empty());
 }
 
-TEST_F(PrintFormTest, PrintsTheCardAsTheEditorShowsIt)
+TEST_F(ReportsPrintForm, PrintsTheCardAsTheEditorShowsIt)
 {
     fillEditor();
     editor_->setText(QStringLiteral("txtCatasto"), QStringLiteral("  non salvato  "));
@@ -215,7 +215,7 @@ TEST_F(PrintFormTest, PrintsTheCardAsTheEditorShowsIt)
     }
 }
 
-TEST_F(PrintFormTest, WholeReportPrintsAsOnePdfPage)
+TEST_F(ReportsPrintForm, WholeReportPrintsAsOnePdfPage)
 {
     fillEditor();
     svc_.setPrintFolder(folder_.path());
@@ -236,7 +236,7 @@ TEST_F(PrintFormTest, WholeReportPrintsAsOnePdfPage)
     }
 }
 
-TEST_F(PrintFormTest, EachTypeHasItsOwnPrintForm)
+TEST_F(ReportsPrintForm, EachTypeHasItsOwnPrintForm)
 {
     const char *titles[] = {"Stampa Allegato II", "Stampa Allegato III", "Stampa Allegato IV", "Stampa Allegato V"};
     for (int type = 1; type <= 4; ++type) {

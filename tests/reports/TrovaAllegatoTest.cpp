@@ -22,7 +22,7 @@ using namespace reports;
 
 namespace {
 
-class FinderFormTest : public ::testing::Test
+class ReportsFinderForm : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -85,7 +85,7 @@ Record reportOf(const char *number, const char *surname, const char *tecnico = "
 }
 } // namespace
 
-TEST_F(FinderFormTest, OpensOnTheCriteriaWithTheTypesTexts)
+TEST_F(ReportsFinderForm, OpensOnTheCriteriaWithTheTypesTexts)
 {
     open();
     EXPECT_EQ(finder_->windowTitle(), QStringLiteral(" Trova Allegati II in archivio"));
@@ -107,7 +107,7 @@ TEST_F(FinderFormTest, OpensOnTheCriteriaWithTheTypesTexts)
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
 }
 
-TEST_F(FinderFormTest, SearchShowsTheSortedListAndItsCount)
+TEST_F(ReportsFinderForm, SearchShowsTheSortedListAndItsCount)
 {
     test::writeArchive(path_, {reportOf("2", "De Rossi"), reportOf("10", "Rossi"), reportOf("3", "Verdi")});
     open();
@@ -121,7 +121,7 @@ TEST_F(FinderFormTest, SearchShowsTheSortedListAndItsCount)
     EXPECT_TRUE(svc_.calls().empty());
 }
 
-TEST_F(FinderFormTest, EmptyYearGivesAnEmptyListAndLeavesTheArchiveBehind)
+TEST_F(ReportsFinderForm, EmptyYearGivesAnEmptyListAndLeavesTheArchiveBehind)
 {
     open();
     search();
@@ -135,7 +135,7 @@ TEST_F(FinderFormTest, EmptyYearGivesAnEmptyListAndLeavesTheArchiveBehind)
     click(QStringLiteral("btnStampa"));
 }
 
-TEST_F(FinderFormTest, ArchiveThatCannotBeOpenedKeepsTheCriteria)
+TEST_F(ReportsFinderForm, ArchiveThatCannotBeOpenedKeepsTheCriteria)
 {
     editor_->setText(QStringLiteral("lblFile"), folder_.path()); // a folder, not a file
     open();
@@ -145,7 +145,7 @@ TEST_F(FinderFormTest, ArchiveThatCannotBeOpenedKeepsTheCriteria)
     EXPECT_FALSE(find(QStringLiteral("panContainer"))->isVisible());
 }
 
-TEST_F(FinderFormTest, ReturnInACriterionDoesNotSearch)
+TEST_F(ReportsFinderForm, ReturnInACriterionDoesNotSearch)
 {
     test::writeArchive(path_, {reportOf("1", "Rossi")});
     open();
@@ -155,7 +155,7 @@ TEST_F(FinderFormTest, ReturnInACriterionDoesNotSearch)
     EXPECT_EQ(list()->count(), 0);
 }
 
-TEST_F(FinderFormTest, FindNextWrapsAndResumesAfterTheSelection)
+TEST_F(ReportsFinderForm, FindNextWrapsAndResumesAfterTheSelection)
 {
     test::writeArchive(path_, {reportOf("1", "Bianchi"), reportOf("2", "Rossi"), reportOf("3", "Rossini")});
     open();
@@ -175,7 +175,7 @@ TEST_F(FinderFormTest, FindNextWrapsAndResumesAfterTheSelection)
     EXPECT_EQ(selected(), 1); // no match changes nothing
 }
 
-TEST_F(FinderFormTest, DoubleClickLoadsTheLastEqualReportIntoTheEditor)
+TEST_F(ReportsFinderForm, DoubleClickLoadsTheLastEqualReportIntoTheEditor)
 {
     Record first = reportOf("7", "Neri", "primo");
     first.set(QStringLiteral("LocaleSi"), kSi);
@@ -202,7 +202,7 @@ TEST_F(FinderFormTest, DoubleClickLoadsTheLastEqualReportIntoTheEditor)
     EXPECT_EQ(list()->count(), 0); // closing empties the list
 }
 
-TEST_F(FinderFormTest, AnotherTypesTagLoadsNothing)
+TEST_F(ReportsFinderForm, AnotherTypesTagLoadsNothing)
 {
     test::writeArchive(path_, {reportOf("7", "Neri", "primo")});
     editor_->setText(QStringLiteral("txtTecnico"), QStringLiteral("sullo schermo"));
@@ -214,7 +214,7 @@ TEST_F(FinderFormTest, AnotherTypesTagLoadsNothing)
     EXPECT_EQ(editor_->text(QStringLiteral("lblPosizione")), QString());
 }
 
-TEST_F(FinderFormTest, TagIsComparedAfterTrimming)
+TEST_F(ReportsFinderForm, TagIsComparedAfterTrimming)
 {
     test::writeArchive(path_, {reportOf("7", "Neri", "primo")});
     open(QStringLiteral("  AllegatoII "));
@@ -224,7 +224,7 @@ TEST_F(FinderFormTest, TagIsComparedAfterTrimming)
     EXPECT_EQ(editor_->text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
 }
 
-TEST_F(FinderFormTest, PrintsTheSummaryInLandscape)
+TEST_F(ReportsFinderForm, PrintsTheSummaryInLandscape)
 {
     test::writeArchive(path_, {reportOf("1", "Rossi"), reportOf("2", "Verdi")});
     test::RecordingPrinter printer;
@@ -246,7 +246,7 @@ TEST_F(FinderFormTest, PrintsTheSummaryInLandscape)
     EXPECT_EQ(texts.at(2), rigaAllegato(reportOf("2", "Verdi")));
 }
 
-TEST_F(FinderFormTest, EachTypeHasItsOwnFinder)
+TEST_F(ReportsFinderForm, EachTypeHasItsOwnFinder)
 {
     const char *captions[] = {" Trova Allegati II in archivio", " Trova Allegati III in archivio",
                               " Trova Allegati IV in archivio", " Trova Allegati V in archivio"};
