@@ -244,5 +244,9 @@ QString NormalizzaQuantita(const QString &s)
 
 QString NormalizzaUno(const QString &s)
 {
+    // A comma at either end is read as a slip of the finger, not as a decimal point.
+    const QString t = text::trim(s);
+    if (t.startsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char(',')))
+        return QStringLiteral("1");
     return rounded(s, 0).value_or(QStringLiteral("1"));
 }

@@ -25,4 +25,5 @@ QString NormalizzaImporto(const QString &s);          // 4 decimals + FixDecimal
 QString NormalizzaImportoMagazzino(const QString &s); // as above, but blank -> "0,00"
 QString NormalizzaDecimale(const QString &s);         // 4 decimals, no completion; bad -> ""
 QString NormalizzaQuantita(const QString &s);         // whole number; blank or bad -> "0"
-QString NormalizzaUno(const QString &s);              // numbering start and copies: whole; blank or bad -> "1"
+QString
+NormalizzaUno(const QString &s); // numbering start and copies: whole; blank, bad or a comma at either end -> "1"

@@ -10,11 +10,10 @@
 #include "dialogs/Misc.h"
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TfrmAnagrafica *frmAnagrafica = nullptr;
@@ -55,65 +54,6 @@ const QString kTestoGuida = QStringLiteral(
     "acconsentono a ricevere materiale pubblicitario e dei Clienti da ricontattare per questioni in sospeso; "
     "un doppio clic su una voce di ciascun elenco richiama la scheda nella schermata.");
 
-struct ToolbarButton {
-    const char *name;
-    QStyle::StandardPixmap icon;
-    const char *caption;
-    const char *hint;
-    void (TfrmAnagrafica::*slot)();
-};
-
-const ToolbarButton kToolbar[] = {
-    {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.",
-     &TfrmAnagrafica::cmdNuovoClick},
-    {"cmdSalva", QStyle::SP_DialogSaveButton, "Salva", "Salva la scheda corrente in archivio.",
-     &TfrmAnagrafica::cmdSalvaClick},
-    {"cmdDuplica", QStyle::SP_FileLinkIcon, "Duplica",
-     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
-     &TfrmAnagrafica::cmdDuplicaClick},
-    {"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova", "Trova una scheda in archivio.",
-     &TfrmAnagrafica::cmdTrovaClick},
-    {"cmdStampa", QStyle::SP_FileDialogDetailedView, "Stampa", "Stampa la scheda corrente.",
-     &TfrmAnagrafica::cmdStampaClick},
-    {"cmdEsporta", QStyle::SP_DriveHDIcon, "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.",
-     &TfrmAnagrafica::cmdEsportaClick},
-    {"cmdFile", QStyle::SP_DirOpenIcon, "Allegati", "Allega file alla scheda corrente.", &TfrmAnagrafica::cmdFileClick},
-    {"cmdPubblicita", QStyle::SP_FileDialogListView, "Pubblicit\u00E0",
-     "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicit\u00E0.",
-     &TfrmAnagrafica::cmdPubblicitaClick},
-    {"cmdRicontatta", QStyle::SP_MessageBoxInformation, "Ricontatta",
-     "Visualizza l'elenco dei Clienti da ricontattare.", &TfrmAnagrafica::cmdRicontattaClick},
-    {"cmdElimina", QStyle::SP_TrashIcon, "Elimina", "Cancella i dati della scheda corrente.",
-     &TfrmAnagrafica::cmdEliminaClick},
-    {"cmdGuida", QStyle::SP_DialogHelpButton, "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-     &TfrmAnagrafica::cmdGuidaClick},
-    {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci", "Esci da questa schermata di lavoro.",
-     &TfrmAnagrafica::cmdEsciClick},
-};
-
-const ToolbarButton kArrows[] = {
-    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "Prima", "Visualizza la prima scheda in archivio.",
-     &TfrmAnagrafica::cmdPrimoClick},
-    {"cmdIndietro", QStyle::SP_MediaSeekBackward, "Precedente", "Visualizza la scheda precedente in archivio.",
-     &TfrmAnagrafica::cmdIndietroClick},
-    {"cmdAvanti", QStyle::SP_MediaSeekForward, "Successiva", "Visualizza la scheda successiva in archivio.",
-     &TfrmAnagrafica::cmdAvantiClick},
-    {"cmdUltimo", QStyle::SP_MediaSkipForward, "Ultima", "Visualizza l'ultima scheda in archivio.",
-     &TfrmAnagrafica::cmdUltimoClick},
-};
-
-// The buttons beside the boxes and the two list flags.
-const std::pair<const char *, const char *> kFieldHints[] = {
-    {"btnCodFisc", "Controlla il codice fiscale."},
-    {"btnPartitaIva", "Controlla il numero di partita IVA."},
-    {"btnCarta", "Controlla il numero di carta di credito."},
-    {"btnIban", "Controlla l'IBAN."},
-    {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
-    {"chkPubblicita", "Annota che il Cliente acconsente a ricevere materiale pubblicitario e ad essere contattato "
-                      "per scopi promozionali."},
-    {"chkRicontatta", "Annota che il Cliente \u00E8 da ricontattare per questioni in sospeso."},
-};
-
 QLineEdit *lineEditOf(QObject *o)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(o))
@@ -135,57 +75,12 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 
     auto *layout = new QVBoxLayout(this);
-    QWidget *toolbar = buildToolbar();
+    QWidget *toolbar = buildToolbar(this);
     layout->addWidget(toolbar);
-
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("bkgScheda"));
-    auto *grid = new QGridLayout(content);
-    grid->addWidget(
-        new SezioneScheda(QStringLiteral("Cliente"),
-                          {{QStringLiteral("txtCognome")},
-                           {QStringLiteral("txtNome")},
-                           {QStringLiteral("txtRagione")},
-                           {QStringLiteral("txtIndirizzo"), QStringLiteral("txtNum")},
-                           {QStringLiteral("txtComune"), QStringLiteral("txtProv"), QStringLiteral("txtCap")},
-                           {QStringLiteral("chkProprietario"), QStringLiteral("chkOccupante"),
-                            QStringLiteral("chkAmministratore"), QStringLiteral("chkTerzo")}},
-                          content),
-        0, 0);
-    grid->addWidget(new SezioneScheda(QStringLiteral("Recapiti"),
-                                      {{QStringLiteral("txtTelCasa"), QStringLiteral("txtTelUff")},
-                                       {QStringLiteral("txtTelCel"), QStringLiteral("txtFax")},
-                                       {QStringLiteral("txtEmail"), QStringLiteral("btnEmail")},
-                                       {QStringLiteral("txtRecapito")}},
-                                      content),
-                    1, 0);
-    grid->addWidget(new SezioneScheda(QStringLiteral("Dati fiscali e di pagamento"),
-                                      {{QStringLiteral("txtCodFisc"), QStringLiteral("btnCodFisc")},
-                                       {QStringLiteral("txtPartitaIva"), QStringLiteral("btnPartitaIva")},
-                                       {QStringLiteral("txtCarta"), QStringLiteral("btnCarta")},
-                                       {QStringLiteral("txtScadeCarta")},
-                                       {QStringLiteral("txtIban"), QStringLiteral("btnIban")}},
-                                      content),
-                    0, 1);
-    grid->addWidget(new SezioneScheda(QStringLiteral("Impianto"),
-                                      {{QStringLiteral("txtImpianto")},
-                                       {QStringLiteral("txtCatasto")},
-                                       {QStringLiteral("txtMatricola")},
-                                       {QStringLiteral("txtFabbricante"), QStringLiteral("txtModello")},
-                                       {QStringLiteral("txtPotenzaMax")}},
-                                      content),
-                    1, 1);
-    grid->addWidget(new SezioneScheda(QStringLiteral("Questioni in sospeso e note"),
-                                      {{QStringLiteral("txtQuestioni")},
-                                       {QStringLiteral("txtNote")},
-                                       {QStringLiteral("chkPubblicita"), QStringLiteral("chkRicontatta")}},
-                                      content),
-                    2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-    scroll->setWidget(content);
+    scroll->setWidget(buildCardSections(scroll));
     layout->addWidget(scroll, 1);
 
     auto *status = new QHBoxLayout;
@@ -208,36 +103,14 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : QWidget(parent)
 
     installInput();
     installHints(toolbar);
-    connect(findChild<QToolButton *>(QStringLiteral("btnCodFisc")), &QToolButton::clicked, this,
-            &TfrmAnagrafica::btnCodFiscClick);
-    connect(findChild<QToolButton *>(QStringLiteral("btnPartitaIva")), &QToolButton::clicked, this,
-            &TfrmAnagrafica::btnPartitaIvaClick);
-    connect(findChild<QToolButton *>(QStringLiteral("btnCarta")), &QToolButton::clicked, this,
-            &TfrmAnagrafica::btnCartaClick);
-    connect(findChild<QToolButton *>(QStringLiteral("btnIban")), &QToolButton::clicked, this,
-            &TfrmAnagrafica::btnIbanClick);
-    connect(findChild<QToolButton *>(QStringLiteral("btnEmail")), &QToolButton::clicked, this,
-            &TfrmAnagrafica::btnEmailClick);
-}
-
-QWidget *TfrmAnagrafica::buildToolbar()
-{
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("grpToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const ToolbarButton &b) {
-        QToolButton *button =
-            imageButton(QString::fromLatin1(b.name), style()->standardIcon(b.icon), QString::fromUtf8(b.caption), bar);
-        connect(button, &QToolButton::clicked, this, b.slot);
-        row->addWidget(button);
-    };
-    for (const ToolbarButton &b : kToolbar)
-        add(b);
-    row->addStretch(1);
-    for (const ToolbarButton &b : kArrows)
-        add(b);
-    return bar;
+    // Each image button runs the handler named after it: cmdSalva -> cmdSalvaClick.
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        const QByteArray handler = button->objectName().toLatin1() + "Click";
+        if (metaObject()->indexOfSlot(handler + "()") < 0)
+            continue;
+        connect(button, &QToolButton::clicked, this,
+                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
+    }
 }
 
 void TfrmAnagrafica::installInput()
@@ -262,14 +135,8 @@ void TfrmAnagrafica::installInput()
 void TfrmAnagrafica::installHints(QWidget *toolbar)
 {
     QList<QPair<QWidget *, QString>> hints;
-    const auto addHints = [&](const auto &table) {
-        for (const ToolbarButton &b : table)
-            hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
-    };
-    addHints(kToolbar);
-    addHints(kArrows);
-    for (const auto &[name, hint] : kFieldHints)
-        hints.append({forms::control(this, QString::fromLatin1(name)), QString::fromUtf8(hint)});
+    for (const auto &[name, hint] : buttonHints())
+        hints.append({forms::control(this, name), hint});
     QList<QWidget *> clearers = {this, toolbar, forms::control(this, QStringLiteral("bkgScheda"))};
     for (SezioneScheda *section : findChildren<SezioneScheda *>())
         clearers << section;

@@ -44,7 +44,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildToolbar();
     void installInput();
     void installHints(QWidget *toolbar);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace customers {
 
@@ -50,6 +51,51 @@ QWidget *makeEdit(const EditBox &box, QWidget *parent)
     return edit;
 }
 
+struct ImageButtonDef {
+    const char *name;
+    QStyle::StandardPixmap icon;
+    const char *caption; // under the image; the arrows have none
+    const char *hint;
+};
+
+const ImageButtonDef kToolbar[] = {
+    {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdSalva", QStyle::SP_DialogSaveButton, "Salva", "Salva la scheda corrente in archivio."},
+    {"cmdDuplica", QStyle::SP_FileLinkIcon, "Duplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdTrova", QStyle::SP_FileDialogContentsView, "Trova", "Trova una scheda in archivio."},
+    {"cmdStampa", QStyle::SP_FileDialogDetailedView, "Stampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", QStyle::SP_FileDialogToParent, "Esporta",
+     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdFile", QStyle::SP_DialogOpenButton, "Allegati", "Allega file alla scheda corrente."},
+    {"cmdPubblicita", QStyle::SP_FileDialogListView, "Pubblicit\u00E0",
+     "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicit\u00E0."},
+    {"cmdRicontatta", QStyle::SP_MessageBoxInformation, "Ricontatta",
+     "Visualizza l'elenco dei Clienti da ricontattare."},
+    {"cmdElimina", QStyle::SP_TrashIcon, "Elimina", "Cancella i dati della scheda corrente."},
+    {"cmdGuida", QStyle::SP_MessageBoxQuestion, "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci", "Esci da questa schermata di lavoro."},
+};
+
+const ImageButtonDef kArrows[] = {
+    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", QStyle::SP_MediaSeekBackward, "", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", QStyle::SP_MediaSeekForward, "", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", QStyle::SP_MediaSkipForward, "", "Visualizza l'ultima scheda in archivio."},
+};
+
+// The buttons beside the boxes and the two list flags.
+const std::pair<const char *, const char *> kFieldHints[] = {
+    {"btnCodFisc", "Controlla il codice fiscale."},
+    {"btnPartitaIva", "Controlla il numero di partita IVA."},
+    {"btnCarta", "Controlla il numero di carta di credito."},
+    {"btnIban", "Controlla l'IBAN."},
+    {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+    {"chkPubblicita", "Annota che il Cliente acconsente a ricevere materiale pubblicitario e ad essere contattato "
+                      "per scopi promozionali."},
+    {"chkRicontatta", "Annota che il Cliente \u00E8 da ricontattare per questioni in sospeso."},
+};
+
 // How wide a box is drawn, in characters of its text: short codes stay short.
 int widthWeight(const EditBox &box)
 {
@@ -62,19 +108,89 @@ int widthWeight(const EditBox &box)
 
 } // namespace
 
-QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent)
+QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent, int iconSize)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(icon);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
+    button->setIconSize(QSize(iconSize, iconSize));
     if (!caption.isEmpty()) {
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(QSize(32, 32));
     }
     return button;
+}
+
+QWidget *buildToolbar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("grpToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](const ImageButtonDef &b) {
+        row->addWidget(imageButton(QString::fromLatin1(b.name), bar->style()->standardIcon(b.icon),
+                                   QString::fromUtf8(b.caption), bar, 32));
+    };
+    for (const ImageButtonDef &b : kToolbar)
+        add(b);
+    row->addStretch(1);
+    for (const ImageButtonDef &b : kArrows)
+        add(b);
+    return bar;
+}
+
+const std::vector<std::pair<QString, QString>> &buttonHints()
+{
+    static const std::vector<std::pair<QString, QString>> hints = [] {
+        std::vector<std::pair<QString, QString>> all;
+        for (const ImageButtonDef &b : kToolbar)
+            all.emplace_back(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
+        for (const ImageButtonDef &b : kArrows)
+            all.emplace_back(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
+        for (const auto &[name, hint] : kFieldHints)
+            all.emplace_back(QString::fromLatin1(name), QString::fromUtf8(hint));
+        return all;
+    }();
+    return hints;
+}
+
+QWidget *buildCardSections(QWidget *parent)
+{
+    auto *content = new QWidget(parent);
+    content->setObjectName(QStringLiteral("bkgScheda"));
+    auto *grid = new QGridLayout(content);
+    const auto section = [content](const char *title, const QList<QStringList> &rows) {
+        return new SezioneScheda(QString::fromUtf8(title), rows, content);
+    };
+    grid->addWidget(section("Cliente", {{"txtCognome"},
+                                        {"txtNome"},
+                                        {"txtRagione"},
+                                        {"txtIndirizzo", "txtNum"},
+                                        {"txtComune", "txtProv", "txtCap"},
+                                        {"chkProprietario", "chkOccupante", "chkAmministratore", "chkTerzo"}}),
+                    0, 0);
+    grid->addWidget(
+        section("Recapiti",
+                {{"txtTelCasa", "txtTelUff"}, {"txtTelCel", "txtFax"}, {"txtEmail", "btnEmail"}, {"txtRecapito"}}),
+        1, 0);
+    grid->addWidget(section("Dati fiscali e di pagamento", {{"txtCodFisc", "btnCodFisc"},
+                                                            {"txtPartitaIva", "btnPartitaIva"},
+                                                            {"txtCarta", "btnCarta"},
+                                                            {"txtScadeCarta"},
+                                                            {"txtIban", "btnIban"}}),
+                    0, 1);
+    grid->addWidget(
+        section(
+            "Impianto",
+            {{"txtImpianto"}, {"txtCatasto"}, {"txtMatricola"}, {"txtFabbricante", "txtModello"}, {"txtPotenzaMax"}}),
+        1, 1);
+    grid->addWidget(
+        section("Questioni in sospeso e note", {{"txtQuestioni"}, {"txtNote"}, {"chkPubblicita", "chkRicontatta"}}), 2,
+        0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return content;
 }
 
 SezioneScheda::SezioneScheda(const QString &title, const QList<QStringList> &rows, QWidget *parent)

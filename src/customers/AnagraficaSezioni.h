@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 namespace customers {
 
@@ -18,8 +20,17 @@ public:
     SezioneScheda(const QString &title, const QList<QStringList> &rows, QWidget *parent = nullptr);
 };
 
+// The customer editor's toolbar: its image buttons (cmdNuovo .. cmdEsci, then the four arrows).
+QWidget *buildToolbar(QWidget *parent);
+// The customer card: five sections of the editor's boxes, check boxes and buttons, on "bkgScheda".
+QWidget *buildCardSections(QWidget *parent);
+// The status-text hint of every image button and of the two list flags, by object name.
+const std::vector<std::pair<QString, QString>> &buttonHints();
+
 // An image button of the toolbar or beside a box: never takes the focus, so pressing it runs no
 // field's leave rule.
-QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent);
+// A caption, when given, is written under the image.
+QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent,
+                         int iconSize = 16);
 
 } // namespace customers

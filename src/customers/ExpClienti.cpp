@@ -40,12 +40,13 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner) : QDialog(owner)
     auto *toolbar = new QWidget(this);
     auto *row = new QHBoxLayout(toolbar);
     row->setContentsMargins(0, 0, 0, 0);
-    QToolButton *esporta = imageButton(QStringLiteral("cmdEsporta"), style()->standardIcon(QStyle::SP_DriveHDIcon),
-                                       QStringLiteral("Esporta"), toolbar);
-    QToolButton *guida = imageButton(QStringLiteral("cmdGuida"), style()->standardIcon(QStyle::SP_DialogHelpButton),
-                                     QStringLiteral("Guida"), toolbar);
+    QToolButton *esporta =
+        imageButton(QStringLiteral("cmdEsporta"), style()->standardIcon(QStyle::SP_FileDialogToParent),
+                    QStringLiteral("Esporta"), toolbar, 32);
+    QToolButton *guida = imageButton(QStringLiteral("cmdGuida"), style()->standardIcon(QStyle::SP_MessageBoxQuestion),
+                                     QStringLiteral("Guida"), toolbar, 32);
     QToolButton *esci = imageButton(QStringLiteral("cmdEsci"), style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                    QStringLiteral("Esci"), toolbar);
+                                    QStringLiteral("Esci"), toolbar, 32);
     row->addWidget(esporta);
     row->addWidget(guida);
     row->addStretch(1);

@@ -4,49 +4,28 @@
 #include "reports/AllegatoIII.h"
 #include "reports/AllegatoIV.h"
 #include "reports/AllegatoV.h"
+#include "reports/ExpAllegati.h"
 #include "reports/Lavoro.h"
 #include "reports/NumerazioneAllegati.h"
 #include "reports/ReportTypes.h"
-#include "reports/Satellites.h"
-#include <vector>
+#include "reports/StampaAllegato.h"
+#include "reports/TrovaAllegato.h"
 
 namespace reports {
 
 namespace {
-// Start-up instances of the satellite dialogs: created in the program's order, never shown, kept
-// until the end of the run like every other start-up instance.
-std::vector<QDialog *> &satelliteInstances()
+// A dialog class: its start-up instance (created in the program's order, never shown, kept until
+// the end of the run) goes into its global; every use creates a fresh instance by class name.
+template <typename Form> void createDialog(Form *&global, const QString &className)
 {
-    static std::vector<QDialog *> instances;
-    return instances;
+    global = new Form;
+    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
 }
 
-enum class Satellite { Finder, Export, Print };
-
-void createSatellite(Satellite kind, int type)
-{
-    const ReportType &t = reportType(type);
-    switch (kind) {
-    case Satellite::Finder:
-        satelliteInstances().push_back(newTrovaAllegato(type, nullptr));
-        forms::registerDialog(t.finderClass, [type](QWidget *owner) { return newTrovaAllegato(type, owner); });
-        break;
-    case Satellite::Export:
-        satelliteInstances().push_back(newExpAllegati(type, nullptr));
-        forms::registerDialog(t.exportClass, [type](QWidget *owner) { return newExpAllegati(type, owner); });
-        break;
-    case Satellite::Print:
-        satelliteInstances().push_back(newStampaAllegato(type, nullptr));
-        forms::registerDialog(t.printClass, [type](QWidget *owner) { return newStampaAllegato(type, owner); });
-        break;
-    }
-}
-
-template <typename Form> Form *createEditor(Form *&global)
+template <typename Form> void createEditor(Form *&global)
 {
     global = new Form;
     forms::registerModule(global->type().editorName, global);
-    return global;
 }
 } // namespace
 
@@ -56,27 +35,25 @@ void registerForms()
     forms::registerModule(QStringLiteral("frmLavoro"), frmLavoro);
 
     createEditor(frmAllegatoII);
-    frmNumerazioneAllegati = new TfrmNumerazioneAllegati;
-    forms::registerDialog(QStringLiteral("TfrmNumerazioneAllegati"),
-                          [](QWidget *owner) { return new TfrmNumerazioneAllegati(owner); });
-    createSatellite(Satellite::Print, 1);
-    createSatellite(Satellite::Export, 1);
-    createSatellite(Satellite::Finder, 1);
+    createDialog(frmNumerazioneAllegati, QStringLiteral("TfrmNumerazioneAllegati"));
+    createDialog(frmStampaAllegatoII, reportType(1).printClass);
+    createDialog(frmExpAllegatiII, reportType(1).exportClass);
+    createDialog(frmTrovaAllegatoII, reportType(1).finderClass);
 
     createEditor(frmAllegatoIII);
-    createSatellite(Satellite::Finder, 2);
-    createSatellite(Satellite::Export, 2);
-    createSatellite(Satellite::Print, 2);
+    createDialog(frmTrovaAllegatoIII, reportType(2).finderClass);
+    createDialog(frmExpAllegatiIII, reportType(2).exportClass);
+    createDialog(frmStampaAllegatoIII, reportType(2).printClass);
 
     createEditor(frmAllegatoIV);
-    createSatellite(Satellite::Export, 3);
-    createSatellite(Satellite::Finder, 3);
-    createSatellite(Satellite::Print, 3);
+    createDialog(frmExpAllegatiIV, reportType(3).exportClass);
+    createDialog(frmTrovaAllegatoIV, reportType(3).finderClass);
+    createDialog(frmStampaAllegatoIV, reportType(3).printClass);
 
     createEditor(frmAllegatoV);
-    createSatellite(Satellite::Finder, 4);
-    createSatellite(Satellite::Export, 4);
-    createSatellite(Satellite::Print, 4);
+    createDialog(frmTrovaAllegatoV, reportType(4).finderClass);
+    createDialog(frmExpAllegatiV, reportType(4).exportClass);
+    createDialog(frmStampaAllegatoV, reportType(4).printClass);
 }
 
 } // namespace reports

@@ -81,18 +81,22 @@ private:
     QPushButton *button_;
 };
 
-class LeaveWatcher : public QObject
+class EventWatcher : public QObject
 {
 public:
-    LeaveWatcher(QWidget *w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
+    EventWatcher(QWidget *w, QEvent::Type type, std::function<void()> action)
+        : QObject(w), type_(type), action_(std::move(action))
+    {
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() == type_)
             action_();
         return false;
     }
 
 private:
+    QEvent::Type type_;
     std::function<void()> action_;
 };
 } // namespace
@@ -116,7 +120,12 @@ void clickOnReturn(QPushButton *button)
 
 void onLeave(QWidget *w, std::function<void()> action)
 {
-    w->installEventFilter(new LeaveWatcher(w, std::move(action)));
+    w->installEventFilter(new EventWatcher(w, QEvent::FocusOut, std::move(action)));
+}
+
+void onDoubleClick(QWidget *w, std::function<void()> action)
+{
+    w->installEventFilter(new EventWatcher(w, QEvent::MouseButtonDblClick, std::move(action)));
 }
 
 } // namespace satellite

@@ -25,5 +25,7 @@ QString archivePathOf(const ReportType &type);
 void clickOnReturn(QPushButton *button);
 // Runs action each time w loses the focus.
 void onLeave(QWidget *w, std::function<void()> action);
+// Runs action on every double click on w, wherever it falls.
+void onDoubleClick(QWidget *w, std::function<void()> action);
 } // namespace satellite
 } // namespace reports

@@ -49,9 +49,13 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
     big.setPixelSize(18);
     lblTitolo->setFont(big);
     layout->addWidget(lblTitolo);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(0);
     for (const char *line :
          {"Indicare il numero di copie nel", "campo sottostante e premere il", "il pulsante Stampa."})
-        layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+        lines->addWidget(new QLabel(QString::fromUtf8(line), this));
+    layout->addLayout(lines);
+    layout->addStretch();
 
     auto *copies = new QHBoxLayout;
     auto *titCopie = new QLabel(QStringLiteral("Copie da stampare:"), this);

@@ -158,7 +158,8 @@ QWidget *TfrmTrovaAllegato::buildList()
     connect(btnTrova, &QPushButton::clicked, this, &TfrmTrovaAllegato::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmTrovaAllegato::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmTrovaAllegato::btnChiudiClick);
-    connect(lstRecords, &QListWidget::itemDoubleClicked, this, &TfrmTrovaAllegato::lstRecordsDblClick);
+    // On the whole list, as on an entry: a double click where no entry is selected closes the finder.
+    reports::satellite::onDoubleClick(lstRecords->viewport(), [this] { lstRecordsDblClick(); });
     return panContainer;
 }
 

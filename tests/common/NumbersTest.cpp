@@ -152,6 +152,9 @@ TEST(Numbers, LeaveFieldNormalisers)
         {NormalizzaUno, "Uno", "3", "3"},
         {NormalizzaUno, "Uno", "2,4", "2"},
         {NormalizzaUno, "Uno", "0", "0"},
+        {NormalizzaUno, "Uno", ",", "1"},
+        {NormalizzaUno, "Uno", "5,", "1"},
+        {NormalizzaUno, "Uno", ",5", "1"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.fn(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.name << " '" << c.in << "'";

@@ -20,7 +20,7 @@ using namespace reports;
 namespace {
 
 // The exported columns as the report exports define them: file header and width.
-const std::vector<std::pair<QString, int>> &partColumns()
+const std::vector<std::pair<QString, int>> &sheetColumns()
 {
     static const std::vector<std::pair<QString, int>> columns = {
         {"Data controllo", 150},
@@ -126,7 +126,7 @@ QString escaped(QString s)
 QString expectedTable(const std::vector<QStringList> &rows)
 {
     QString table = QStringLiteral("<table x:str><tr>");
-    for (const auto &[header, width] : partColumns())
+    for (const auto &[header, width] : sheetColumns())
         table += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
                      .arg(width)
                      .arg(header);
@@ -178,10 +178,10 @@ TEST(ReportsExportColumns, FollowTheColumnTableForEveryType)
 {
     for (int type = 1; type <= 4; ++type) {
         const auto columns = excelColumns(exportColumns(reportType(type)));
-        ASSERT_EQ(columns.size(), partColumns().size());
+        ASSERT_EQ(columns.size(), sheetColumns().size());
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            EXPECT_EQ(columns[i].heading, partColumns()[i].first);
-            EXPECT_EQ(columns[i].width, partColumns()[i].second);
+            EXPECT_EQ(columns[i].heading, sheetColumns()[i].first);
+            EXPECT_EQ(columns[i].width, sheetColumns()[i].second);
             EXPECT_FALSE(columns[i].rightAligned);
         }
     }

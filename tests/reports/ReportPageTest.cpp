@@ -44,7 +44,7 @@ struct Square {
     QString field;
 };
 
-std::vector<Square> partSquares()
+std::vector<Square> officialSquares()
 {
     std::vector<Square> squares;
     for (const QString &line : QString::fromLatin1(kSquares).split(QLatin1Char('\n'))) {
@@ -103,7 +103,7 @@ TEST(ReportsPageAllegatoII, EverySquareLiesAtItsPlace)
     for (const test::DrawnShape &s : r->rects)
         if (isSquare(s.rect))
             squares.push_back(s.rect);
-    const auto expected = partSquares();
+    const auto expected = officialSquares();
     ASSERT_EQ(squares.size(), expected.size());
     for (const Square &s : expected) {
         const bool found = std::any_of(squares.begin(), squares.end(), [&](const QRectF &r) {
@@ -121,12 +121,12 @@ TEST(ReportsPageAllegatoII, EveryFlagOfTheRecordHasOneSquareAndItsX)
         if (field.def.flag)
             flags.insert(field.def.name);
     QSet<QString> placed;
-    for (const Square &s : partSquares())
+    for (const Square &s : officialSquares())
         placed.insert(s.field);
     EXPECT_EQ(placed, flags);
 
     // Each box ticked alone gives exactly one "X", in its own square.
-    for (const Square &s : partSquares()) {
+    for (const Square &s : officialSquares()) {
         CardSnapshot card;
         card.ticked.insert(s.field);
         const auto found = marks(*draw(card));
@@ -141,9 +141,9 @@ TEST(ReportsPageAllegatoII, EveryFlagOfTheRecordHasOneSquareAndItsX)
 TEST(ReportsPageAllegatoII, OneXPerTickedBox)
 {
     CardSnapshot card;
-    for (const Square &s : partSquares())
+    for (const Square &s : officialSquares())
         card.ticked.insert(s.field);
-    EXPECT_EQ(marks(*draw(card)).size(), partSquares().size());
+    EXPECT_EQ(marks(*draw(card)).size(), officialSquares().size());
 }
 
 TEST(ReportsPageAllegatoII, FrameBoxesAndSignatureRules)

@@ -214,6 +214,19 @@ TEST_F(ReportsFinderForm, AnotherTypesTagLoadsNothing)
     EXPECT_EQ(editor_->text(QStringLiteral("lblPosizione")), QString());
 }
 
+TEST_F(ReportsFinderForm, DoubleClickWithNoEntrySelectedJustCloses)
+{
+    test::writeArchive(path_, {reportOf("7", "Neri", "primo")});
+    open();
+    search();
+    ASSERT_EQ(list()->count(), 1);
+    const QPoint below = list()->visualItemRect(list()->item(0)).bottomLeft() + QPoint(10, 40);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_FALSE(finder_->isVisible());
+    EXPECT_EQ(editor_->text(QStringLiteral("txtTecnico")), QString());
+    EXPECT_EQ(editor_->text(QStringLiteral("lblPosizione")), QString());
+}
+
 TEST_F(ReportsFinderForm, TagIsComparedAfterTrimming)
 {
     test::writeArchive(path_, {reportOf("7", "Neri", "primo")});
