@@ -25,9 +25,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
     accesslook::setupWindow(this, QStringLiteral(" Modifica Password"), 434, 371);
     accesslook::addHeader(this, QStringLiteral("imgChiave"), QStringLiteral(":/shell/login/chiave.svg"),
                           QRect(370, 112, 44, 44));
-    accesslook::addText(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"),
-                        112);
-    accesslook::addText(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK."), 134);
+    accesslook::addText(this, QStringLiteral("lblRigo01"),
+                        QStringLiteral("Per cambiare la password, compilare i campi"), 112);
+    accesslook::addText(this, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK."),
+                        134);
 
     const struct {
         const char *caption;
@@ -40,8 +41,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
                 {"Conferma nuova PW:", "lblRigo07", "txtConferma", "effConferma", 270}};
     QLineEdit *entries[3];
     for (int i = 0; i < 3; ++i) {
-        auto *label = accesslook::addText(this, QLatin1String(rows[i].label), QString::fromUtf8(rows[i].caption),
-                                          rows[i].y + 8);
+        auto *label =
+            accesslook::addText(this, QLatin1String(rows[i].label), QString::fromUtf8(rows[i].caption), rows[i].y + 8);
         label->setGeometry(16, rows[i].y + 8, 150, 22);
         entries[i] = accesslook::addEntry(this, QLatin1String(rows[i].entry), QLatin1String(rows[i].highlight),
                                           QRect(170, rows[i].y, 244, 38));
@@ -147,7 +148,7 @@ void TfrmCambiaPassword::FormClose()
 void TfrmCambiaPassword::cmdOKClick()
 {
     const auto result = accesslock::changePassword(programFolder(), txtPasswordOld->text(), txtPasswordNew->text(),
-                                               txtConferma->text());
+                                                   txtConferma->text());
     switch (result) {
     case accesslock::ChangeResult::WrongOld:
         services().message(accesslock::wrongOldPasswordText());
@@ -157,7 +158,7 @@ void TfrmCambiaPassword::cmdOKClick()
     case accesslock::ChangeResult::NotConfirmed:
     case accesslock::ChangeResult::Unstorable:
         services().message(result == accesslock::ChangeResult::NotConfirmed ? accesslock::notConfirmedText()
-                                                                          : accesslock::unstorablePasswordText());
+                                                                            : accesslock::unstorablePasswordText());
         txtPasswordNew->clear();
         txtConferma->clear();
         txtPasswordNew->setFocus();

@@ -16,7 +16,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPassword"));
     accesslook::setupWindow(this, QStringLiteral(" Orvantis Pro - Accesso"), 434, 419);
     accesslook::addHeader(this, QStringLiteral("imgPadlock"), QStringLiteral(":/shell/login/padlock.svg"),
-                          QRect(24, 236, 48, 60));
+                          QRect(24, 244, 48, 60));
     accesslook::addText(this, QStringLiteral("lblRigo01"),
                         QStringLiteral("E' possibile proteggere l'accesso al programma"), 114);
     accesslook::addText(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 136);
@@ -26,16 +26,16 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
                         QStringLiteral("usare la password \"%1\" (senza le virgolette).")
                             .arg(QString::fromUtf8(buildsettings::defaultPassword)),
                         188, true);
-    accesslook::addText(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 226)
-        ->setGeometry(88, 226, 330, 22);
+    accesslook::addText(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 232)
+        ->setGeometry(88, 232, 330, 22);
 
     txtPassword = accesslook::addEntry(this, QStringLiteral("txtPassword"), QStringLiteral("effPassword"),
-                                       QRect(88, 254, 326, 40));
+                                       QRect(88, 258, 326, 40));
     effPassword = findChild<QFrame *>(QStringLiteral("effPassword"));
-    cmdOK = accesslook::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(16, 354, 112, 40));
+    cmdOK = accesslook::addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(16, 352, 112, 40));
     btnCambiaPassword = accesslook::addButton(this, QStringLiteral("btnCambiaPassword"),
-                                              QStringLiteral("Cambia Password"), QRect(140, 354, 154, 40));
-    cmdEsci = accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(306, 354, 112, 40));
+                                              QStringLiteral("Cambia Password"), QRect(140, 352, 154, 40));
+    cmdEsci = accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(306, 352, 112, 40));
     cmdOK->setEnabled(false);
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

@@ -99,12 +99,12 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
         {"imgEsci", "esci.svg", QRect(941, 638, 40, 40), &TfrmAvvio::imgEsciClick},
     };
     for (const auto &small : smallPictures) {
-        auto *button = new PictureButton(panel, QLatin1String(small.name), base + QLatin1String(small.picture),
-                                         small.geometry);
+        auto *button =
+            new PictureButton(panel, QLatin1String(small.name), base + QLatin1String(small.picture), small.geometry);
         connect(button, &PictureButton::clicked, this, small.handler);
     }
-    auto *site = new SiteStrip(panel, QStringLiteral("imgSito"), base + QStringLiteral("sito.svg"),
-                               QRect(172, 600, 651, 32));
+    auto *site =
+        new SiteStrip(panel, QStringLiteral("imgSito"), base + QStringLiteral("sito.svg"), QRect(172, 600, 651, 32));
     connect(site, &PictureButton::clicked, this, &TfrmAvvio::imgSitoClick);
 
     FormCreate();

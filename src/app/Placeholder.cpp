@@ -62,8 +62,8 @@ QList<Field> documentCustomerBlock()
         {QStringLiteral("txtCodFiscDitta"), QStringLiteral("Codice fiscale Ditta:")},
         {QStringLiteral("txtIvaDitta"), QStringLiteral("Partita IVA Ditta:")},
     };
-    for (const char *name : {"memImpianto", "memCatasto", "memMatricola", "memFabbricante", "memModello",
-                             "memPotenzaMax"})
+    for (const char *name :
+         {"memImpianto", "memCatasto", "memMatricola", "memFabbricante", "memModello", "memPotenzaMax"})
         fields.append({QLatin1String(name), {}, Field::Hidden});
     return fields;
 }
@@ -117,9 +117,8 @@ void runAction(QWidget *form, const Action &action)
         const bool vat = !code.isEmpty() && IsStrANumber(code);
         forms::openDialog(vat ? QStringLiteral("TfrmPartitaIva") : QStringLiteral("TfrmCodFisc"), form, {},
                           [&](QDialog &dialog) {
-                              forms::setControlText(&dialog, vat ? QStringLiteral("txtPartitaIva")
-                                                                 : QStringLiteral("txtCodFisc"),
-                                                    code);
+                              forms::setControlText(
+                                  &dialog, vat ? QStringLiteral("txtPartitaIva") : QStringLiteral("txtCodFisc"), code);
                           });
         break;
     }
@@ -184,6 +183,13 @@ QPushButton *buildPage(QWidget *form, const Spec &spec, QVBoxLayout *content)
     notice->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
     notice->setStyleSheet(crimson);
     content->addWidget(notice);
+    auto *detail = new QLabel(QStringLiteral("Questa sezione del programma sarà disponibile in un prossimo "
+                                             "aggiornamento."),
+                              form);
+    detail->setObjectName(QStringLiteral("lblDettaglio"));
+    detail->setStyleSheet(QStringLiteral("color: #5b6b7b;"));
+    detail->setWordWrap(true);
+    content->addWidget(detail);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -237,18 +243,24 @@ QPushButton *buildPage(QWidget *form, const Spec &spec, QVBoxLayout *content)
 
 ModuleForm::ModuleForm(const Spec &spec, QWidget *parent) : QWidget(parent), spec_(spec)
 {
+    setObjectName(spec.globalName);
     setWindowTitle(spec.caption);
     setWindowState(Qt::WindowMaximized);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dfe8f2, "
+                                 "stop:1 #c3d3e4); } #panContenuto { background: #fbfcfe; border: 1px solid #b4c6da; "
+                                 "border-radius: 16px; }")
+                      .arg(spec.globalName));
     auto *outer = new QVBoxLayout(this);
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("panContenuto"));
-    card->setFrameShape(QFrame::StyledPanel);
-    card->setMaximumWidth(860);
+    card->setMinimumWidth(720);
+    card->setMaximumWidth(900);
     auto *content = new QVBoxLayout(card);
     content->setContentsMargins(28, 24, 28, 24);
     QPushButton *exit = buildPage(this, spec, content);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    outer->addStretch();
+    outer->addStretch(1);
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(2);
     FormCreate();
@@ -256,7 +268,8 @@ ModuleForm::ModuleForm(const Spec &spec, QWidget *parent) : QWidget(parent), spe
 
 void ModuleForm::FormCreate()
 {
-    formatsettings::apply();
+    if (spec_.setsFormats)
+        formatsettings::apply();
 }
 
 void ModuleForm::FormClose()
@@ -284,6 +297,7 @@ void ModuleForm::closeEvent(QCloseEvent *event)
 
 DialogForm::DialogForm(const Spec &spec, QWidget *owner) : QDialog(owner), spec_(spec)
 {
+    setObjectName(spec.globalName);
     setWindowTitle(spec.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *content = new QVBoxLayout(this);
@@ -296,7 +310,8 @@ DialogForm::DialogForm(const Spec &spec, QWidget *owner) : QDialog(owner), spec_
 
 void DialogForm::FormCreate()
 {
-    formatsettings::apply();
+    if (spec_.setsFormats)
+        formatsettings::apply();
 }
 
 void DialogForm::btnChiudiClick()

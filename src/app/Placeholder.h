@@ -37,8 +37,8 @@ struct Action {
 };
 
 struct Spec {
-    QString className;  // "TfrmMagazzino"
-    QString globalName; // "frmMagazzino"
+    QString className;   // "TfrmMagazzino"
+    QString globalName;  // "frmMagazzino"
     QString caption;     // window caption
     QString title;       // heading on the form; empty: the caption without the program's name
     QString exitControl; // the button that closes the form ("cmdEsci", "imgEsci", "btnChiudi" ...)
@@ -46,8 +46,9 @@ struct Spec {
     QList<Action> actions;
     // A menu's forms to show on closing, by the trimmed text of its lblMemory; empty: the start menu.
     QList<std::pair<QString, QString>> nextForms;
-    bool memory = false;   // hidden lblMemory; dialogs always have one
-    QString memoryDesign;  // its design text
+    bool memory = false;     // hidden lblMemory; dialogs always have one
+    QString memoryDesign;    // its design text
+    bool setsFormats = true; // the creation handler sets the process-wide format settings
 };
 
 // A dialog row: global name from the class name, "btnChiudi" closes it, hidden lblMemory.

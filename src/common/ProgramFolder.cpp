@@ -3,7 +3,7 @@
 #include <QDir>
 
 namespace {
-QString& overrideFolder()
+QString &overrideFolder()
 {
     static QString folder;
     return folder;
@@ -17,12 +17,12 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-void setProgramFolder(const QString& folder)
+void setProgramFolder(const QString &folder)
 {
     overrideFolder() = folder;
 }
 
-QString programFile(const QString& name)
+QString programFile(const QString &name)
 {
     return QDir(programFolder()).filePath(name);
 }

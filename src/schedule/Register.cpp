@@ -22,11 +22,13 @@ void registerForms()
     placeholder::create(frmExpImminenti, placeholder::dialogSpec("TfrmExpImminenti", " Scadenze imminenti"));
     placeholder::create(frmExpGiornaliere, placeholder::dialogSpec("TfrmExpGiornaliere", " Scadenze del giorno"));
     placeholder::create(frmExpMensili, placeholder::dialogSpec("TfrmExpMensili", " Scadenze del mese"));
-    placeholder::create(frmExpScadenzario, placeholder::dialogSpec("TfrmExpScadenzario", " Esporta archivio scadenzario manutenzioni"));
+    placeholder::create(frmExpScadenzario,
+                        placeholder::dialogSpec("TfrmExpScadenzario", " Esporta archivio scadenzario manutenzioni"));
     placeholder::create(frmConfermati, placeholder::dialogSpec("TfrmConfermati", " Appuntamenti confermati"));
     placeholder::create(frmNonConfermati, placeholder::dialogSpec("TfrmNonConfermati", " Appuntamenti non confermati"));
     placeholder::create(frmRichiama, placeholder::dialogSpec("TfrmRichiama", " Clienti da ricontattare"));
-    placeholder::create(frmTrovaScadenzario, placeholder::dialogSpec("TfrmTrovaScadenzario", " Trova scadenze manutenzioni in archivio"));
+    placeholder::create(frmTrovaScadenzario,
+                        placeholder::dialogSpec("TfrmTrovaScadenzario", " Trova scadenze manutenzioni in archivio"));
 }
 
 } // namespace schedule

@@ -16,8 +16,12 @@ void registerForms()
         spec.nextForms = {{"avvio", "frmAvvio"}, {"ricevute", "frmStatisticheRic"}, {"fatture", "frmStatistiche"}};
         placeholder::create(frmMenuStats, spec);
     }
-    placeholder::create(frmStatistiche, placeholder::moduleSpec("TfrmStatistiche", " Orvantis Pro - Statistiche fatture emesse", "btnEsci"));
-    placeholder::create(frmStatisticheRic, placeholder::moduleSpec("TfrmStatisticheRic", " Orvantis Pro - Statistiche ricevute emesse", "btnEsci"));
+    placeholder::create(
+        frmStatistiche,
+        placeholder::moduleSpec("TfrmStatistiche", " Orvantis Pro - Statistiche fatture emesse", "btnEsci"));
+    placeholder::create(
+        frmStatisticheRic,
+        placeholder::moduleSpec("TfrmStatisticheRic", " Orvantis Pro - Statistiche ricevute emesse", "btnEsci"));
 }
 
 } // namespace statistics

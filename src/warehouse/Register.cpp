@@ -15,8 +15,10 @@ void registerForms()
     }
     placeholder::create(frmGiacenza, placeholder::dialogSpec("TfrmGiacenza", " Aggiornamento giacenza"));
     placeholder::create(frmSottoscorta, placeholder::dialogSpec("TfrmSottoscorta", " Materiali in Esaurimento"));
-    placeholder::create(frmExpMagazzino, placeholder::dialogSpec("TfrmExpMagazzino", " Esporta archivio magazzino in Microsoft Excel"));
-    placeholder::create(frmTrovaMagazzino, placeholder::dialogSpec("TfrmTrovaMagazzino", " Trova articoli in magazzino"));
+    placeholder::create(frmExpMagazzino,
+                        placeholder::dialogSpec("TfrmExpMagazzino", " Esporta archivio magazzino in Microsoft Excel"));
+    placeholder::create(frmTrovaMagazzino,
+                        placeholder::dialogSpec("TfrmTrovaMagazzino", " Trova articoli in magazzino"));
     {
         auto spec = placeholder::moduleSpec("TfrmMenuRiepilogo", " Orvantis Pro - Inventario Merce", "imgEsci");
         spec.fields = {{"txtTipologia", "Tipologia:"}};
@@ -24,7 +26,8 @@ void registerForms()
         placeholder::create(frmMenuRiepilogo, spec);
     }
     placeholder::create(frmRiepilogo, placeholder::dialogSpec("TfrmRiepilogo", " Orvantis Pro - Inventario Merce"));
-    placeholder::create(frmImportaMagazzino, placeholder::dialogSpec("TfrmImportaMagazzino", " Importa articoli da magazzino"));
+    placeholder::create(frmImportaMagazzino,
+                        placeholder::dialogSpec("TfrmImportaMagazzino", " Importa articoli da magazzino"));
 }
 
 } // namespace warehouse

@@ -1,5 +1,5 @@
-#include "BuildSettings.h"
 #include "access/Access.h"
+#include "BuildSettings.h"
 #include "access/Crypt.h"
 #include "support/TestSupport.h"
 #include <QDir>
@@ -46,12 +46,9 @@ TEST(AccessFile, LoginComparesTrimmedAsciiUpperCase)
         const char *typed;
         LoginResult expected;
     } cases[] = {
-        {"città", LoginResult::Right},
-        {"CITTà", LoginResult::Right},
-        {"\t Città  ", LoginResult::Right},
-        {"CITTÀ", LoginResult::Wrong}, // accented letters must match exactly
-        {"citta", LoginResult::Wrong},
-        {"", LoginResult::Wrong},
+        {"città", LoginResult::Right},      {"CITTà", LoginResult::Right},
+        {"\t Città  ", LoginResult::Right}, {"CITTÀ", LoginResult::Wrong}, // accented letters must match exactly
+        {"citta", LoginResult::Wrong},      {"", LoginResult::Wrong},
     };
     for (const Case &c : cases)
         EXPECT_EQ(accesslock::checkLogin(folder.path(), QString::fromUtf8(c.typed)), c.expected) << c.typed;
@@ -65,9 +62,9 @@ TEST(AccessFile, MissingOrEmptyValueAcceptsNoPassword)
         test::TempFolder folder;
         folder.write(fileName, content);
         EXPECT_EQ(accesslock::checkLogin(folder.path(), QStringLiteral("A")), LoginResult::Wrong) << content.data();
-        EXPECT_EQ(accesslock::changePassword(folder.path(), QStringLiteral("A"), QStringLiteral("B"),
-                                             QStringLiteral("B")),
-                  ChangeResult::WrongOld);
+        EXPECT_EQ(
+            accesslock::changePassword(folder.path(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B")),
+            ChangeResult::WrongOld);
         EXPECT_EQ(folder.read(fileName), content);
     }
     test::TempFolder empty;

@@ -1,5 +1,5 @@
-#include "BuildSettings.h"
 #include "access/Crypt.h"
+#include "BuildSettings.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 

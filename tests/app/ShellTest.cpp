@@ -22,52 +22,98 @@ struct Form {
 
 // The program's 92 forms in their creation order.
 const Form allForms[] = {
-    {"TfrmPassword", true},        {"TfrmAvvio", true},
-    {"TfrmCambiaPassword", true},  {"TfrmCarta", false},
-    {"TfrmCodFisc", false},        {"TfrmGuida", false},
-    {"TfrmIban", false},           {"TfrmInfo", false},
-    {"TfrmPartitaIva", false},     {"TfrmSplash", false},
-    {"TfrmMagazzino", true},       {"TfrmGiacenza", false},
-    {"TfrmAllegaCartella", false}, {"TfrmSottoscorta", false},
-    {"TfrmExpMagazzino", false},   {"TfrmTrovaMagazzino", false},
-    {"TfrmMenuRiepilogo", true},   {"TfrmRiepilogo", false},
-    {"TfrmLavoro", true},          {"TfrmAllegatoII", true},
-    {"TfrmNumerazioneAllegati", false}, {"TfrmStampaAllegatoII", false},
-    {"TfrmExpAllegatiII", false},  {"TfrmTrovaAllegatoII", false},
-    {"TfrmAllegatoIII", true},     {"TfrmTrovaAllegatoIII", false},
-    {"TfrmExpAllegatiIII", false}, {"TfrmStampaAllegatoIII", false},
-    {"TfrmAllegatoIV", true},      {"TfrmExpAllegatiIV", false},
-    {"TfrmTrovaAllegatoIV", false}, {"TfrmStampaAllegatoIV", false},
-    {"TfrmAllegatoV", true},       {"TfrmTrovaAllegatoV", false},
-    {"TfrmExpAllegatiV", false},   {"TfrmStampaAllegatoV", false},
-    {"TfrmAnagrafica", true},      {"TfrmPubblicita", false},
-    {"TfrmRicontatta", false},     {"TfrmExpClienti", false},
-    {"TfrmTrovaClienti", false},   {"TfrmFatture", true},
-    {"TfrmLogo", false},           {"TfrmImportaMagazzino", false},
-    {"TfrmNumerazione", false},    {"TfrmDatiImpianto", false},
-    {"TfrmSospese", false},        {"TfrmTrovaFatture", false},
-    {"TfrmExpFatture", false},     {"TfrmRiepAnnuale", false},
-    {"TfrmRiepMensile", false},    {"TfrmRiepTrimestrale", false},
-    {"TfrmMenuStats", true},       {"TfrmStatistiche", true},
-    {"TfrmStampaFat", false},      {"TfrmRicevute", true},
-    {"TfrmTrovaRicevute", false},  {"TfrmSospeseRic", false},
-    {"TfrmExpRicevute", false},    {"TfrmRiepMensileRic", false},
-    {"TfrmRiepTrimestraleRic", false}, {"TfrmRiepAnnualeRic", false},
-    {"TfrmStatisticheRic", true},  {"TfrmStampaRic", false},
-    {"TfrmPreventivi", true},      {"TfrmTrovaPreventivi", false},
-    {"TfrmSospesePre", false},     {"TfrmExpPreventivi", false},
-    {"TfrmStampaPre", false},      {"TfrmImportaPreventivi", false},
-    {"TfrmScadenzario", true},     {"TfrmExpImminenti", false},
-    {"TfrmExpGiornaliere", false}, {"TfrmExpMensili", false},
-    {"TfrmExpScadenzario", false}, {"TfrmConfermati", false},
-    {"TfrmNonConfermati", false},  {"TfrmRichiama", false},
-    {"TfrmTrovaScadenzario", false}, {"TfrmMenuImpianti", true},
-    {"TfrmTipo1", true},           {"TfrmExpTipo1", false},
-    {"TfrmTrovaTipo1", false},     {"TfrmTipo2", true},
-    {"TfrmExpTipo2", false},       {"TfrmTrovaTipo2", false},
-    {"TfrmTipo3", true},           {"TfrmExpTipo3", false},
-    {"TfrmTrovaTipo3", false},     {"TfrmTipo4", true},
-    {"TfrmExpTipo4", false},       {"TfrmTrovaTipo4", false},
+    {"TfrmPassword", true},
+    {"TfrmAvvio", true},
+    {"TfrmCambiaPassword", true},
+    {"TfrmCarta", false},
+    {"TfrmCodFisc", false},
+    {"TfrmGuida", false},
+    {"TfrmIban", false},
+    {"TfrmInfo", false},
+    {"TfrmPartitaIva", false},
+    {"TfrmSplash", false},
+    {"TfrmMagazzino", true},
+    {"TfrmGiacenza", false},
+    {"TfrmAllegaCartella", false},
+    {"TfrmSottoscorta", false},
+    {"TfrmExpMagazzino", false},
+    {"TfrmTrovaMagazzino", false},
+    {"TfrmMenuRiepilogo", true},
+    {"TfrmRiepilogo", false},
+    {"TfrmLavoro", true},
+    {"TfrmAllegatoII", true},
+    {"TfrmNumerazioneAllegati", false},
+    {"TfrmStampaAllegatoII", false},
+    {"TfrmExpAllegatiII", false},
+    {"TfrmTrovaAllegatoII", false},
+    {"TfrmAllegatoIII", true},
+    {"TfrmTrovaAllegatoIII", false},
+    {"TfrmExpAllegatiIII", false},
+    {"TfrmStampaAllegatoIII", false},
+    {"TfrmAllegatoIV", true},
+    {"TfrmExpAllegatiIV", false},
+    {"TfrmTrovaAllegatoIV", false},
+    {"TfrmStampaAllegatoIV", false},
+    {"TfrmAllegatoV", true},
+    {"TfrmTrovaAllegatoV", false},
+    {"TfrmExpAllegatiV", false},
+    {"TfrmStampaAllegatoV", false},
+    {"TfrmAnagrafica", true},
+    {"TfrmPubblicita", false},
+    {"TfrmRicontatta", false},
+    {"TfrmExpClienti", false},
+    {"TfrmTrovaClienti", false},
+    {"TfrmFatture", true},
+    {"TfrmLogo", false},
+    {"TfrmImportaMagazzino", false},
+    {"TfrmNumerazione", false},
+    {"TfrmDatiImpianto", false},
+    {"TfrmSospese", false},
+    {"TfrmTrovaFatture", false},
+    {"TfrmExpFatture", false},
+    {"TfrmRiepAnnuale", false},
+    {"TfrmRiepMensile", false},
+    {"TfrmRiepTrimestrale", false},
+    {"TfrmMenuStats", true},
+    {"TfrmStatistiche", true},
+    {"TfrmStampaFat", false},
+    {"TfrmRicevute", true},
+    {"TfrmTrovaRicevute", false},
+    {"TfrmSospeseRic", false},
+    {"TfrmExpRicevute", false},
+    {"TfrmRiepMensileRic", false},
+    {"TfrmRiepTrimestraleRic", false},
+    {"TfrmRiepAnnualeRic", false},
+    {"TfrmStatisticheRic", true},
+    {"TfrmStampaRic", false},
+    {"TfrmPreventivi", true},
+    {"TfrmTrovaPreventivi", false},
+    {"TfrmSospesePre", false},
+    {"TfrmExpPreventivi", false},
+    {"TfrmStampaPre", false},
+    {"TfrmImportaPreventivi", false},
+    {"TfrmScadenzario", true},
+    {"TfrmExpImminenti", false},
+    {"TfrmExpGiornaliere", false},
+    {"TfrmExpMensili", false},
+    {"TfrmExpScadenzario", false},
+    {"TfrmConfermati", false},
+    {"TfrmNonConfermati", false},
+    {"TfrmRichiama", false},
+    {"TfrmTrovaScadenzario", false},
+    {"TfrmMenuImpianti", true},
+    {"TfrmTipo1", true},
+    {"TfrmExpTipo1", false},
+    {"TfrmTrovaTipo1", false},
+    {"TfrmTipo2", true},
+    {"TfrmExpTipo2", false},
+    {"TfrmTrovaTipo2", false},
+    {"TfrmTipo3", true},
+    {"TfrmExpTipo3", false},
+    {"TfrmTrovaTipo3", false},
+    {"TfrmTipo4", true},
+    {"TfrmExpTipo4", false},
+    {"TfrmTrovaTipo4", false},
 };
 
 QString globalName(const char *className)
@@ -111,6 +157,15 @@ protected:
             visibleAfterCreation += window->isVisible() ? 1 : 0;
     }
 
+    static void TearDownTestSuite()
+    {
+        app::destroyForms();
+        setProgramFolder(QString());
+        delete folder;
+        folder = nullptr;
+        created = false;
+    }
+
     void SetUp() override
     {
         svc.setLenient(true); // the real forms of other areas may speak when shown or closed
@@ -123,8 +178,7 @@ protected:
     void TearDown() override { forms::setDialogRunner({}); }
 
     // The dialogs opened while f runs, by class name, each looked at by inspect before it closes.
-    QStringList dialogsOpenedBy(const std::function<void()> &f,
-                                const std::function<void(QDialog &)> &inspect = {})
+    QStringList dialogsOpenedBy(const std::function<void()> &f, const std::function<void(QDialog &)> &inspect = {})
     {
         QStringList opened;
         forms::setDialogRunner([&](QDialog &dialog) {
@@ -172,11 +226,11 @@ struct Tile {
 };
 
 const Tile tiles[] = {
-    {"Clienti", "frmAnagrafica", false},    {"Impianti", "frmMenuImpianti", true},
-    {"Scadenzario", "frmScadenzario", false}, {"Magazzino", "frmMagazzino", false},
+    {"Clienti", "frmAnagrafica", false},       {"Impianti", "frmMenuImpianti", true},
+    {"Scadenzario", "frmScadenzario", false},  {"Magazzino", "frmMagazzino", false},
     {"Inventario", "frmMenuRiepilogo", false}, {"Lavoro", "frmLavoro", true},
-    {"Preventivi", "frmPreventivi", false}, {"Ricevute", "frmRicevute", false},
-    {"Fatture", "frmFatture", false},       {"Statistiche", "frmMenuStats", true},
+    {"Preventivi", "frmPreventivi", false},    {"Ricevute", "frmRicevute", false},
+    {"Fatture", "frmFatture", false},          {"Statistiche", "frmMenuStats", true},
 };
 
 TEST_F(Shell, EveryTileShowsItsFormAndClosingItShowsTheStartMenu)
@@ -208,7 +262,8 @@ TEST_F(Shell, PlantEditorChosenInTheMenuReturnsStraightToTheStartMenu)
     const struct {
         const char *control;
         const char *editor;
-    } choices[] = {{"btnTipo1", "frmTipo1"}, {"imgTipo2", "frmTipo2"}, {"btnTipo3", "frmTipo3"}, {"imgTipo4", "frmTipo4"}};
+    } choices[] = {
+        {"btnTipo1", "frmTipo1"}, {"imgTipo2", "frmTipo2"}, {"btnTipo3", "frmTipo3"}, {"imgTipo4", "frmTipo4"}};
     for (const auto &choice : choices) {
         click(startMenu, QStringLiteral("imgImpianti"));
         click(menu, QLatin1String(choice.control));
@@ -247,8 +302,8 @@ TEST_F(Shell, PlantsMenuComparesItsTagExactly)
 TEST_F(Shell, ChartChosenInTheStatisticsMenuReturnsStraightToTheStartMenu)
 {
     QWidget *menu = module(QStringLiteral("frmMenuStats"));
-    for (auto [button, chart] : {std::pair{"btnStatsFatture", "frmStatistiche"},
-                                 std::pair{"btnStatsRicevute", "frmStatisticheRic"}}) {
+    for (auto [button, chart] :
+         {std::pair{"btnStatsFatture", "frmStatistiche"}, std::pair{"btnStatsRicevute", "frmStatisticheRic"}}) {
         click(startMenu, QStringLiteral("btnStatistiche"));
         click(menu, QLatin1String(button));
         QWidget *form = module(QLatin1String(chart));
@@ -323,10 +378,10 @@ struct Placeholder {
 };
 
 const Placeholder placeholderModules[] = {
-    {"frmMagazzino", "cmdEsci"},  {"frmMenuRiepilogo", "imgEsci"}, {"frmFatture", "cmdEsci"},
-    {"frmRicevute", "cmdEsci"},   {"frmPreventivi", "cmdEsci"},    {"frmStatistiche", "btnEsci"},
-    {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"}, {"frmScadenzario", "cmdEsci"},
-    {"frmTipo1", "cmdEsci"},      {"frmTipo2", "cmdEsci"},         {"frmTipo3", "cmdEsci"},
+    {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmFatture", "cmdEsci"},
+    {"frmRicevute", "cmdEsci"},       {"frmPreventivi", "cmdEsci"},    {"frmStatistiche", "btnEsci"},
+    {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},     {"frmScadenzario", "cmdEsci"},
+    {"frmTipo1", "cmdEsci"},          {"frmTipo2", "cmdEsci"},         {"frmTipo3", "cmdEsci"},
     {"frmTipo4", "cmdEsci"},
 };
 
@@ -366,19 +421,20 @@ TEST_F(Shell, InventoryMenuOpensTheInventoryList)
 
 TEST_F(Shell, FormsOfUnbuiltAreasHoldTheControlsOtherFormsWriteInto)
 {
-    const QStringList document{"txtCliente",   "txtViaCliente",  "txtCapCliente",  "txtCittaCliente", "txtProvCliente",
-                               "txtCodFiscCliente", "txtIvaCliente", "memImpianto", "memCatasto", "memMatricola",
-                               "memFabbricante", "memModello", "memPotenzaMax"};
-    const QStringList plant{"txtCognomeResp", "txtNomeResp",   "txtCodFiscResp", "txtRagioneResp", "txtIvaResp",
-                            "txtIndirizzoResp", "txtNumResp",  "txtComuneResp",  "txtProvResp",    "txtFabbricante",
-                            "txtModello",     "txtMatricola",  "chkProprietario", "chkOccupante",  "chkAmministratore",
-                            "chkTerzo"};
+    const QStringList document{"txtCliente",     "txtViaCliente",     "txtCapCliente",  "txtCittaCliente",
+                               "txtProvCliente", "txtCodFiscCliente", "txtIvaCliente",  "memImpianto",
+                               "memCatasto",     "memMatricola",      "memFabbricante", "memModello",
+                               "memPotenzaMax"};
+    const QStringList plant{"txtCognomeResp",  "txtNomeResp",      "txtCodFiscResp",    "txtRagioneResp",
+                            "txtIvaResp",      "txtIndirizzoResp", "txtNumResp",        "txtComuneResp",
+                            "txtProvResp",     "txtFabbricante",   "txtModello",        "txtMatricola",
+                            "chkProprietario", "chkOccupante",     "chkAmministratore", "chkTerzo"};
     const QStringList attachments{"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
     const QStringList schedule{"txtCliente",     "txtRagione",   "txtRecapito", "txtImpianto",
                                "txtFabbricante", "txtMatricola", "txtIndirizzo"};
     const std::pair<const char *, QStringList> targets[] = {
-        {"frmFatture", document},       {"frmRicevute", document},      {"frmPreventivi", document},
-        {"frmScadenzario", schedule},   {"frmMagazzino", attachments},  {"frmTipo1", plant + attachments},
+        {"frmFatture", document},          {"frmRicevute", document},         {"frmPreventivi", document},
+        {"frmScadenzario", schedule},      {"frmMagazzino", attachments},     {"frmTipo1", plant + attachments},
         {"frmTipo2", plant + attachments}, {"frmTipo3", plant + attachments}, {"frmTipo4", plant + attachments},
     };
     for (const auto &[form, names] : targets) {
@@ -387,8 +443,8 @@ TEST_F(Shell, FormsOfUnbuiltAreasHoldTheControlsOtherFormsWriteInto)
             EXPECT_NE(forms::control(target, name), nullptr) << form << " " << name.toStdString();
     }
     for (const char *hidden : {"memImpianto", "memPotenzaMax"})
-        EXPECT_FALSE(control(module(QStringLiteral("frmFatture")), QLatin1String(hidden))->isVisibleTo(
-            module(QStringLiteral("frmFatture"))));
+        EXPECT_FALSE(control(module(QStringLiteral("frmFatture")), QLatin1String(hidden))
+                         ->isVisibleTo(module(QStringLiteral("frmFatture"))));
 }
 
 TEST_F(Shell, CustomerFinderIsOpenedWithTheCallerTag)
@@ -398,18 +454,18 @@ TEST_F(Shell, CustomerFinderIsOpenedWithTheCallerTag)
         const char *button;
         const char *tag;
     } openers[] = {
-        {"frmFatture", "impCliente", "fatture"},      {"frmRicevute", "impCliente", "ricevute"},
+        {"frmFatture", "impCliente", "fatture"},       {"frmRicevute", "impCliente", "ricevute"},
         {"frmPreventivi", "impCliente", "preventivi"}, {"frmScadenzario", "cmdImporta", "scadenzario"},
-        {"frmTipo1", "impCliente", "tipo1"},          {"frmTipo2", "impCliente", "tipo2"},
-        {"frmTipo3", "impCliente", "tipo3"},          {"frmTipo4", "impCliente", "tipo4"},
+        {"frmTipo1", "impCliente", "tipo1"},           {"frmTipo2", "impCliente", "tipo2"},
+        {"frmTipo3", "impCliente", "tipo3"},           {"frmTipo4", "impCliente", "tipo4"},
     };
     for (const auto &opener : openers) {
         QWidget *form = module(QLatin1String(opener.form));
         form->show();
         QString tag;
-        const auto opened = dialogsOpenedBy([&] { click(form, QLatin1String(opener.button)); }, [&](QDialog &dialog) {
-            tag = forms::controlText(&dialog, QStringLiteral("lblMemory"));
-        });
+        const auto opened =
+            dialogsOpenedBy([&] { click(form, QLatin1String(opener.button)); },
+                            [&](QDialog &dialog) { tag = forms::controlText(&dialog, QStringLiteral("lblMemory")); });
         EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmTrovaClienti")}) << opener.form;
         EXPECT_EQ(tag, QLatin1String(opener.tag));
         form->hide();
@@ -418,20 +474,22 @@ TEST_F(Shell, CustomerFinderIsOpenedWithTheCallerTag)
 
 TEST_F(Shell, AttachmentsGoBackAndForthThroughTheAttachmentDialog)
 {
-    for (auto [formName, tag] : {std::pair{"frmMagazzino", "magazzino"}, std::pair{"frmTipo1", "tipo1"},
-                                 std::pair{"frmTipo4", "tipo4"}}) {
+    for (auto [formName, tag] :
+         {std::pair{"frmMagazzino", "magazzino"}, std::pair{"frmTipo1", "tipo1"}, std::pair{"frmTipo4", "tipo4"}}) {
         QWidget *form = module(QLatin1String(formName));
         form->show();
         forms::setControlText(form, QStringLiteral("lblFile01"), QStringLiteral("  /dati/schema impianto.pdf "));
         forms::setControlText(form, QStringLiteral("lblDesc01"), QStringLiteral(" Schema "));
         forms::setControlText(form, QStringLiteral("lblFile03"), QStringLiteral("/dati/foto.jpg"));
         QStringList shown;
-        const auto opened = dialogsOpenedBy([&] { click(form, QStringLiteral("cmdFile")); }, [&](QDialog &dialog) {
-            for (const char *name : {"lblMemory", "txtFile01", "txtDesc01", "txtFile03"})
-                shown.append(forms::controlText(&dialog, QLatin1String(name)));
-            forms::setControlText(&dialog, QStringLiteral("txtDesc02"), QStringLiteral("  Certificato  "));
-            click(&dialog, QStringLiteral("btnApplica"));
-        });
+        const auto opened = dialogsOpenedBy(
+            [&] { click(form, QStringLiteral("cmdFile")); },
+            [&](QDialog &dialog) {
+                for (const char *name : {"lblMemory", "txtFile01", "txtDesc01", "txtFile03"})
+                    shown.append(forms::controlText(&dialog, QLatin1String(name)));
+                forms::setControlText(&dialog, QStringLiteral("txtDesc02"), QStringLiteral("  Certificato  "));
+                click(&dialog, QStringLiteral("btnApplica"));
+            });
         EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmAllegaCartella")});
         EXPECT_EQ(shown, (QStringList{QLatin1String(tag), QStringLiteral("/dati/schema impianto.pdf"),
                                       QStringLiteral("Schema"), QStringLiteral("/dati/foto.jpg")}));
@@ -461,9 +519,9 @@ TEST_F(Shell, TaxCodeButtonsPickTheCheckByTheContent)
     for (const auto &c : cases) {
         forms::setControlText(form, QLatin1String(c.field), QLatin1String(c.value));
         QString shown;
-        const auto opened = dialogsOpenedBy([&] { click(form, QLatin1String(c.button)); }, [&](QDialog &dialog) {
-            shown = forms::controlText(&dialog, QLatin1String(c.edit));
-        });
+        const auto opened =
+            dialogsOpenedBy([&] { click(form, QLatin1String(c.button)); },
+                            [&](QDialog &dialog) { shown = forms::controlText(&dialog, QLatin1String(c.edit)); });
         EXPECT_EQ(opened, QStringList{QLatin1String(c.dialog)}) << c.value;
         EXPECT_EQ(shown, QLatin1String(c.shown)) << c.value;
     }

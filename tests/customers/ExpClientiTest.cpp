@@ -243,6 +243,9 @@ TEST_F(CustomersExport, AFailedWriteIsReportedWithoutTheSuccessQuestion)
     auto form = open();
     folder.write("Clienti.xls", "vecchio");
     QFile::setPermissions(folder.file("Clienti.xls"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // The folder stays open to everyone: only the file refuses the write.
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     {
         test::OrdinaryUser user;
         svc.expectQuestion(kDomandaEsporta, true);
