@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 
 namespace formhelpers {
@@ -126,6 +127,26 @@ QString highlightName(const QWidget *field)
         ++i;
     return QStringLiteral("eff") + name.mid(i);
 }
+
+class ReturnClicks : public QObject
+{
+public:
+    explicit ReturnClicks(QAbstractButton *button) : QObject(button), button_(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isReturn(static_cast<QKeyEvent *>(event)))
+            return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *button_;
+};
 
 class FocusHighlight : public QObject
 {
@@ -257,6 +278,17 @@ void installReturnChain(const QList<QWidget *> &chain, bool wrap)
     members.removeAll(nullptr);
     if (!members.isEmpty())
         new ReturnChain(members, wrap);
+}
+
+void clickOnReturn(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    if (auto *push = qobject_cast<QPushButton *>(button)) {
+        push->setAutoDefault(false);
+        push->setDefault(false);
+    }
+    new ReturnClicks(button);
 }
 
 void digitsOnly(QWidget *edit)

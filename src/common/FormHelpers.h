@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces every screen uses; each is installed on controls, none is a base class.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -16,6 +17,10 @@ namespace formhelpers {
 // the window, so a dialog's default button is not pressed by a Return that moved the focus.
 // A chain that closes on an earlier box is two calls: {a, b} without wrap, then {b, c, d} with wrap.
 void installReturnChain(const QList<QWidget *> &chain, bool wrap = true);
+
+// Return or Enter on the focused button presses it, as a click does. The button is never a dialog's default
+// button, so Return in a box only does what the box's own rules say.
+void clickOnReturn(QAbstractButton *button);
 
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
 // and shortcut chords) get through. A line edit or a combo edit.

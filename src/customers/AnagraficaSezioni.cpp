@@ -41,6 +41,10 @@ QWidget *makeEdit(const EditBox &box, QWidget *parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(box.control == QStringLiteral("txtProv") ? ElencoProvince() : ElencoTipologieImpianto());
         combo->setCurrentIndex(-1);
+        // Free text is stored as typed: an inline completion would turn "Scambiatori" into
+        // "Scambiatori di calore", and in the province box, which upper-cases on every key release,
+        // "p" completed to "PA" would block the next key at the two-character limit.
+        combo->setCompleter(nullptr);
         combo->lineEdit()->setMaxLength(box.maxLength);
         combo->setObjectName(box.control);
         return combo;

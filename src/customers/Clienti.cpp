@@ -125,49 +125,19 @@ const std::vector<CriterionBox> &criterionBoxes()
 
 std::optional<QStringList> search(const QString &folder, const QStringList &typed)
 {
-    const auto records = readArchive(archivePath(folder), TSchedaCliente());
-    if (!records)
-        return std::nullopt;
-    const auto &boxes = criterionBoxes();
-    QStringList lines;
-    for (const Record &r : *records) {
-        std::vector<lists::Criterion> criteria;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            criteria.push_back({typed.value(int(i)), r.get(boxes[i].field)});
-        if (lists::matches(criteria))
-            lines << rigaCliente(r);
-    }
-    lists::sortEntries(lines);
-    return lines;
+    return finder::search(archivePath(folder), TSchedaCliente(), criterionBoxes(), typed, rigaCliente);
 }
 
 std::optional<QStringList> flaggedLines(const QString &folder, const QString &flagField)
 {
-    const auto records = readArchive(archivePath(folder), TSchedaCliente());
-    if (!records)
-        return std::nullopt;
-    QStringList lines;
-    for (const Record &r : *records) {
-        if (r.get(flagField) == kSi)
-            lines << rigaLista(r);
-    }
-    lists::sortEntries(lines);
-    return lines;
+    return finder::entries(
+        archivePath(folder), TSchedaCliente(), [&flagField](const Record &r) { return r.get(flagField) == kSi; },
+        rigaLista);
 }
 
-std::optional<std::vector<std::pair<int, Record>>> pick(const QString &folder, const QString &selected,
-                                                        LineBuilder line)
+std::optional<std::vector<finder::Picked>> pick(const QString &folder, const QString &selected, LineBuilder line)
 {
-    const auto records = readArchive(archivePath(folder), TSchedaCliente());
-    if (!records)
-        return std::nullopt;
-    QStringList lines;
-    for (const Record &r : *records)
-        lines << line(r);
-    std::vector<std::pair<int, Record>> found;
-    for (int i : lists::pickMatches(lines, selected))
-        found.emplace_back(i + 1, (*records)[size_t(i)]);
-    return found;
+    return finder::pick(archivePath(folder), TSchedaCliente(), selected, line);
 }
 
 namespace {

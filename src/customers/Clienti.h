@@ -1,12 +1,12 @@
 #pragma once
 // Operations on the customer archive Clienti.pro: browsing, blanking, the finder's search, the two
 // flag lists and the pick that finds a listed line again. Every call opens and closes the file.
+#include "common/Finder.h"
 #include "common/Record.h"
 #include "common/Transfers.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace customers {
@@ -40,11 +40,7 @@ QString rigaLista(const Record &r);
 using LineBuilder = QString (*)(const Record &);
 
 // The finder's ten criterion boxes and the field each one searches, in the order of the Enter chain.
-struct CriterionBox {
-    QString control;
-    QString caption;
-    QString field;
-};
+using CriterionBox = finder::CriterionBox;
 const std::vector<CriterionBox> &criterionBoxes();
 
 // Search: the lines of every record that meets every non-blank criterion (typed: the ten boxes' texts
@@ -56,8 +52,7 @@ std::optional<QStringList> flaggedLines(const QString &folder, const QString &fl
 
 // The pick: every record whose rebuilt line equals the selected entry (both trimmed), in file order,
 // with its number; nullopt when the archive cannot be read.
-std::optional<std::vector<std::pair<int, Record>>> pick(const QString &folder, const QString &selected,
-                                                        LineBuilder line);
+std::optional<std::vector<finder::Picked>> pick(const QString &folder, const QString &selected, LineBuilder line);
 
 // TrasferimentoCliente: what the finder writes into the caller named by the tag (trimmed, compared
 // exactly). position is the record's number, written into the editor's lblPosizione. An unknown tag

@@ -1,14 +1,12 @@
 #include "customers/ClientiExcel.h"
-#include "common/Archive.h"
 #include "common/Text.h"
 #include "customers/SchedaCliente.h"
-#include <QDir>
 
 namespace customers {
 
-const std::vector<ExportColumnDef> &exportColumns()
+const std::vector<exports::Column> &exportColumns()
 {
-    static const std::vector<ExportColumnDef> columns = {
+    static const std::vector<exports::Column> columns = {
         {QStringLiteral("Cognome Cliente"), 200, QStringLiteral("Cognome Cliente"), 200},
         {QStringLiteral("Nome"), 200, QStringLiteral("Nome"), 200},
         {QStringLiteral("Ragione Sociale"), 250, QStringLiteral("Ragione Sociale"), 250},
@@ -77,29 +75,9 @@ QStringList exportRow(const Record &r)
     return row;
 }
 
-std::optional<std::vector<QStringList>> exportRows(const QString &folder)
+exports::Rows exportRows(const QString &folder)
 {
-    const auto records = readArchive(archivePath(folder), TSchedaCliente());
-    if (!records)
-        return std::nullopt;
-    std::vector<QStringList> rows;
-    rows.reserve(records->size());
-    for (const Record &r : *records)
-        rows.push_back(exportRow(r));
-    return rows;
-}
-
-QString exportPath(const QString &folder)
-{
-    return QDir(folder).filePath(kFileExport);
-}
-
-bool writeExport(const QString &folder, const std::vector<QStringList> &rows)
-{
-    std::vector<ExcelColumn> columns;
-    for (const ExportColumnDef &c : exportColumns())
-        columns.push_back({c.fileHeader, c.fileWidth, false});
-    return writeExcelFile(exportPath(folder), kFoglioExport, columns, rows);
+    return exports::readRows(archivePath(folder), TSchedaCliente(), exportRow);
 }
 
 } // namespace customers

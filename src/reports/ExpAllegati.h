@@ -1,38 +1,13 @@
 #pragma once
 // TfrmExpAllegatiII..V: the year archive of a report type in a grid, exported on request to the
 // Excel-readable file of the type in the program folder.
-#include <QDialog>
+#include "common/ExportForm.h"
 
-class QLabel;
-class QTableWidget;
-class QToolButton;
-
-namespace reports {
-struct ReportType;
-}
-
-class TfrmExpAllegati : public QDialog
+class TfrmExpAllegati : public ExportForm
 {
     Q_OBJECT
 public:
     TfrmExpAllegati(int type, QWidget *owner);
-
-public slots:
-    void FormShow();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    const reports::ReportType &type_;
-    QTableWidget *grdRecords = nullptr;
-    QLabel *panInfo = nullptr;
-    QToolButton *cmdEsporta = nullptr;
-    QToolButton *cmdGuida = nullptr;
-    QToolButton *cmdEsci = nullptr;
 };
 
 class TfrmExpAllegatiII : public TfrmExpAllegati

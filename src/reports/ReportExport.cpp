@@ -1,6 +1,4 @@
 #include "reports/ReportExport.h"
-#include "common/Archive.h"
-#include "common/ProgramFolder.h"
 #include "common/Text.h"
 
 namespace reports {
@@ -9,7 +7,7 @@ namespace {
 ReportColumn field(const char *header, int width, const char *name)
 {
     const QString h = QString::fromUtf8(header);
-    return {h, h, width, ReportColumn::Kind::Field, {QString::fromLatin1(name)}, {}};
+    return {{h, width, h, width}, ReportColumn::Kind::Field, {QString::fromLatin1(name)}, {}};
 }
 } // namespace
 
@@ -30,15 +28,11 @@ const std::vector<ReportColumn> &exportColumns(const ReportType &)
         field("Matricola", 250, "Matricola"),
         field("Impresa manutentrice", 250, "RagioneMan"),
         field("Partita IVA impresa", 150, "IvaMan"),
-        {QStringLiteral("Responsabile impianto"),
-         QStringLiteral("Responsabile impianto"),
-         250,
+        {{QStringLiteral("Responsabile impianto"), 250, QStringLiteral("Responsabile impianto"), 250},
          ReportColumn::Kind::Joined,
          {QStringLiteral("CognomeResp"), QStringLiteral("NomeResp")},
          {}},
-        {QStringLiteral("Titolo responsabilit\u00E0"),
-         QStringLiteral("Titolo responsabilit\u00E0"),
-         200,
+        {{QStringLiteral("Titolo responsabilit\u00E0"), 200, QStringLiteral("Titolo responsabilit\u00E0"), 200},
          ReportColumn::Kind::Role,
          {QStringLiteral("Proprietario"), QStringLiteral("Occupante"), QStringLiteral("Amministratore"),
           QStringLiteral("Terzo")},
@@ -57,11 +51,12 @@ const std::vector<ReportColumn> &exportColumns(const ReportType &)
     return columns;
 }
 
-std::vector<ExcelColumn> excelColumns(const std::vector<ReportColumn> &columns)
+std::vector<exports::Column> shownColumns(const std::vector<ReportColumn> &columns)
 {
-    std::vector<ExcelColumn> out;
+    std::vector<exports::Column> out;
+    out.reserve(columns.size());
     for (const ReportColumn &c : columns)
-        out.push_back({c.fileHeader, c.width, false});
+        out.push_back(c.shown);
     return out;
 }
 
@@ -98,30 +93,13 @@ QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
 
 ExportRows readExportRows(const QString &path, const ReportType &type)
 {
-    ExportRows out;
-    Archive archive(path, *type.record);
-    if (!archive.ok())
-        return out;
     const auto &columns = exportColumns(type);
-    const int count = archive.count();
-    for (int n = 1; n <= count; ++n) {
-        const auto r = archive.read(n);
-        if (!r)
-            return out;
-        out.rows.push_back(exportRow(columns, *r));
-    }
-    out.complete = archive.close();
-    return out;
-}
-
-QString exportPath(const ReportType &type)
-{
-    return programFile(type.exportFile);
+    return exports::readRows(path, *type.record, [&columns](const Record &r) { return exportRow(columns, r); });
 }
 
 bool writeExport(const QString &path, const ReportType &type, const std::vector<QStringList> &rows)
 {
-    return writeExcelFile(path, type.exportSheet, excelColumns(exportColumns(type)), rows);
+    return exports::writeRows(path, type.exportSheet, shownColumns(exportColumns(type)), rows);
 }
 
 QString exportHelpText()

@@ -1,5 +1,4 @@
 #include "reports/ReportFinder.h"
-#include "common/Archive.h"
 #include "common/Lists.h"
 #include "common/Text.h"
 
@@ -49,38 +48,17 @@ FinderSearch searchReports(const QString &path, const ReportType &type, const QS
 {
     FinderSearch result;
     result.criteria = lists::countCriteria(typed);
-    const auto records = readArchive(path, *type.record);
-    if (!records)
-        return result;
-    const auto &criteria = finderCriteria(type);
-    std::vector<const FieldInfo *> fields;
-    for (const FinderCriterion &c : criteria)
-        fields.push_back(&type.record->field(c.field));
-    for (const Record &r : *records) {
-        std::vector<lists::Criterion> checks;
-        for (std::size_t i = 0; i < criteria.size(); ++i)
-            checks.push_back({typed.value(int(i)), r.get(*fields[i])});
-        if (lists::matches(checks))
-            result.lines << rigaAllegato(r);
+    if (auto lines = finder::search(path, *type.record, finderCriteria(type), typed, rigaAllegato)) {
+        result.ok = true;
+        result.lines = std::move(*lines);
     }
-    lists::sortEntries(result.lines);
-    result.ok = true;
     return result;
 }
 
 std::optional<std::vector<PickedReport>> pickReports(const QString &path, const ReportType &type,
                                                      const QString &selected)
 {
-    const auto records = readArchive(path, *type.record);
-    if (!records)
-        return std::nullopt;
-    QStringList lines;
-    for (const Record &r : *records)
-        lines << rigaAllegato(r);
-    std::vector<PickedReport> picked;
-    for (int i : lists::pickMatches(lines, selected))
-        picked.push_back({i + 1, (*records)[std::size_t(i)]});
-    return picked;
+    return finder::pick(path, *type.record, selected, rigaAllegato);
 }
 
 Transfers loadTransfers(const ReportType &type, const Record &r, int position)

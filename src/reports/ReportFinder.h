@@ -1,6 +1,7 @@
 #pragma once
 // The report finder's rules, one set for the four types: the ten criteria, the list line, the search
 // over a year archive and the pick that loads a report back into its editor.
+#include "common/Finder.h"
 #include "common/Record.h"
 #include "common/Transfers.h"
 #include "reports/ReportTypes.h"
@@ -12,11 +13,7 @@
 namespace reports {
 
 // A criterion box of the finder: its control, the caption beside it and the record field it searches.
-struct FinderCriterion {
-    QString control;
-    QString caption;
-    QString field;
-};
+using FinderCriterion = finder::CriterionBox;
 // The ten criteria in their Return order (the four types search the same fields).
 const std::vector<FinderCriterion> &finderCriteria(const ReportType &type);
 
@@ -32,12 +29,9 @@ struct FinderSearch {
 // typed: the texts of the criterion boxes, in the order of finderCriteria.
 FinderSearch searchReports(const QString &path, const ReportType &type, const QStringList &typed);
 
-// The reports whose line equals the selected one, in file order, with their record numbers.
-struct PickedReport {
-    int position = 0;
-    Record record;
-};
-// nullopt when the archive could not be read.
+// The reports whose line equals the selected one, in file order, with their record numbers; nullopt
+// when the archive could not be read.
+using PickedReport = finder::Picked;
 std::optional<std::vector<PickedReport>> pickReports(const QString &path, const ReportType &type,
                                                      const QString &selected);
 

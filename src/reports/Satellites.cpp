@@ -6,8 +6,6 @@
 #include "reports/StampaAllegato.h"
 #include "reports/TrovaAllegato.h"
 #include <QEvent>
-#include <QKeyEvent>
-#include <QPushButton>
 
 namespace reports {
 
@@ -62,25 +60,6 @@ QDialog *newStampaAllegato(int type, QWidget *owner)
 namespace satellite {
 
 namespace {
-class ReturnClicks : public QObject
-{
-public:
-    explicit ReturnClicks(QPushButton *button) : QObject(button), button_(button) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        button_->click();
-        return true;
-    }
-
-private:
-    QPushButton *button_;
-};
-
 class EventWatcher : public QObject
 {
 public:
@@ -111,21 +90,9 @@ QString archivePathOf(const ReportType &type)
     return text::trim(forms::controlText(editorOf(type), QStringLiteral("lblFile")));
 }
 
-void clickOnReturn(QPushButton *button)
-{
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->installEventFilter(new ReturnClicks(button));
-}
-
 void onLeave(QWidget *w, std::function<void()> action)
 {
     w->installEventFilter(new EventWatcher(w, QEvent::FocusOut, std::move(action)));
-}
-
-void onDoubleClick(QWidget *w, std::function<void()> action)
-{
-    w->installEventFilter(new EventWatcher(w, QEvent::MouseButtonDblClick, std::move(action)));
 }
 
 } // namespace satellite

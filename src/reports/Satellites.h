@@ -5,7 +5,6 @@
 #include <functional>
 
 class QDialog;
-class QPushButton;
 class QWidget;
 
 namespace reports {
@@ -20,12 +19,7 @@ namespace satellite {
 QWidget *editorOf(const ReportType &type);
 // The year archive the work-sheets menu wrote into the editor's lblFile, trimmed.
 QString archivePathOf(const ReportType &type);
-// Return or Enter on the focused button presses it (dialog buttons are never default buttons, so that
-// Return in a box only moves the focus).
-void clickOnReturn(QPushButton *button);
 // Runs action each time w loses the focus.
 void onLeave(QWidget *w, std::function<void()> action);
-// Runs action on every double click on w, wherever it falls.
-void onDoubleClick(QWidget *w, std::function<void()> action);
 } // namespace satellite
 } // namespace reports

@@ -76,8 +76,8 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
     btnStampa->setObjectName(QStringLiteral("btnStampa"));
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    reports::satellite::clickOnReturn(btnStampa);
-    reports::satellite::clickOnReturn(btnAnnulla);
+    formhelpers::clickOnReturn(btnStampa);
+    formhelpers::clickOnReturn(btnAnnulla);
     buttons->addWidget(btnStampa);
     buttons->addWidget(btnAnnulla);
     layout->addLayout(buttons);

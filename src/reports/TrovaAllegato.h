@@ -1,61 +1,13 @@
 #pragma once
 // TfrmTrovaAllegatoII..V: the report finder. Ten criteria search the year archive named by the editor;
 // the sorted list can be searched, printed, and a double click loads the report into the editor.
-#include "common/Lists.h"
-#include <QDialog>
-#include <QList>
+#include "common/FinderForm.h"
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QWidget;
-
-namespace reports {
-struct ReportType;
-}
-
-class TfrmTrovaAllegato : public QDialog
+class TfrmTrovaAllegato : public FinderForm
 {
     Q_OBJECT
 public:
     TfrmTrovaAllegato(int type, QWidget *owner);
-
-public slots:
-    void FormShow();
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-    void btnChiudiClick();
-    void btnAnnullaClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
-private:
-    void FormClose();
-    QWidget *buildCriteria();
-    QWidget *buildList();
-
-    const reports::ReportType &type_;
-    lists::FindNext find_;
-    QWidget *panAvvio = nullptr;
-    QWidget *panContainer = nullptr;
-    QList<QLineEdit *> criteria_;
-    QLabel *lblAttendere = nullptr;
-    QLabel *lblConta = nullptr;
-    QLabel *lblMemory = nullptr;
-    QLabel *lblTrovate = nullptr;
-    QListWidget *lstRecords = nullptr;
-    QLineEdit *txtTrova = nullptr;
-    QPushButton *btnCerca = nullptr;
-    QPushButton *btnAnnulla = nullptr;
-    QPushButton *btnTrova = nullptr;
-    QPushButton *btnStampa = nullptr;
-    QPushButton *btnChiudi = nullptr;
 };
 
 class TfrmTrovaAllegatoII : public TfrmTrovaAllegato

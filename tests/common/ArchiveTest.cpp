@@ -6,10 +6,7 @@
 #include <QFile>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,35 +29,6 @@ Record rec(const QString &a, const QString &b = {}, bool f = false)
 const QByteArray r1 = rec(QStringLiteral("uno"), QStringLiteral("MI"), true).bytes();
 const QByteArray r2 = rec(QStringLiteral("due"), QStringLiteral("TO")).bytes();
 const QByteArray r3 = rec(QStringLiteral("tre")).bytes();
-
-// Root passes every permission check; these tests drop that override while they run, so a read-only
-// file or folder is as read-only to them as to the program's user.
-class WithoutPermissionOverride
-{
-public:
-    WithoutPermissionOverride()
-    {
-        syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        syscall(SYS_capset, &header_, reduced);
-    }
-    ~WithoutPermissionOverride() { syscall(SYS_capset, &header_, saved_); }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-};
-
-bool canOpenForWriting(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadWrite);
-}
-
-constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions kReadOnlyFolder = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-constexpr QFile::Permissions kWritable = kReadOnlyFolder | QFile::WriteOwner;
 
 TEST(Archive, OpeningCreatesOnlyAMissingFileAndNeverTruncates)
 {
@@ -198,13 +166,10 @@ TEST(Archive, ReadOnlyFileIsReadButASaveFailsAndLeavesItAsItWas)
     test::TempFolder dir;
     const QString path = dir.file(QStringLiteral("a.pro"));
     dir.write(QStringLiteral("a.pro"), r1 + r2);
-    QFile::setPermissions(path, kReadOnly);
     {
-        WithoutPermissionOverride guard;
-        if (canOpenForWriting(path)) {
-            QFile::setPermissions(path, kWritable);
-            GTEST_SKIP() << "this file system lets the test write a read-only file";
-        }
+        test::Unprivileged user({path});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
         for (const char *position : {"", "1", "3"}) {
             const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString::fromLatin1(position));
             EXPECT_FALSE(saved.ok) << position;
@@ -214,7 +179,6 @@ TEST(Archive, ReadOnlyFileIsReadButASaveFailsAndLeavesItAsItWas)
         ASSERT_TRUE(all);
         EXPECT_EQ(all->size(), 2u);
     }
-    QFile::setPermissions(path, kWritable);
     EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r1 + r2);
 }
 
@@ -223,15 +187,11 @@ TEST(Archive, ReadOnlyFolderGivesAFailedSaveAndNoFile)
     test::TempFolder dir;
     const QString sub = dir.file(QStringLiteral("ro"));
     QDir().mkdir(sub);
-    QFile::setPermissions(sub, kReadOnlyFolder);
     const QString path = sub + QStringLiteral("/a.pro");
     {
-        WithoutPermissionOverride guard;
-        if (canOpenForWriting(path)) {
-            QFile::remove(path);
-            QFile::setPermissions(sub, kWritable);
-            GTEST_SKIP() << "this file system lets the test write into a read-only folder";
-        }
+        test::Unprivileged user({sub});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
         const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString());
         EXPECT_FALSE(saved.ok);
         EXPECT_EQ(saved.message, msg::kAccessoArchivio);
@@ -239,7 +199,6 @@ TEST(Archive, ReadOnlyFolderGivesAFailedSaveAndNoFile)
         EXPECT_FALSE(Archive(path, table()).ok());
     }
     EXPECT_FALSE(QFile::exists(path));
-    QFile::setPermissions(sub, kWritable);
 }
 
 // The file may grow only by `bytes` more while this lives: a write beyond fails like a full disk.

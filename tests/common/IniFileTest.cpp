@@ -6,29 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
-
-// Root passes every permission check; dropped while a test needs a folder to be read-only to it.
-class WithoutPermissionOverride
-{
-public:
-    WithoutPermissionOverride()
-    {
-        syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        syscall(SYS_capset, &header_, reduced);
-    }
-    ~WithoutPermissionOverride() { syscall(SYS_capset, &header_, saved_); }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-};
 
 const QString kIni = QStringLiteral("Orvantis.ini");
 
@@ -189,19 +168,15 @@ TEST(IniFile, ReadOnlyFolderFailsTheSaveAndKeepsTheFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[A]\r\nx=1\r\n");
     f.close();
-    const auto writable = QFile::permissions(sub);
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     {
-        WithoutPermissionOverride guard;
+        test::Unprivileged user({sub});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
         IniFile ini(path);
         ASSERT_TRUE(ini.loaded());
         ini.write(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
-        const bool saved = ini.save();
-        QFile::setPermissions(sub, writable);
-        if (saved)
-            GTEST_SKIP() << "this file system lets the test write into a read-only folder";
+        EXPECT_FALSE(ini.save());
     }
-    QFile::setPermissions(sub, writable);
     QFile back(path);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), QByteArray("[A]\r\nx=1\r\n"));

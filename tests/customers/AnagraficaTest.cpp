@@ -336,11 +336,10 @@ TEST_F(CustomersEditor, ReadOnlyArchiveIsReportedAndLeftAsItWas)
 {
     put({customer({{"Cognome", "Rossi"}, {"Nome", "Mario"}})});
     const QByteArray before = archive();
-    QFile::setPermissions(folder.file("Clienti.pro"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                             QFile::ReadOther | QFile::ExeOther);
     {
-        test::OrdinaryUser user;
+        test::Unprivileged user({folder.file("Clienti.pro"), folder.path()});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
         click("cmdPrimo"); // reading still works
         ASSERT_EQ(text("txtCognome"), "Rossi");
         w<QLineEdit>("txtNome")->setText("Luigi");
@@ -356,16 +355,15 @@ TEST_F(CustomersEditor, ReadOnlyArchiveIsReportedAndLeftAsItWas)
         click("cmdSalva");
         EXPECT_EQ(text("lblPosizione"), "");
     }
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(archive(), before);
 }
 
 TEST_F(CustomersEditor, AFolderWithoutWriteRightsIsReported)
 {
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                             QFile::ReadOther | QFile::ExeOther);
     {
-        test::OrdinaryUser user;
+        test::Unprivileged user({folder.path()});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
         type("txtCognome", "Verdi");
         type("txtNome", "Ugo");
         svc.expectError(kAccesso);
@@ -373,7 +371,6 @@ TEST_F(CustomersEditor, AFolderWithoutWriteRightsIsReported)
         svc.expectError(kAccesso);
         click("cmdPrimo");
     }
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(QFile::exists(folder.file("Clienti.pro")));
     EXPECT_EQ(text("txtCognome"), "Verdi");
 }

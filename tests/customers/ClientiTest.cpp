@@ -205,9 +205,9 @@ TEST_F(CustomersArchive, PickFindsEveryEqualLineInFileOrder)
     const auto found = pick(dir(), selected, rigaCliente);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->size(), 2u);
-    EXPECT_EQ((*found)[0].first, 1);
-    EXPECT_EQ((*found)[1].first, 3);
-    EXPECT_EQ((*found)[1].second.get("Note"), "secondo");
+    EXPECT_EQ((*found)[0].position, 1);
+    EXPECT_EQ((*found)[1].position, 3);
+    EXPECT_EQ((*found)[1].record.get("Note"), "secondo");
     EXPECT_TRUE(pick(dir(), "nessuna", rigaCliente)->empty());
 }
 

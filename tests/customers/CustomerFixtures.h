@@ -1,10 +1,9 @@
 #pragma once
-// Small pieces shared by the customer tests: records from a few fields, archives written byte by
-// byte, and the read-only folder that a normal user meets.
+// Small pieces shared by the customer tests: records from a few fields and archives written byte by
+// byte.
 #include "common/Record.h"
 #include "customers/SchedaCliente.h"
 #include <QByteArray>
-#include <QFile>
 #include <QHash>
 #include <QString>
 #include <initializer_list>
@@ -51,19 +50,5 @@ inline QByteArray rawField(const QByteArray &text, int capacity, char fill = '\0
     bytes += QByteArray(capacity - text.size(), fill);
     return bytes;
 }
-
-// Runs the body with the rights of an ordinary user: a test process started by root would write
-// anywhere, so it takes the identity of "nobody" for the span of the check.
-class OrdinaryUser
-{
-public:
-    OrdinaryUser();
-    ~OrdinaryUser();
-    OrdinaryUser(const OrdinaryUser &) = delete;
-    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
-
-private:
-    bool switched_ = false;
-};
 
 } // namespace test

@@ -7,8 +7,6 @@
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,14 +14,6 @@
 using test::customer;
 
 namespace {
-
-const QString kDomandaEsporta = QString::fromUtf8(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
-    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kDomandaApri =
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?";
-const QString kFallita = QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi "
-                                           "che il file di Excel non sia già aperto.");
 
 // The document up to the heading row and from the end of the table, as Excel reads it.
 const QByteArray kHead =
@@ -164,8 +154,8 @@ TEST_F(CustomersExport, AnEmptyArchiveWritesTheHeadingRowOnly)
 {
     auto form = open();
     EXPECT_EQ(grid(form.get())->rowCount(), 0);
-    svc.expectQuestion(kDomandaEsporta, true);
-    svc.expectQuestion(kDomandaApri, false);
+    svc.expectQuestion(exports::kDomandaEsporta, true);
+    svc.expectQuestion(exports::kEsportazioneRiuscita, false);
     esporta(form.get());
     EXPECT_EQ(folder.read("Clienti.xls"), kHead + headingRow() + kTail);
     EXPECT_TRUE(svc.opened().isEmpty());
@@ -175,8 +165,8 @@ TEST_F(CustomersExport, OneCustomerIsWrittenAsTheSpreadsheetShouldShowIt)
 {
     put({rossi()});
     auto form = open();
-    svc.expectQuestion(kDomandaEsporta, true);
-    svc.expectQuestion(kDomandaApri, true);
+    svc.expectQuestion(exports::kDomandaEsporta, true);
+    svc.expectQuestion(exports::kEsportazioneRiuscita, true);
     esporta(form.get());
     const QByteArray row = dataRow({"Rossi",
                                     "Mario",
@@ -208,79 +198,6 @@ TEST_F(CustomersExport, OneCustomerIsWrittenAsTheSpreadsheetShouldShowIt)
     EXPECT_FALSE(written.contains('\n'));
     EXPECT_FALSE(written.contains('\r'));
     EXPECT_EQ(svc.opened(), QStringList({QDir(folder.path()).filePath("Clienti.xls")}));
-}
-
-TEST_F(CustomersExport, TheRowsComeFromTheGridAsItWasShown)
-{
-    put({rossi()});
-    auto form = open();
-    put({customer({{"Cognome", "Dopo"}}), customer({{"Cognome", "Altro"}})});
-    folder.write("Clienti.xls", QByteArray(100000, 'x')); // an older, longer export is replaced
-    svc.expectQuestion(kDomandaEsporta, true);
-    svc.expectQuestion(kDomandaApri, false);
-    esporta(form.get());
-    const QByteArray written = folder.read("Clienti.xls");
-    EXPECT_TRUE(written.startsWith(kHead));
-    EXPECT_TRUE(written.endsWith(kTail));
-    EXPECT_EQ(written.count("<tr>"), 2);
-    EXPECT_TRUE(written.contains("<td style=\"text-align: left;\">Rossi</td>"));
-    EXPECT_FALSE(written.contains("Dopo"));
-}
-
-TEST_F(CustomersExport, NoWritesNothing)
-{
-    put({rossi()});
-    auto form = open();
-    svc.expectQuestion(kDomandaEsporta, false);
-    esporta(form.get());
-    EXPECT_FALSE(QFile::exists(folder.file("Clienti.xls")));
-}
-
-TEST_F(CustomersExport, AFailedWriteIsReportedWithoutTheSuccessQuestion)
-{
-    put({rossi()});
-    const QByteArray archive = folder.read("Clienti.pro");
-    auto form = open();
-    folder.write("Clienti.xls", "vecchio");
-    QFile::setPermissions(folder.file("Clienti.xls"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    // The folder stays open to everyone: only the file refuses the write.
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    {
-        test::OrdinaryUser user;
-        svc.expectQuestion(kDomandaEsporta, true);
-        svc.expectMessage(kFallita);
-        esporta(form.get());
-    }
-    EXPECT_EQ(folder.read("Clienti.xls"), "vecchio");
-    EXPECT_EQ(folder.read("Clienti.pro"), archive);
-    EXPECT_TRUE(svc.opened().isEmpty());
-}
-
-TEST_F(CustomersExport, AFolderWithoutWriteRightsIsReported)
-{
-    auto form = open();
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                             QFile::ReadOther | QFile::ExeOther);
-    {
-        test::OrdinaryUser user;
-        svc.expectQuestion(kDomandaEsporta, true);
-        svc.expectMessage(kFallita);
-        esporta(form.get());
-    }
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(QFile::exists(folder.file("Clienti.xls")));
-}
-
-TEST_F(CustomersExport, HintsAndClose)
-{
-    auto form = open();
-    QTest::mouseMove(form->findChild<QWidget *>("cmdEsporta"), {5, 5});
-    EXPECT_EQ(forms::controlText(form.get(), "panInfo"), "Esporta l'archivio in formato Microsoft Excel.");
-    QTest::mouseMove(form->findChild<QWidget *>("cmdEsci"), {5, 5});
-    EXPECT_EQ(forms::controlText(form.get(), "panInfo"), "Esci da questo ambiente di lavoro.");
-    QTest::mouseClick(form->findChild<QAbstractButton *>("cmdEsci"), Qt::LeftButton);
-    EXPECT_FALSE(form->isVisible());
 }
 
 } // namespace

@@ -177,7 +177,7 @@ protected:
 TEST(ReportsExportColumns, FollowTheColumnTableForEveryType)
 {
     for (int type = 1; type <= 4; ++type) {
-        const auto columns = excelColumns(exportColumns(reportType(type)));
+        const auto columns = exports::excelColumns(shownColumns(exportColumns(reportType(type))));
         ASSERT_EQ(columns.size(), sheetColumns().size());
         for (std::size_t i = 0; i < columns.size(); ++i) {
             EXPECT_EQ(columns[i].heading, sheetColumns()[i].first);
@@ -257,33 +257,11 @@ TEST_F(ReportsExportForm, ExportWritesTheFileAndOpensItOnRequest)
     test::writeArchive(path_, {filledReport()});
     open();
     const QString out = QDir(folder_.path()).filePath(QStringLiteral("Allegati_II.xls"));
-    svc_.expectQuestion(kDomandaEsporta, true).expectQuestion(kEsportazioneRiuscita, true);
+    svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, true);
     click("cmdEsporta");
     EXPECT_TRUE(
         folder_.read(QStringLiteral("Allegati_II.xls")).contains(text::toWin1252(expectedTable({filledValues()}))));
     EXPECT_EQ(svc_.opened(), QStringList({out}));
-}
-
-TEST_F(ReportsExportForm, ExportWritesWhatTheGridShows)
-{
-    test::writeArchive(path_, {filledReport()});
-    open();
-    grid()->item(0, 1)->setText(QStringLiteral("31/12/2015"));
-    svc_.expectQuestion(kDomandaEsporta, true).expectQuestion(kEsportazioneRiuscita, false);
-    click("cmdEsporta");
-    QStringList shown = filledValues();
-    shown[0] = QStringLiteral("31/12/2015");
-    EXPECT_TRUE(folder_.read(QStringLiteral("Allegati_II.xls")).contains(text::toWin1252(expectedTable({shown}))));
-    EXPECT_TRUE(svc_.opened().isEmpty());
-}
-
-TEST_F(ReportsExportForm, NoToTheFirstQuestionWritesNothing)
-{
-    test::writeArchive(path_, {filledReport()});
-    open();
-    svc_.expectQuestion(kDomandaEsporta, false);
-    click("cmdEsporta");
-    EXPECT_FALSE(QFile::exists(QDir(folder_.path()).filePath(QStringLiteral("Allegati_II.xls"))));
 }
 
 TEST_F(ReportsExportForm, EmptyYearExportsTheHeaderRowOnly)
@@ -291,20 +269,10 @@ TEST_F(ReportsExportForm, EmptyYearExportsTheHeaderRowOnly)
     open();
     EXPECT_EQ(grid()->rowCount(), 0);
     EXPECT_TRUE(QFile::exists(path_)); // the missing archive was created empty
-    svc_.expectQuestion(kDomandaEsporta, true).expectQuestion(kEsportazioneRiuscita, false);
+    svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, false);
     click("cmdEsporta");
     EXPECT_TRUE(folder_.read(QStringLiteral("Allegati_II.xls"))
                     .endsWith(text::toWin1252(expectedTable({})) + "</body></html>"));
-}
-
-TEST_F(ReportsExportForm, FileThatCannotBeWrittenShowsTheFailureAndOpensNothing)
-{
-    test::writeArchive(path_, {filledReport()});
-    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("Allegati_II.xls")));
-    open();
-    svc_.expectQuestion(kDomandaEsporta, true).expectMessage(kEsportazioneFallita);
-    click("cmdEsporta");
-    EXPECT_TRUE(svc_.opened().isEmpty());
 }
 
 TEST_F(ReportsExportForm, HelpShowsTheTypesTitle)

@@ -120,7 +120,7 @@ TEST_F(ReportsSatellitesWithEditor, PrintFormPrintsTheUnsavedCard)
 TEST_F(ReportsSatellitesWithEditor, ExportReadsTheArchiveOfTheEditor)
 {
     test::writeArchive(archive(), {test::report(reportType(1), {{"Data", "01/02/2015"}, {"FunzionaSi", kSi}})});
-    svc_.expectQuestion(kDomandaEsporta, true).expectQuestion(kEsportazioneRiuscita, false);
+    svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, false);
     openFromEditor(QStringLiteral("cmdEsporta"),
                    [&](QDialog &window) { click(&window, QStringLiteral("cmdEsporta")); });
     EXPECT_TRUE(

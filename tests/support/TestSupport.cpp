@@ -1,7 +1,13 @@
 #include "support/TestSupport.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <QUuid>
 #include <QWidget>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace test {
 
@@ -20,6 +26,57 @@ void TempFolder::write(const QString &name, const QByteArray &bytes) const
     QFile f(file(name));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
+}
+
+struct Unprivileged::Saved {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    bool dropped = false;
+};
+
+Unprivileged::Unprivileged(const QStringList &readOnly) : capabilities_(std::make_unique<Saved>())
+{
+    Saved &saved = *capabilities_;
+    if (syscall(SYS_capget, &saved.header, saved.data) == 0) {
+        __user_cap_data_struct reduced[2] = {saved.data[0], saved.data[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        saved.dropped = syscall(SYS_capset, &saved.header, reduced) == 0;
+    }
+    for (const QString &path : readOnly) {
+        const QFile::Permissions before = QFile::permissions(path);
+        permissions_.emplace_back(path, int(before));
+        QFile::Permissions ro = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (QFileInfo(path).isDir())
+            ro |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QFile::setPermissions(path, ro);
+    }
+}
+
+Unprivileged::~Unprivileged()
+{
+    if (capabilities_->dropped)
+        syscall(SYS_capset, &capabilities_->header, capabilities_->data);
+    for (const auto &[path, before] : permissions_)
+        QFile::setPermissions(path, QFile::Permissions(before));
+}
+
+bool Unprivileged::enforced() const
+{
+    if (geteuid() == 0 && !capabilities_->dropped)
+        return false;
+    for (const auto &[path, before] : permissions_) {
+        if (QFileInfo(path).isDir()) {
+            // A probe file that must not come into being.
+            QFile probe(QDir(path).filePath(QStringLiteral("probe-") + QUuid::createUuid().toString(QUuid::Id128)));
+            if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                probe.remove();
+                return false;
+            }
+        } else if (QFile file(path); file.open(QIODevice::ReadWrite)) { // opens without truncating
+            return false;
+        }
+    }
+    return true;
 }
 
 void typeText(QWidget *widget, const QString &text)

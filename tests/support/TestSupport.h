@@ -3,8 +3,12 @@
 // readable QString values in GoogleTest failures.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -22,6 +26,32 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Makes file permissions apply to this process for its scope, so a test can show what a user meets with a
+// read-only file or folder. A test run by root passes every permission check: the guard drops the
+// capabilities that override them, and gives them back at the end of the scope. The paths given are made
+// read-only (a folder keeps its search right) for the scope and get their permissions back afterwards.
+// enforced() is false when one of them can still be written (a file system that ignores permissions,
+// or an override that could not be dropped): the test then skips.
+//     test::Unprivileged user({folder.file("Clienti.pro")});
+//     if (!user.enforced())
+//         GTEST_SKIP() << test::Unprivileged::kNotEnforced;
+class Unprivileged
+{
+public:
+    explicit Unprivileged(const QStringList &readOnly = {});
+    ~Unprivileged();
+    Unprivileged(const Unprivileged &) = delete;
+    Unprivileged &operator=(const Unprivileged &) = delete;
+
+    bool enforced() const;
+    static constexpr const char *kNotEnforced = "file permissions do not apply to this test here";
+
+private:
+    struct Saved;
+    std::vector<std::pair<QString, int>> permissions_; // path, QFile::Permissions as they were
+    std::unique_ptr<Saved> capabilities_;
 };
 
 // Types text into a control key by key like QTest::keyClicks, accented letters and "€" included

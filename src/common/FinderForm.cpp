@@ -1,0 +1,255 @@
+#include "common/FinderForm.h"
+#include "common/Archive.h"
+#include "common/FormHelpers.h"
+#include "common/Forms.h"
+#include "common/ListForms.h"
+#include "common/Services.h"
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    formhelpers::clickOnReturn(b);
+    return b;
+}
+
+QLabel *hiddenLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+ListForm::ListForm(ListDescription description, QWidget *owner) : ListForm(std::move(description), owner, false)
+{
+}
+
+ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
+    : QDialog(owner), d_(std::move(description))
+{
+    setObjectName(d_.objectName);
+    setWindowTitle(d_.caption);
+    auto *layout = new QVBoxLayout(this);
+
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    auto *panel = new QVBoxLayout(panContainer);
+    for (const QString &line : kIstruzioniElenco) {
+        auto *label = new QLabel(line, panContainer);
+        label->setWordWrap(true);
+        panel->addWidget(label);
+    }
+    if (withCount) {
+        lblTrovate = new QLabel(lists::countText(0), panContainer);
+        lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
+        panel->addWidget(lblTrovate);
+    }
+    lstRecords = new QListWidget(panContainer);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    listforms::setupList(lstRecords);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->viewport()->installEventFilter(this);
+    panel->addWidget(lstRecords, 1);
+
+    auto *row = new QHBoxLayout;
+    txtTrova = new QLineEdit(panContainer);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    QPushButton *trova = button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
+    QPushButton *stampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
+    QPushButton *chiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
+    row->addWidget(txtTrova, 1);
+    row->addWidget(trova);
+    row->addSpacing(40);
+    row->addWidget(stampa);
+    row->addWidget(chiudi);
+    panel->addLayout(row);
+    formhelpers::installReturnChain({txtTrova, trova}, false);
+    if (d_.focusHighlight)
+        formhelpers::installFocusHighlight(txtTrova);
+    connect(trova, &QPushButton::clicked, this, &ListForm::btnTrovaClick);
+    connect(stampa, &QPushButton::clicked, this, &ListForm::btnStampaClick);
+    connect(chiudi, &QPushButton::clicked, this, &ListForm::btnChiudiClick);
+    layout->addWidget(panContainer);
+
+    if (d_.fixedSize)
+        setFixedSize(d_.size);
+    else
+        resize(d_.size);
+}
+
+void ListForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ListForm::FormShow()
+{
+    find_.reset();
+    lstRecords->clearSelection();
+    txtTrova->clear();
+    // A failure while building the list leaves it as far as it got: here, empty.
+    if (d_.entries)
+        listforms::fillList(lstRecords, d_.entries().value_or(QStringList{}));
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void ListForm::btnTrovaClick()
+{
+    listforms::findNext(lstRecords, find_, txtTrova->text());
+}
+
+void ListForm::btnStampaClick()
+{
+    StampaElenco(d_.printTitle, listforms::entries(lstRecords), d_.printLandscape, d_.printQuestion);
+}
+
+void ListForm::lstRecordsDblClick()
+{
+    const QString selected = listforms::selectedText(lstRecords);
+    if (!selected.isEmpty() && d_.pick && d_.transfer) {
+        // A failure while reading closes the form; what was written so far stays.
+        if (const auto found = d_.pick(selected)) {
+            const QString tag = forms::controlText(this, QStringLiteral("lblMemory"));
+            for (const finder::Picked &picked : *found)
+                forms::applyTransfers(d_.transfer(tag, picked));
+        }
+    }
+    accept();
+}
+
+void ListForm::btnChiudiClick()
+{
+    reject();
+}
+
+void ListForm::done(int result)
+{
+    lstRecords->clear();
+    QDialog::done(result);
+}
+
+bool ListForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click anywhere on the list, on an entry or not, is the pick.
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        lstRecordsDblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+FinderForm::FinderForm(ListDescription description, QWidget *owner) : ListForm(std::move(description), owner, true)
+{
+    hiddenLabel(QStringLiteral("lblMemory"), this); // the caller tag, written by the opener
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, buildCriteria());
+    panContainer->hide();
+}
+
+QWidget *FinderForm::buildCriteria()
+{
+    panAvvio = new QWidget(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    auto *layout = new QVBoxLayout(panAvvio);
+    for (const QString &line : kIstruzioniRicerca) {
+        auto *label = new QLabel(line, panAvvio);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto *form = new QFormLayout;
+    QList<QWidget *> chain;
+    for (const finder::CriterionBox &box : d_.criteria) {
+        auto *edit = new QLineEdit(panAvvio);
+        edit->setObjectName(box.control);
+        form->addRow(box.caption, edit);
+        if (d_.focusHighlight)
+            formhelpers::installFocusHighlight(edit);
+        criteria_ << edit;
+        chain << edit;
+    }
+    formhelpers::installReturnChain(chain);
+    layout->addLayout(form);
+
+    lblAttendere = new QLabel(kAttendere, panAvvio);
+    lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
+    lblAttendere->hide();
+    layout->addWidget(lblAttendere);
+    lblConta = hiddenLabel(QStringLiteral("lblConta"), panAvvio);
+    layout->addStretch(1);
+
+    auto *row = new QHBoxLayout;
+    QPushButton *cerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+    QPushButton *annulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
+    row->addStretch(1);
+    row->addWidget(cerca);
+    row->addWidget(annulla);
+    layout->addLayout(row);
+    connect(cerca, &QPushButton::pressed, this, &FinderForm::btnCercaMouseDown);
+    connect(cerca, &QPushButton::clicked, this, &FinderForm::btnCercaClick);
+    connect(annulla, &QPushButton::clicked, this, &FinderForm::btnAnnullaClick);
+    return panAvvio;
+}
+
+void FinderForm::FormShow()
+{
+    find_.reset();
+    lstRecords->clearSelection();
+    txtTrova->clear();
+    if (!criteria_.isEmpty())
+        criteria_.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void FinderForm::btnCercaMouseDown()
+{
+    lblAttendere->show();
+    lblAttendere->repaint();
+}
+
+void FinderForm::btnCercaClick()
+{
+    QStringList typed;
+    for (const QLineEdit *edit : criteria_)
+        typed << edit->text();
+    lblConta->setText(QString::number(lists::countCriteria(typed)));
+    const auto lines = d_.search ? d_.search(typed) : std::nullopt;
+    if (!lines) {
+        lblAttendere->hide();
+        services().message(msg::kAccessoArchivio);
+        return;
+    }
+    listforms::fillList(lstRecords, *lines);
+    listforms::showCount(lblTrovate, lstRecords->count());
+    panAvvio->hide();
+    panContainer->show();
+    txtTrova->clear();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void FinderForm::btnAnnullaClick()
+{
+    reject();
+}
+
+void FinderForm::done(int result)
+{
+    lblAttendere->hide();
+    ListForm::done(result);
+}

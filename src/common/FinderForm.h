@@ -1,0 +1,113 @@
+#pragma once
+// The list windows of the program: archive entries in Courier New that can be searched word by word
+// (find-next), printed, and double-clicked to load the entry's record into another form (the pick).
+// A list form fills itself when shown; a finder first asks up to ten criteria and lists what meets them.
+// Each list and finder is a thin subclass that only describes itself.
+#include "common/Finder.h"
+#include "common/Lists.h"
+#include "common/Printing.h"
+#include "common/Transfers.h"
+#include <QDialog>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// The guidance above a list, and above a finder's criteria.
+inline const QStringList kIstruzioniElenco = {
+    QStringLiteral("Immettere una o pi\u00F9 parole consecutive presenti nella scheda in elenco da cercare e "
+                   "premere il pulsante Trova."),
+    QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic "
+                   "su Trova."),
+    QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+};
+inline const QStringList kIstruzioniRicerca = {
+    QStringLiteral("Immettere nei campi prescelti una o pi\u00F9 parole consecutive presenti nelle schede da "
+                   "trovare e premere il pulsante Cerca."),
+    QStringLiteral("Lasciare in bianco tutti gli altri campi."),
+    QStringLiteral("Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente."),
+};
+inline const QString kAttendere = QStringLiteral("Ricerca schede in corso. Attendere...");
+
+struct ListDescription {
+    QString objectName; // "frmTrovaClienti"
+    QString caption;
+    QSize size;
+    bool fixedSize = false;
+    bool focusHighlight = false; // the focused box shows its highlight rectangle
+
+    QString printTitle;
+    bool printLandscape = false;
+    QString printQuestion = kDomandaStampaElenco;
+
+    // List forms: the entries, read each time the form is shown; nullopt when the archive cannot be read.
+    std::function<std::optional<QStringList>()> entries;
+    // Finders: the criterion boxes, and the search (the boxes' texts in their order -> the sorted lines;
+    // nullopt when the archive cannot be read).
+    std::vector<finder::CriterionBox> criteria;
+    std::function<std::optional<QStringList>(const QStringList &typed)> search;
+
+    // The pick: the records of the selected entry (nullopt when the archive cannot be read), and what each
+    // one writes into the other forms. tag is the caller tag in lblMemory ("" where the form has none).
+    std::function<std::optional<std::vector<finder::Picked>>(const QString &selected)> pick;
+    std::function<Transfers(const QString &tag, const finder::Picked &picked)> transfer;
+};
+
+class ListForm : public QDialog
+{
+    Q_OBJECT
+public:
+    ListForm(ListDescription description, QWidget *owner);
+
+public slots:
+    virtual void FormShow();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+    void btnChiudiClick();
+
+protected:
+    // withCount: the list panel shows lblTrovate (the finders).
+    ListForm(ListDescription description, QWidget *owner, bool withCount);
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const ListDescription d_;
+    lists::FindNext find_;
+    QWidget *panContainer = nullptr;
+    QLabel *lblTrovate = nullptr;
+    QListWidget *lstRecords = nullptr;
+    QLineEdit *txtTrova = nullptr;
+};
+
+class FinderForm : public ListForm
+{
+    Q_OBJECT
+public:
+    FinderForm(ListDescription description, QWidget *owner);
+
+public slots:
+    void FormShow() override;
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick();
+
+protected:
+    void done(int result) override;
+
+private:
+    QWidget *buildCriteria();
+
+    QWidget *panAvvio = nullptr;
+    QList<QLineEdit *> criteria_;
+    QLabel *lblAttendere = nullptr;
+    QLabel *lblConta = nullptr;
+};

@@ -1,0 +1,187 @@
+#pragma once
+// A technician's hands on the real forms: controls found by object name, typed into and clicked with
+// QTest; and the readers of what the program leaves behind (PDF jobs, Excel-readable exports).
+#include "common/Forms.h"
+#include "support/TestSupport.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace journey {
+
+inline QWidget *control(QWidget *form, const QString &name)
+{
+    QWidget *w = forms::control(form, name);
+    EXPECT_NE(w, nullptr) << "no control " << name.toStdString();
+    return w;
+}
+
+// A click on a button or an image button, in its middle.
+inline void click(QWidget *form, const QString &name)
+{
+    auto *button = qobject_cast<QAbstractButton *>(control(form, name));
+    ASSERT_NE(button, nullptr) << name.toStdString() << " is not a button";
+    EXPECT_TRUE(button->isVisible()) << name.toStdString() << " is not on screen";
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A click on a check box's square, as a user ticks or clears it.
+inline void tick(QWidget *form, const QString &name)
+{
+    auto *box = qobject_cast<QCheckBox *>(control(form, name));
+    ASSERT_NE(box, nullptr) << name.toStdString() << " is not a check box";
+    EXPECT_TRUE(box->isVisible()) << name.toStdString() << " is not on screen";
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
+}
+
+// The box a user types into: an edit box, or the edit part of a combo edit (which takes the keys).
+inline QWidget *typingTarget(QWidget *form, const QString &name)
+{
+    QWidget *w = control(form, name);
+    if (w)
+        EXPECT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+    return w;
+}
+
+// Puts the focus into the box and types the text key by key after what it holds.
+inline void type(QWidget *form, const QString &name, const QString &text)
+{
+    QWidget *w = typingTarget(form, name);
+    if (!w)
+        return;
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w, Qt::Key_End);
+    test::typeText(w, text);
+}
+
+// Selects what the box holds and types the text over it.
+inline void retype(QWidget *form, const QString &name, const QString &text)
+{
+    QWidget *w = typingTarget(form, name);
+    if (!w)
+        return;
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete);
+    test::typeText(w, text);
+}
+
+inline QString shown(QWidget *form, const QString &name)
+{
+    return forms::controlText(form, name);
+}
+
+inline bool ticked(QWidget *form, const QString &name)
+{
+    return forms::controlChecked(form, name);
+}
+
+inline QListWidget *list(QWidget *dialog)
+{
+    auto *l = qobject_cast<QListWidget *>(control(dialog, QStringLiteral("lstRecords")));
+    EXPECT_NE(l, nullptr);
+    return l;
+}
+
+inline QStringList entries(QWidget *dialog)
+{
+    QStringList out;
+    if (QListWidget *l = list(dialog)) {
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+    }
+    return out;
+}
+
+// Selects the entry with a click and double-clicks it, as a user picks a line of a list.
+inline void doubleClickEntry(QWidget *dialog, const QString &text)
+{
+    QListWidget *l = list(dialog);
+    ASSERT_NE(l, nullptr);
+    const auto found = l->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << "entry not listed: " << text.toStdString();
+    l->scrollToItem(found.first());
+    const QPoint at = l->visualItemRect(found.first()).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The cells of a grid row as shown.
+inline QStringList gridRow(QWidget *dialog, int row)
+{
+    QStringList out;
+    auto *grid = qobject_cast<QAbstractItemView *>(control(dialog, QStringLiteral("grdRecords")));
+    if (!grid)
+        return out;
+    const QAbstractItemModel *model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c)
+        out << model->data(model->index(row, c)).toString();
+    return out;
+}
+
+inline int gridRows(QWidget *dialog)
+{
+    auto *grid = qobject_cast<QAbstractItemView *>(control(dialog, QStringLiteral("grdRecords")));
+    return grid ? grid->model()->rowCount() : -1;
+}
+
+// Pages of a PDF file: its page objects (the dictionaries of a PDF are not compressed).
+inline int pdfPages(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    const QString text = QString::fromLatin1(f.readAll());
+    int n = 0;
+    for (auto it = page.globalMatch(text); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+// Text padded with blanks and cut to width, as list lines build their pieces.
+inline QString fit(const QString &s, int width)
+{
+    return s.leftJustified(width, QLatin1Char(' '), true);
+}
+
+struct Column {
+    const char *header;
+    int width;
+};
+
+// The table of an Excel-readable export, as the file must hold it: header row, then one row of
+// left-aligned cells per record. Texts are Latin-1 here (the same bytes in Windows-1252).
+inline QByteArray excelTable(const std::vector<Column> &columns, const std::vector<QStringList> &rows)
+{
+    QString table = QStringLiteral("<table x:str><tr>");
+    for (const Column &c : columns)
+        table += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
+                     .arg(c.width)
+                     .arg(QString::fromUtf8(c.header));
+    table += QStringLiteral("</tr>");
+    for (const QStringList &row : rows) {
+        table += QStringLiteral("<tr>");
+        for (const QString &cell : row)
+            table += QStringLiteral("<td style=\"text-align: left;\">") + cell + QStringLiteral("</td>");
+        table += QStringLiteral("</tr>");
+    }
+    table += QStringLiteral("</table></body></html>");
+    return table.toLatin1();
+}
+
+} // namespace journey
