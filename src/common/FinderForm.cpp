@@ -108,8 +108,19 @@ void ListForm::FormShow()
     txtTrova->clear();
     // A failure while building the list leaves it as far as it got: here, empty.
     if (d_.entries)
-        listforms::fillList(lstRecords, d_.entries().value_or(QStringList{}));
+        fillEntries(d_.entries().value_or(QStringList{}));
     txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void ListForm::fillEntries(const QStringList &lines)
+{
+    constexpr int kItemWidth = 1400;
+    listforms::fillList(lstRecords, lines);
+    if (lstRecords->count() == 0)
+        return;
+    const int height = lstRecords->sizeHintForRow(0);
+    for (int i = 0; i < lstRecords->count(); ++i)
+        lstRecords->item(i)->setSizeHint(QSize(kItemWidth, height));
 }
 
 void ListForm::btnTrovaClick()
@@ -235,7 +246,7 @@ void FinderForm::btnCercaClick()
         services().message(msg::kAccessoArchivio);
         return;
     }
-    listforms::fillList(lstRecords, *lines);
+    fillEntries(*lines);
     listforms::showCount(lblTrovate, lstRecords->count());
     panAvvio->hide();
     panContainer->show();

@@ -79,6 +79,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Replaces the entries; each is 1400 pixels wide, so the list scrolls sideways over long lines.
+    void fillEntries(const QStringList &lines);
 
     const ListDescription d_;
     lists::FindNext find_;

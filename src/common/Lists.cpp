@@ -50,6 +50,13 @@ void sortEntries(QStringList &entries)
     std::stable_sort(entries.begin(), entries.end(), lessEntry);
 }
 
+void StringGridSort(std::vector<QStringList> &rows, int column)
+{
+    std::stable_sort(rows.begin(), rows.end(), [column](const QStringList &a, const QStringList &b) {
+        return lessEntry(a.value(column), b.value(column));
+    });
+}
+
 bool matches(const std::vector<Criterion> &criteria)
 {
     for (const Criterion &c : criteria) {
@@ -81,6 +88,10 @@ FindNext::Result FindNext::next(const QStringList &entries, int selected, const 
 {
     Result result;
     const int n = int(entries.size());
+    const QString key = text::asciiLower(searchText);
+    const bool sameKey = key == lastKey_;
+    // Remembered in every case, an empty list's search included.
+    lastKey_ = key;
     if (n == 0) {
         result.message = kListaVuotaRicerca;
         return result;
@@ -89,10 +100,8 @@ FindNext::Result FindNext::next(const QStringList &entries, int selected, const 
         selected = 0; // with nothing selected the first entry is selected first
     result.selected = selected;
 
-    const QString key = text::asciiLower(searchText);
     // A new key tests the selected entry itself; the same key resumes after it.
-    const int start = key == lastKey_ ? (selected + 1) % n : selected;
-    lastKey_ = key;
+    const int start = sameKey ? (selected + 1) % n : selected;
     if (key.isEmpty())
         return result;
     // n + 1 steps: round the list once and test the starting entry once more.

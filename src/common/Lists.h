@@ -30,6 +30,10 @@ template <typename T> void sortEntries(std::vector<Entry<T>> &entries)
                      [](const Entry<T> &a, const Entry<T> &b) { return lessEntry(a.line, b.line); });
 }
 
+// StringGridSort: the rows of a grid sorted on the text of one column as lessEntry orders it; each row
+// keeps all its cells, and rows with equal keys keep their order. A row without that column sorts as "".
+void StringGridSort(std::vector<QStringList> &rows, int column);
+
 // Criteria search: every criterion not blank after trimming must occur (as typed, lower-cased) in its
 // lower-cased field.
 struct Criterion {

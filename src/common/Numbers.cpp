@@ -184,17 +184,18 @@ double Rounder(double x, int d)
 
 QString FixDecimals(const QString &s)
 {
+    // Five steps, each on the text the previous one left; the last three rebuild from the trimmed text.
     QString t = s;
     if (!t.contains(u','))
         t += QStringLiteral(",00");
     if (text::trim(t) == QStringLiteral(","))
         t = QStringLiteral("0,00");
     if (t.startsWith(u','))
-        t.prepend(u'0');
+        t = u'0' + text::trim(t);
     if (t.endsWith(u','))
-        t += QStringLiteral("00");
+        t = text::trim(t) + QStringLiteral("00");
     if (t.size() >= 2 && t.at(t.size() - 2) == u',' && isDigit(t.at(t.size() - 1)))
-        t += u'0';
+        t = text::trim(t) + u'0';
     return t;
 }
 
@@ -217,8 +218,9 @@ std::optional<QString> rounded(const QString &s, int decimals)
 
 QString NormalizzaImporto(const QString &s)
 {
+    // A price of blanks is emptied (quantities and discounts keep theirs).
     if (isBlank(s))
-        return s;
+        return QString();
     const auto r = rounded(s, 4);
     return r ? FixDecimals(*r) : QStringLiteral("0,00");
 }

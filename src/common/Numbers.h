@@ -21,9 +21,9 @@ double Rounder(double x, int d);
 QString FixDecimals(const QString &s);
 
 // Leave-field normalisers: each returns the text the box shows afterwards.
-QString NormalizzaImporto(const QString &s);          // 4 decimals + FixDecimals; blank stays blank; bad -> "0,00"
+QString NormalizzaImporto(const QString &s);          // 4 decimals + FixDecimals; blank -> ""; bad -> "0,00"
 QString NormalizzaImportoMagazzino(const QString &s); // as above, but blank -> "0,00"
-QString NormalizzaDecimale(const QString &s);         // 4 decimals, no completion; bad -> ""
+QString NormalizzaDecimale(const QString &s);         // 4 decimals, no completion; blank stays as typed; bad -> ""
 QString NormalizzaQuantita(const QString &s);         // whole number; blank or bad -> "0"
 QString
 NormalizzaUno(const QString &s); // numbering start and copies: whole; blank, bad or a comma at either end -> "1"

@@ -13,6 +13,7 @@ inline const QString kListaVuotaStampa =
     QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
 inline const QString kDomandaStampaElenco = QStringLiteral("Si vuole stampare il presente elenco?");
 inline const QString kDomandaStampaRiepilogo = QStringLiteral("Si vuole stampare il presente riepilogo?");
+inline const QString kDomandaStampaInventario = QStringLiteral("Si vuole stampare il presente inventario?");
 inline const QString kDomandaStampaScheda = QStringLiteral("Si vuole stampare la presente scheda?");
 
 // Size s in 1/96 inch at the device's resolution, as pixels.

@@ -5,19 +5,26 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
 
 constexpr int kPrinterDpi = 1200;
+// The key under which the print engine keeps the print system's job options (page ranges, pages per
+// sheet, banners) that the print dialog sets.
+const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Dialogs are centred on the window the user is working in.
 QWidget *dialogParent()
@@ -55,10 +62,18 @@ QtServices::QtServices() : printer_(std::make_unique<QPrinter>(QPrinter::HighRes
 {
     printer_->setResolution(kPrinterDpi);
     printer_->setPageSize(QPageSize(QPageSize::A4));
+    // The print and file dialogs speak Italian where the system ships Qt's Italian translation.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        translator_ = std::move(translator);
 }
 
 QtServices::~QtServices()
 {
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
     delete player_;
     delete audio_;
 }
@@ -96,11 +111,16 @@ void QtServices::message(const QString &text)
 
 std::optional<QString> QtServices::inputBox(const QString &caption, const QString &prompt, const QString &defaultValue)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, defaultValue, &ok);
-    if (!ok)
+    QInputDialog dialog(dialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultValue);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return dialog.textValue();
 }
 
 std::optional<int> QtServices::printDialog(int copies)
@@ -120,18 +140,28 @@ std::optional<int> QtServices::printDialog(int copies)
 
 std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
 {
-    // One job per copy: a fresh printer on the chosen one's settings, always one copy.
+    // One job per copy: a fresh printer with everything the user chose in the print dialog, one copy.
     auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (printer_->outputFormat() == QPrinter::PdfFormat) {
-        job->setOutputFormat(QPrinter::PdfFormat);
-        job->setOutputFileName(printer_->outputFileName());
-    } else {
+    // The destination: the chosen printer, or the chosen file. An empty file name would switch the
+    // format back to the printer, so only a chosen one is handed on.
+    job->setOutputFormat(printer_->outputFormat());
+    if (printer_->outputFormat() == QPrinter::NativeFormat)
         job->setPrinterName(printer_->printerName());
-    }
+    if (!printer_->outputFileName().isEmpty())
+        job->setOutputFileName(printer_->outputFileName());
     job->setPageLayout(printer_->pageLayout());
     job->setFullPage(printer_->fullPage());
     job->setColorMode(printer_->colorMode());
     job->setDuplex(printer_->duplex());
+    job->setPageOrder(printer_->pageOrder());
+    job->setPaperSource(printer_->paperSource());
+    job->setPrintRange(printer_->printRange());
+    job->setPageRanges(printer_->pageRanges());
+    // The print system's own choices of the dialog (pages, pages per sheet, banners) travel as its
+    // job options.
+    const QVariant options = printer_->printEngine()->property(kCupsOptions);
+    if (options.isValid())
+        job->printEngine()->setProperty(kCupsOptions, options);
     job->setDocName(QGuiApplication::applicationDisplayName());
     // Landscape printouts turn the page; the others keep what the print dialog chose.
     if (landscape)

@@ -6,6 +6,7 @@
 class QPrinter;
 class QMediaPlayer;
 class QAudioOutput;
+class QTranslator;
 
 class QtServices : public Services
 {
@@ -30,4 +31,5 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QMediaPlayer *player_ = nullptr;
     QAudioOutput *audio_ = nullptr;
+    std::unique_ptr<QTranslator> translator_; // Qt's own dialogs in Italian, when the system has them
 };

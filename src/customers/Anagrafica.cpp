@@ -242,6 +242,8 @@ void TfrmAnagrafica::cmdSalvaClick()
         focusControl(missing->control);
         return;
     }
+    if (hasUnstorableText(card))
+        services().warning(kCaratteriNonArchiviabili);
     const SaveResult saved = saveRecord(archivePath(programFolder()), toRecord(card), lblPosizione->text());
     if (!saved.ok) {
         services().error(saved.message);

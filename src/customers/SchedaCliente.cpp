@@ -169,6 +169,16 @@ std::optional<MissingField> firstMissing(const Card &card)
     return std::nullopt;
 }
 
+bool hasUnstorableText(const Card &card)
+{
+    for (const CardControl &c : cardControls()) {
+        const bool typed = c.kind == ControlKind::Edit || c.kind == ControlKind::Combo;
+        if (typed && !text::fitsWin1252(card.value(c.field)))
+            return true;
+    }
+    return false;
+}
+
 QString responsibilityTitle(bool owner, bool occupant, bool administrator, bool thirdParty, TitleWording wording)
 {
     if (thirdParty)

@@ -18,8 +18,28 @@ QFont makeFont(const QString &family, int pixelSize, bool bold, bool underline)
     return f;
 }
 
+namespace {
+// The shared dialogs close only through their own buttons ("Chiudi", "Annulla", "Applica e chiudi"):
+// Escape, which a dialog would take as a rejection, does nothing, as in the edits whose key filter
+// swallows it, so a stray key never drops what the user typed.
+class NoEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
 void setupFrame(QDialog *dialog, const QString &caption, QSize client)
 {
+    dialog->installEventFilter(new NoEscape(dialog));
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint);

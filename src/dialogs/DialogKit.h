@@ -23,7 +23,7 @@ inline const QColor kCremisi(0xDC, 0x14, 0x3C);
 // Sizes in pixels, as the screens were designed.
 QFont makeFont(const QString &family, int pixelSize, bool bold = false, bool underline = false);
 
-// Fixed single border, no window buttons, client area of the given size.
+// Fixed single border, no window buttons, client area of the given size; Escape does not close it.
 void setupFrame(QDialog *dialog, const QString &caption, QSize client);
 void centreOnScreen(QWidget *window);
 void centreOnOwner(QWidget *window);

@@ -132,7 +132,9 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : QWidget(parent)
         open->setObjectName(QStringLiteral("btn") + type.callerTag);
         connect(open, &QPushButton::clicked, this, handlers[n - 1]);
         grid->addWidget(open, r, 3, Qt::AlignLeft);
+        // Return in the year box moves to the button; a further Return on the button opens the archive.
         formhelpers::installReturnChain({year, open}, false);
+        formhelpers::clickOnReturn(open);
         ++r;
         grid->setRowMinimumHeight(r++, 18);
     }

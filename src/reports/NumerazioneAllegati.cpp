@@ -56,11 +56,10 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     auto *apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     apply->setObjectName(QStringLiteral("btnApplica"));
-    // Return in the box only moves to "Applica e chiudi"; no button is a default that Return presses.
-    for (QPushButton *b : {cancel, apply}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    // Return in the box only moves to "Applica e chiudi"; no button is a default that Return presses,
+    // but Return on a focused button presses that button.
+    formhelpers::clickOnReturn(cancel);
+    formhelpers::clickOnReturn(apply);
     connect(cancel, &QPushButton::clicked, this, &TfrmNumerazioneAllegati::btnAnnullaClick);
     connect(apply, &QPushButton::clicked, this, &TfrmNumerazioneAllegati::btnApplicaClick);
     formhelpers::installReturnChain({txtInizio, apply}, false);

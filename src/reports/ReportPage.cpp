@@ -133,6 +133,8 @@ void drawReportPage(QPainter &painter, const PageTable &page, const CardSnapshot
 
 void printReportPage(QPagedPaintDevice &device, const PageTable &page, const CardSnapshot &card)
 {
+    // The official form is a portrait page, whatever orientation the print dialog was left at.
+    device.setPageOrientation(QPageLayout::Portrait);
     const QPageLayout layout = device.pageLayout();
     const int dpi = device.logicalDpiX();
     // The painter starts at the printable area, whose size the device gives in dots; the layout is

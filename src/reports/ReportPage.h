@@ -101,7 +101,7 @@ QFont pageFont(const PageFont &font, int dpi);
 // Draws the page on a painter whose origin is the page's top-left corner. width/height: the page in dots.
 void drawReportPage(QPainter &painter, const PageTable &page, const CardSnapshot &card, double width, double height,
                     int dpi);
-// One print job's page on a paged device: the origin is moved to the paper's corner.
+// One print job's page on a paged device, turned to portrait: the origin is moved to the paper's corner.
 void printReportPage(QPagedPaintDevice &device, const PageTable &page, const CardSnapshot &card);
 
 // The official pages, one table per report type (1..4); nullptr for a type whose page is not laid out.

@@ -4,11 +4,16 @@
 #include "app/Startup.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/Guida.h"
+#include "dialogs/HelpTexts.h"
+#include "dialogs/Info.h"
+#include "dialogs/Splash.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -345,9 +350,34 @@ TEST_F(Shell, HelpShowsTheOverviewPage)
                                         });
     EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmGuida")});
     EXPECT_EQ(title, QStringLiteral("Uno sguardo a Orvantis Pro."));
-    // The memo shows each CR LF as one line break.
-    EXPECT_EQ(help, app::overviewHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The page the manual Guida.pdf opens with; the memo shows each CR LF as one line break.
+    EXPECT_EQ(help, helptexts::panoramica().text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(startMenu->isVisible());
+}
+
+TEST_F(Shell, HelpAboutAndSplashOpenAFreshInstanceEachTimeAndFreeIt)
+{
+    const std::pair<const char *, QDialog *> openers[] = {
+        {"imgGuida", frmGuida}, {"imgInfo", frmInfo}, {"imgCopyright", frmSplash}};
+    for (const auto &[image, startUpInstance] : openers) {
+        SCOPED_TRACE(image);
+        QList<QPointer<QDialog>> shown;
+        forms::setDialogRunner([&](QDialog &dialog) {
+            EXPECT_NE(&dialog, startUpInstance);
+            EXPECT_EQ(dialog.parentWidget(), startMenu);
+            // The one shown before is already gone when the next one opens.
+            for (const QPointer<QDialog> &before : shown)
+                EXPECT_TRUE(before.isNull());
+            shown.append(&dialog);
+        });
+        click(startMenu, QLatin1String(image));
+        click(startMenu, QLatin1String(image));
+        forms::setDialogRunner({});
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(shown[0].isNull() && shown[1].isNull());
+        EXPECT_FALSE(startUpInstance->isVisible());
+        EXPECT_TRUE(startMenu->isVisible());
+    }
 }
 
 TEST(OverviewHelp, ParagraphsAreJoinedByCrLfCrLf)

@@ -65,6 +65,32 @@ TEST(ListsSort, EqualEntriesKeepArchiveOrder)
     EXPECT_EQ(order, (std::vector<int>{2, 5, 1, 3, 4}));
 }
 
+TEST(ListsSort, StringGridSortMovesWholeRowsOnOneColumn)
+{
+    // Column 0 is the running number, which travels with its row.
+    std::vector<QStringList> rows = {
+        {"1", "Rossi", "2025/03/10"},
+        {"2", "bianchi", "2025/01/05"},
+        {"3", "Verdi", "2025/03/10"},
+        {"4", "Neri", "2024/12/31"},
+        {"5", "Blu"},
+    };
+    lists::StringGridSort(rows, 2);
+    const std::vector<QStringList> expected = {
+        {"5", "Blu"},
+        {"4", "Neri", "2024/12/31"},
+        {"2", "bianchi", "2025/01/05"},
+        {"1", "Rossi", "2025/03/10"},
+        {"3", "Verdi", "2025/03/10"},
+    };
+    EXPECT_EQ(rows, expected);
+    lists::StringGridSort(rows, 1);
+    QStringList names;
+    for (const auto &r : rows)
+        names << r.at(1);
+    EXPECT_EQ(names, QStringList({"bianchi", "Blu", "Neri", "Rossi", "Verdi"}));
+}
+
 TEST(ListsSort, PrefixComesFirst)
 {
     EXPECT_TRUE(lists::lessEntry("Ross", "rossi"));
@@ -164,6 +190,16 @@ TEST(ListsFindNext, EmptyListAnswersAndSelectsNothing)
     ASSERT_TRUE(r.message.has_value());
     EXPECT_EQ(*r.message, "Ricerca non applicabile: la lista non contiene nessuna voce.");
     EXPECT_EQ(r.selected, -1);
+}
+
+TEST(ListsFindNext, TheKeyOfAnEmptyListIsRememberedToo)
+{
+    // Searched on the empty list, then on the filled one: the same key resumes after the first entry.
+    const QStringList people = {"Rossi Anna", "Rossi Bruno"};
+    lists::FindNext find;
+    EXPECT_TRUE(find.next({}, -1, "Rossi").message.has_value());
+    EXPECT_EQ(find.lastKey(), "rossi");
+    EXPECT_EQ(find.next(people, -1, "rossi").selected, 1);
 }
 
 TEST(ListsFindNext, ResetForgetsTheKey)

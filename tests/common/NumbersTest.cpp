@@ -101,9 +101,25 @@ TEST(Numbers, FixDecimalsCompletesMoneyTexts)
     const struct {
         const char *in, *out;
     } cases[] = {
-        {"12", "12,00"},        {"12,5", "12,50"},   {"12,25", "12,25"}, {"12,345", "12,345"},
-        {"12,3456", "12,3456"}, {",", "0,00"},       {",5", "0,50"},     {"12,", "12,00"},
-        {"", "0,00"},           {"-12,5", "-12,50"}, {"0", "0,00"},      {"-3", "-3,00"},
+        {"12", "12,00"},
+        {"12,5", "12,50"},
+        {"12,25", "12,25"},
+        {"12,345", "12,345"},
+        {"12,3456", "12,3456"},
+        {",", "0,00"},
+        {",5", "0,50"},
+        {"12,", "12,00"},
+        {"", "0,00"},
+        {"-12,5", "-12,50"},
+        {"0", "0,00"},
+        {"-3", "-3,00"},
+        // Steps 3 to 5 rebuild from the trimmed text; step 1 and the tests look at the text as it is.
+        {",5 ", "0,50"},
+        {" 12,", "12,00"},
+        {" 12,5", "12,50"},
+        {" , ", "0,00"},
+        {"12, ", "12, "},
+        {" ,25", " ,25"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FixDecimals(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
@@ -126,6 +142,16 @@ TEST(Numbers, LeaveFieldNormalisers)
         {NormalizzaImporto, "Importo", "-3", "-3,00"},
         {NormalizzaImporto, "Importo", "-0,00001", "0,00"},
         {NormalizzaImporto, "Importo", "", ""},
+        {NormalizzaImporto, "Importo", "   ", ""},
+        {NormalizzaImporto, "Importo", "0,00001", "0,00"},
+        {NormalizzaImporto, "Importo", ",5", "0,50"},
+        {NormalizzaDecimale, "Decimale", "   ", "   "},
+        {NormalizzaDecimale, "Decimale", "1,50", "1,5"},
+        {NormalizzaDecimale, "Decimale", "007", "7"},
+        {NormalizzaDecimale, "Decimale", "1,23456", "1,2346"},
+        {NormalizzaDecimale, "Decimale", ",5", "0,5"},
+        {NormalizzaDecimale, "Decimale", "1,2,3", ""},
+        {NormalizzaQuantita, "Quantita", "   ", "0"},
         {NormalizzaImporto, "Importo", "abc", "0,00"},
         {NormalizzaImporto, "Importo", "1.5", "0,00"},
         {NormalizzaImporto, "Importo", "1,2,3", "0,00"},

@@ -3,6 +3,7 @@
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
@@ -276,6 +277,7 @@ TEST(QtServices, InputBoxGivesTheTypedTextOrNothingOnCancel)
         EXPECT_EQ(dialog->windowTitle(), "Numero copie da stampare");
         EXPECT_EQ(dialog->labelText(), "Copie:");
         EXPECT_EQ(dialog->textValue(), "1");
+        EXPECT_EQ(buttonTexts(dialog), QStringList({"Annulla", "OK"}));
         dialog->setTextValue(" 2");
         dialog->accept();
     });
@@ -309,6 +311,41 @@ TEST(QtServices, APrintJobIsOneCopyAt1200DpiOnTheChosenPage)
         EXPECT_EQ(printer->copyCount(), 1);
         EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
         EXPECT_EQ(printer->pageLayout().orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+}
+
+TEST(QtServices, EveryJobGoesToTheFileChosenInThePrintDialog)
+{
+    test::TempFolder folder;
+    const QString path = folder.file("Elenco.pdf");
+    QtServices svc;
+    onNextModal([&](QWidget *w) {
+        // The user picks printing to a file in the dialog and names the file.
+        auto *printers = w->findChild<QComboBox *>("printers");
+        auto *fileName = w->findChild<QLineEdit *>("filename");
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(fileName, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);
+        fileName->setText(path);
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    ASSERT_EQ(svc.printDialog(2), 2);
+    for (int job = 1; job <= 2; ++job) {
+        QFile::remove(path);
+        {
+            auto device = svc.startPrintJob(job == 2);
+            auto *printer = dynamic_cast<QPrinter *>(device.get());
+            ASSERT_NE(printer, nullptr);
+            EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+            EXPECT_EQ(printer->outputFileName(), path);
+            EXPECT_EQ(printer->copyCount(), 1);
+            EXPECT_EQ(printer->resolution(), 1200);
+            QPainter painter(device.get());
+            painter.drawText(200, 400, QStringLiteral("Copia %1").arg(job));
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "job " << job;
+        EXPECT_TRUE(file.readAll().startsWith("%PDF")) << "job " << job;
     }
 }
 

@@ -164,6 +164,38 @@ TEST_F(CustomersEditor, ASurnameLongerThanTheFieldIsCut)
     EXPECT_EQ(text("txtCognome"), QString(30, 'C'));
 }
 
+// Windows-1252 holds the Italian accents and the euro sign; anything else is stored as "?", and the
+// save says so once before it writes.
+TEST_F(CustomersEditor, TextTheArchiveCannotHoldIsAnnouncedOnceAndStoredAsQuestionMarks)
+{
+    // Keys whose text is not ASCII, as an Italian or Polish keyboard sends them.
+    const auto typeAny = [this](const char *box, const QString &keys) {
+        w(box)->setFocus();
+        for (const QChar c : keys)
+            QTest::sendKeyEvent(QTest::Click, w(box), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    const QString warning = "Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e "
+                            "verranno salvati come \"?\".";
+    typeAny("txtCognome", QString::fromUtf8("Caffè"));
+    typeAny("txtNome", QString::fromUtf8("Niccolò"));
+    typeAny("txtNote", QString::fromUtf8("Acconto 50 € già versato"));
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordOf(archive(), 1).get("Note"), QString::fromUtf8("Acconto 50 € già versato"));
+
+    // Two boxes with a letter the archive cannot hold: one warning, then the save goes on.
+    typeAny("txtNome", QString::fromUtf8("Ł"));
+    typeAny("txtComune", QString::fromUtf8("Łódź"));
+    ASSERT_EQ(text("txtNome"), QString::fromUtf8("NiccolòŁ"));
+    svc.expectWarning(warning);
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    const Record stored = test::recordOf(archive(), 1);
+    EXPECT_EQ(stored.get("Nome"), QString::fromUtf8("Niccolò?"));
+    EXPECT_EQ(stored.get("Comune"), QString::fromUtf8("?ód?"));
+    EXPECT_EQ(text("txtNome"), QString::fromUtf8("NiccolòŁ")); // the screen keeps what was typed
+}
+
 TEST_F(CustomersEditor, TypingRules)
 {
     type("txtProv", "rm");

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -121,6 +122,10 @@ TEST_P(CustomersLists, ListsTheFlaggedCustomersSorted)
                            "Zanon                                                 Impianto:   Matr. "}));
     EXPECT_EQ(QApplication::focusWidget(), list->findChild<QLineEdit *>("txtTrova"));
     EXPECT_EQ(selectedRow(list.get()), -1);
+    // Each entry is 1400 pixels wide, with the scroll bars shown.
+    EXPECT_EQ(lst(list.get())->visualItemRect(lst(list.get())->item(0)).width(), 1400);
+    EXPECT_TRUE(lst(list.get())->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(lst(list.get())->verticalScrollBar()->isVisible());
 }
 
 TEST_P(CustomersLists, PickLoadsTheLastEqualRecordIntoTheEditor)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,10 @@ TEST_F(CustomersFinder, SearchShowsTheSortedListAndItsCount)
     EXPECT_FALSE(child(finder.get(), "panAvvio")->isVisible());
     EXPECT_TRUE(child(finder.get(), "panContainer")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), child(finder.get(), "txtTrova"));
+    // Every entry is 1400 pixels wide: the list scrolls sideways over that width.
+    auto *list = child<QListWidget>(finder.get(), "lstRecords");
+    EXPECT_EQ(list->visualItemRect(list->item(2)).width(), 1400);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum() + list->viewport()->width(), 1400);
 }
 
 TEST_F(CustomersFinder, BlankCriteriaListEveryRecord)

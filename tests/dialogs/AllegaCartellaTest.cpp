@@ -260,3 +260,22 @@ TEST_F(DialogsAttachments, ReturnInADescriptionPressesNoButton)
     EXPECT_TRUE(svc.calls().empty());
     EXPECT_EQ(snapshot(), before);
 }
+
+TEST_F(DialogsAttachments, EscapeKeepsTheDialogAndWhatWasTyped)
+{
+    test::FakeServices svc;
+    TfrmAllegaCartella dlg;
+    dlg.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("tipo2"));
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QLineEdit *desc = edit(dlg, QStringLiteral("txtDesc02"));
+    desc->setFocus();
+    QTest::keyClicks(desc, QStringLiteral("Libretto"));
+    QTest::keyClick(desc, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::mouseClick(button(dlg, QStringLiteral("btnApplica")), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(text(QStringLiteral("frmTipo2"), QStringLiteral("lblDesc02")), QStringLiteral("Libretto"));
+    EXPECT_TRUE(svc.calls().empty());
+}

@@ -301,6 +301,32 @@ TEST(DialogsCheckDialogs, ChiudiClosesWithoutAWord)
     EXPECT_TRUE(svc.calls().empty());
 }
 
+TEST(DialogsCheckDialogs, EscapeClosesNothing)
+{
+    test::FakeServices svc;
+    TfrmCodFisc codFisc;
+    TfrmPartitaIva partitaIva;
+    TfrmCarta carta;
+    TfrmIban iban;
+    const std::pair<QDialog *, const char *> rows[] = {
+        {&codFisc, "txtCodFisc"}, {&partitaIva, "txtPartitaIva"}, {&carta, "txtNumero"}, {&iban, "txtIban"}};
+    for (const auto &[d, editName] : rows) {
+        SCOPED_TRACE(editName);
+        showActive(*d);
+        QLineEdit *e = edit(*d, editName);
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("123"));
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        button(*d, "btnChiudi")->setFocus();
+        QTest::keyClick(button(*d, "btnChiudi"), Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(e->text(), QStringLiteral("123"));
+        d->close();
+    }
+    EXPECT_TRUE(svc.calls().empty());
+}
+
 // The openers as the editors use them: a fresh dialog with the trimmed field, the field untouched.
 class DialogsOpeners : public ::testing::Test
 {

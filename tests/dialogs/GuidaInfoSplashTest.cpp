@@ -145,6 +145,27 @@ TEST(DialogsSplash, SiteLinkAndIcon)
     EXPECT_FALSE(dlg.isVisible());
 }
 
+TEST(DialogsGuidaInfoSplash, OnlyChiudiClosesThem)
+{
+    test::FakeServices svc;
+    TfrmGuida guida;
+    TfrmInfo info;
+    TfrmSplash splash;
+    for (QDialog *d : std::initializer_list<QDialog *>{&guida, &info, &splash}) {
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        auto *chiudi = d->findChild<QPushButton *>(QStringLiteral("btnChiudi"));
+        chiudi->setFocus();
+        QTest::keyClick(chiudi, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(chiudi, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    }
+    EXPECT_TRUE(svc.calls().empty());
+}
+
 TEST(DialogsRegister, StartUpInstancesAndFreshDialogsByClassName)
 {
     dialogs::registerForms();

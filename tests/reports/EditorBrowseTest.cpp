@@ -134,3 +134,49 @@ TEST_F(EditorTest, ImportedPlantKeepsBothTicksUntilTheUsersClick)
     EXPECT_FALSE(check(QStringLiteral("chkForzata"))->isChecked());
     EXPECT_EQ(text(QStringLiteral("txtMatricola")), QStringLiteral("M-77"));
 }
+
+// The plant finder writes the 44 fields of a heat-generator card by name into this editor: each must
+// land in a control of its kind (a text in an edit box, a flag in a check box), and the report's own
+// boxes (number, date, pages, company, results, notes) and its position stay as they were.
+TEST_F(EditorTest, PlantTransferFindsAControlForEveryFieldOfTheCard)
+{
+    const QStringList texts = {
+        "Catasto",     "PotenzaMax",  "Gruppo",    "ComuneImp",     "ProvImp", "IndirizzoImp", "NumImp",
+        "PalImp",      "ScaImp",      "IntImp",    "Fabbricante",   "Modello", "Matricola",    "DataInst",
+        "Max",         "Utile",       "AltroComb", "Canale",        "Durezza", "CognomeResp",  "NomeResp",
+        "CodFiscResp", "RagioneResp", "IvaResp",   "IndirizzoResp", "NumResp", "ComuneResp",   "ProvResp"};
+    const QStringList flags = {"Singolo",      "Modulare",  "Tubo",           "Calda", "Invernale", "Acs",
+                               "GPL",          "Gas",       "Gasolio",        "Altro", "Naturale",  "Forzata",
+                               "Proprietario", "Occupante", "Amministratore", "Terzo"};
+    ASSERT_EQ(texts.size() + flags.size(), 44);
+    showEditor();
+    const std::pair<const char *, const char *> own[] = {
+        {"txtNumRapporto", "12"}, {"txtData", "15/03/2015"},      {"txtPagina", "1"},
+        {"txtPagTot", "2"},       {"txtRagioneMan", "Termo Srl"}, {"txtIvaMan", "01234567890"},
+        {"txtFumi", "120"},       {"txtOsservazioni", "nessuna"},
+    };
+    for (const auto &[name, value] : own)
+        edit(QLatin1String(name))->setText(QString::fromUtf8(value));
+    forms::setControlText(editor.get(), QStringLiteral("lblPosizione"), QStringLiteral("3"));
+
+    Transfers transfers;
+    for (const QString &f : texts)
+        transfers.push_back({QStringLiteral("frmAllegatoII"), QStringLiteral("txt") + f, f + QStringLiteral("-v")});
+    for (const QString &f : flags)
+        transfers.push_back({QStringLiteral("frmAllegatoII"), QStringLiteral("chk") + f, true});
+    forms::applyTransfers(transfers);
+
+    for (const QString &f : texts) {
+        SCOPED_TRACE(f.toStdString());
+        ASSERT_NE(edit(QStringLiteral("txt") + f), nullptr);
+        EXPECT_EQ(edit(QStringLiteral("txt") + f)->text(), f + QStringLiteral("-v"));
+    }
+    for (const QString &f : flags) {
+        SCOPED_TRACE(f.toStdString());
+        ASSERT_NE(check(QStringLiteral("chk") + f), nullptr);
+        EXPECT_TRUE(check(QStringLiteral("chk") + f)->isChecked());
+    }
+    for (const auto &[name, value] : own)
+        EXPECT_EQ(text(QLatin1String(name)), QString::fromUtf8(value)) << name;
+    EXPECT_EQ(position(), QStringLiteral("3"));
+}

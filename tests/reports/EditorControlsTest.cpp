@@ -101,6 +101,27 @@ TEST_F(EditorTest, BoxesHoldNoMoreThanTheirFields)
                 << f.def.name.toStdString();
 }
 
+// Every edit box, province combos included, has its hidden highlight, shown only while it has the focus.
+TEST_F(EditorTest, EveryBoxHasItsFocusHighlight)
+{
+    showEditor();
+    for (const FieldInfo &f : reports::reportType(1).record->fields()) {
+        if (f.def.flag)
+            continue;
+        SCOPED_TRACE(f.def.name.toStdString());
+        QWidget *frame = editor->findChild<QWidget *>(QStringLiteral("eff") + f.def.name);
+        ASSERT_NE(frame, nullptr);
+        for (const auto &s : reports::reportType(1).content->sections)
+            if (editor->findChild<QWidget *>(QStringLiteral("panSezione") + s.letter)
+                    ->isAncestorOf(control(QStringLiteral("txt") + f.def.name)))
+                click(QStringLiteral("cmdSezione") + s.letter);
+        control(QStringLiteral("txt") + f.def.name)->setFocus();
+        EXPECT_TRUE(frame->isVisible());
+        control(QStringLiteral("txt") + f.def.name)->clearFocus();
+        EXPECT_FALSE(frame->isVisible());
+    }
+}
+
 TEST_F(EditorTest, KeyRulesOfTheBoxes)
 {
     showEditor();

@@ -59,9 +59,9 @@ TEST_F(EditorTest, SaveChecksRunInOrderAndWriteNothing)
 
 TEST_F(EditorTest, FirstSaveAppendsAndTheNextOverwrites)
 {
-    writeArchive({card({{"NumRapporto", "1"}}), card({{"NumRapporto", "2"}})});
+    writeArchive({card({{"NumRapporto", "1"}}), card({{"NumRapporto", "3"}})});
     showEditor();
-    type(QStringLiteral("txtNumRapporto"), QStringLiteral("3"));
+    type(QStringLiteral("txtNumRapporto"), QStringLiteral("3")); // a number already stored is stored again
     type(QStringLiteral("txtData"), QStringLiteral("29/02/2016"));
     type(QStringLiteral("txtCognomeResp"), QStringLiteral("Bianchi"));
     click(QStringLiteral("cmdSezioneB"));
@@ -89,7 +89,7 @@ TEST_F(EditorTest, FirstSaveAppendsAndTheNextOverwrites)
     ASSERT_EQ(bytes().size(), 3 * 2627);
     EXPECT_EQ(record(3).get(QStringLiteral("Tecnico")), QStringLiteral("Mario Verdi"));
     EXPECT_EQ(record(1).get(QStringLiteral("NumRapporto")), QStringLiteral("1"));
-    EXPECT_EQ(record(2).get(QStringLiteral("NumRapporto")), QStringLiteral("2"));
+    EXPECT_EQ(record(2).get(QStringLiteral("NumRapporto")), QStringLiteral("3"));
 }
 
 // Every field of the table: a distinct value in its control, saved, read back at the field's offset;

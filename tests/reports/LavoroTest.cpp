@@ -63,7 +63,11 @@ TEST_F(LavoroTest, ShownWithTheCurrentYearInEveryBox)
     EXPECT_EQ(QApplication::focusWidget(), year("AllegatoII"));
     QTest::keyClick(year("AllegatoII"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), child("btnAllegatoII"));
-    EXPECT_FALSE(editorII.isVisible()); // Return only moves the focus
+    EXPECT_FALSE(editorII.isVisible());                           // Return only moves the focus
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // on the button it opens the archive
+    EXPECT_TRUE(editorII.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(forms::controlText(&editorII, QStringLiteral("lblFile")), folder.path() + QStringLiteral("/2026.al2"));
 }
 
 TEST_F(LavoroTest, OpeningAYearPointsTheEditorAtItsArchiveAndShowsIt)

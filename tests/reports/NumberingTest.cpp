@@ -8,6 +8,7 @@
 #include "reports/ReportRecords.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -127,6 +128,22 @@ TEST_F(NumberingDialog, ShowsTheStartOfTheCallersTypeAndAppliesIt)
     });
     IniFile ini(folder.file("Orvantis.ini"));
     EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati IV"), QStringLiteral("Inizio")), QStringLiteral("25"));
+}
+
+TEST_F(NumberingDialog, ReturnMovesToApplyAndReturnOnItApplies)
+{
+    open(QStringLiteral("AllegatoIII"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("300"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), d.findChild<QPushButton *>(QStringLiteral("btnApplica")));
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    IniFile ini(folder.file("Orvantis.ini"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati III"), QStringLiteral("Inizio")), QStringLiteral("300"));
 }
 
 TEST_F(NumberingDialog, EmptyStartShowsOneAndCancelWritesNothing)

@@ -275,6 +275,23 @@ TEST_F(ReportsExportForm, EmptyYearExportsTheHeaderRowOnly)
                     .endsWith(text::toWin1252(expectedTable({})) + "</body></html>"));
 }
 
+TEST_F(ReportsExportForm, ExportingAgainReplacesTheEarlierFile)
+{
+    const Record other = test::report(reportType(1), {{"Data", "01/01/2015"}, {"FunzionaSi", "No"}});
+    test::writeArchive(path_, {other, filledReport()});
+    open();
+    svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, false);
+    click("cmdEsporta");
+
+    test::writeArchive(path_, {filledReport()});
+    open();
+    svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, false);
+    click("cmdEsporta");
+    const QByteArray bytes = folder_.read(QStringLiteral("Allegati_II.xls"));
+    EXPECT_TRUE(bytes.endsWith(text::toWin1252(expectedTable({filledValues()})) + "</body></html>"));
+    EXPECT_EQ(bytes.count("<html"), 1);
+}
+
 TEST_F(ReportsExportForm, HelpShowsTheTypesTitle)
 {
     QString title;

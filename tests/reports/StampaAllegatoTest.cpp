@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -234,6 +235,28 @@ TEST_F(ReportsPrintForm, WholeReportPrintsAsOnePdfPage)
         QFile::remove(QDir(keep).filePath(QStringLiteral("AllegatoII.pdf")));
         QFile::copy(pdf.fileName(), QDir(keep).filePath(QStringLiteral("AllegatoII.pdf")));
     }
+}
+
+TEST_F(ReportsPrintForm, PrintsPortraitWhateverTheDialogWasLeftAt)
+{
+    fillEditor();
+    const QString path = folder_.file(QStringLiteral("landscape.pdf"));
+    svc_.setDeviceFactory([&path](bool) -> std::unique_ptr<QPagedPaintDevice> {
+        auto writer = std::make_unique<QPdfWriter>(path);
+        writer->setResolution(1200);
+        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+        return writer;
+    });
+    open();
+    svc_.expectPrintDialog(1);
+    print(QStringLiteral("1"));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_LT(box.captured(1).toDouble(), box.captured(2).toDouble()); // A4 upright: 595 x 842 points
 }
 
 TEST_F(ReportsPrintForm, EachTypeHasItsOwnPrintForm)

@@ -9,6 +9,7 @@
 #include "support/FakeServices.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,41 @@ TEST_F(ReportsFinderForm, ReturnInACriterionDoesNotSearch)
     QTest::keyClicks(edit(QStringLiteral("txtTecnico")), QStringLiteral("x"));
     QTest::keyClick(edit(QStringLiteral("txtTecnico")), Qt::Key_Return);
     EXPECT_TRUE(find(QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_EQ(list()->count(), 0);
+}
+
+TEST_F(ReportsFinderForm, ReturnWalksTheCriteriaAndTheFindBoxPassesToTrova)
+{
+    test::writeArchive(path_, {reportOf("1", "Rossi")});
+    open();
+    QApplication::setActiveWindow(finder_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finder_.get()));
+    ASSERT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtTecnico")));
+    QStringList walked;
+    for (int i = 0; i < 11; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        walked << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    EXPECT_EQ(walked,
+              QStringList({"txtTecnico", "txtData", "txtCognomeResp", "txtRagioneResp", "txtCodFiscResp", "txtIvaResp",
+                           "txtCatasto", "txtMatricola", "txtOsservazioni", "txtAnnotazioni", "txtTecnico"}));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtData"));
+
+    // The mouse going down on Cerca shows the waiting line; the search then shows the list, focus on the find box.
+    QPushButton *cerca = find<QPushButton>(QStringLiteral("btnCerca"));
+    QTest::mousePress(cerca, Qt::LeftButton);
+    EXPECT_TRUE(label(QStringLiteral("lblAttendere"))->isVisibleTo(finder_.get()));
+    QTest::mouseRelease(cerca, Qt::LeftButton);
+    ASSERT_TRUE(find(QStringLiteral("panContainer"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtTrova")));
+    QTest::keyClick(edit(QStringLiteral("txtTrova")), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(QStringLiteral("btnTrova")));
+    EXPECT_TRUE(svc_.calls().empty()); // Return moved the focus only: no find-next ran
+
+    click(QStringLiteral("btnChiudi"));
+    EXPECT_FALSE(finder_->isVisible());
+    EXPECT_FALSE(label(QStringLiteral("lblAttendere"))->isVisibleTo(finder_.get()));
     EXPECT_EQ(list()->count(), 0);
 }
 
