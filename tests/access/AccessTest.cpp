@@ -142,17 +142,14 @@ TEST(AccessFile, UnwritableFolderFailsAndKeepsTheOldFile)
     test::TempFolder folder;
     const QByteArray original = accessFile(QStringLiteral("vecchia"));
     folder.write(fileName, original);
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = QFile(folder.file(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-    if (writable) {
-        QFile::remove(folder.file(QStringLiteral("probe")));
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "permissions are not enforced for this user";
+    {
+        test::Unprivileged readOnly({folder.path()});
+        if (!readOnly.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
+        EXPECT_EQ(accesslock::changePassword(folder.path(), QStringLiteral("vecchia"), QStringLiteral("nuova"),
+                                             QStringLiteral("nuova")),
+                  ChangeResult::Failure);
     }
-    EXPECT_EQ(accesslock::changePassword(folder.path(), QStringLiteral("vecchia"), QStringLiteral("nuova"),
-                                         QStringLiteral("nuova")),
-              ChangeResult::Failure);
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(folder.read(fileName), original);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{fileName});
 }

@@ -148,6 +148,8 @@ TEST(Numbers, LeaveFieldNormalisers)
         {NormalizzaDecimale, "Decimale", "   ", "   "},
         {NormalizzaDecimale, "Decimale", "1,50", "1,5"},
         {NormalizzaDecimale, "Decimale", "007", "7"},
+        {NormalizzaDecimale, "Decimale", "10,00", "10"},
+        {NormalizzaDecimale, "Decimale", "12,", "12"},
         {NormalizzaDecimale, "Decimale", "1,23456", "1,2346"},
         {NormalizzaDecimale, "Decimale", ",5", "0,5"},
         {NormalizzaDecimale, "Decimale", "1,2,3", ""},
