@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
     libqt6opengl6-dev libgl-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 
 missing=()
