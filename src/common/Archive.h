@@ -15,6 +15,10 @@ inline const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene ne
 inline const QString kAccessoArchivio =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+// Typed text that Windows-1252 cannot hold is stored with "?" in its place: an editor's save warns once first.
+inline const QString kCaratteriNonArchiviabili =
+    QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
+                   "salvati come \"?\".");
 } // namespace msg
 
 class Archive

@@ -243,7 +243,7 @@ void TfrmAnagrafica::cmdSalvaClick()
         return;
     }
     if (hasUnstorableText(card))
-        services().warning(kCaratteriNonArchiviabili);
+        services().warning(msg::kCaratteriNonArchiviabili);
     const SaveResult saved = saveRecord(archivePath(programFolder()), toRecord(card), lblPosizione->text());
     if (!saved.ok) {
         services().error(saved.message);

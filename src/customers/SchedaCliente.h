@@ -64,11 +64,8 @@ struct MissingField {
 };
 std::optional<MissingField> firstMissing(const Card &card);
 
-// Typed text that Windows-1252 cannot hold is stored with "?" in its place: the save warns once first.
+// True when a typed box holds text Windows-1252 cannot store (msg::kCaratteriNonArchiviabili).
 // Only the edit boxes count; the attachments dialog warns about its own paths.
-inline const QString kCaratteriNonArchiviabili =
-    QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
-                   "salvati come \"?\".");
 bool hasUnstorableText(const Card &card);
 
 // The printed card: title "SCHEDA CLIENTE" and its 19 rows, from the texts on screen.

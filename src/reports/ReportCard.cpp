@@ -68,10 +68,4 @@ bool writeCompany(const QString &folder, const QStringList &values)
     return settings.release();
 }
 
-QString unencodableWarning()
-{
-    return QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e "
-                          "verranno salvati come \"?\".");
-}
-
 } // namespace reports

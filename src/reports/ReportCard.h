@@ -25,7 +25,4 @@ int moveTarget(Move move, const QString &position, int count);
 QStringList readCompany(const QString &folder);
 bool writeCompany(const QString &folder, const QStringList &values);
 
-// Shown once at a save when a typed character cannot be stored in the archive's code page.
-QString unencodableWarning();
-
 } // namespace reports

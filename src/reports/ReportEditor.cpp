@@ -157,7 +157,7 @@ void ReportEditor::cmdSalvaClick()
     }
     for (const Binding &b : bindings_) {
         if (!b.check && !text::fitsWin1252(widgetText(b.edit ? static_cast<QWidget *>(b.edit) : b.combo))) {
-            services().warning(unencodableWarning());
+            services().warning(msg::kCaratteriNonArchiviabili);
             break;
         }
     }
