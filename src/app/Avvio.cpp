@@ -43,19 +43,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Orvantis Pro - Menu principale"));
     setWindowState(Qt::WindowMaximized);
-    setStyleSheet(QStringLiteral("#frmAvvio { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                 "stop:0 #dfe8f2, stop:1 #c3d3e4); }"));
-    setAttribute(Qt::WA_StyledBackground);
-
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panMenu"));
-    panel->setFixedSize(995, 692);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#panMenu { background: #fbfcfe; border: 1px solid #b4c6da; "
-                                        "border-radius: 16px; }"));
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel, 0, 0, Qt::AlignCenter);
+    auto *panel = pictures::addMenuPanel(this, QSize(995, 692));
 
     const QString base = QStringLiteral(":/shell/avvio/");
     pictures::addPicture(panel, QStringLiteral("imgTecnico"), base + QStringLiteral("tecnico.svg"),

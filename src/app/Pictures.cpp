@@ -1,4 +1,5 @@
 #include "app/Pictures.h"
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +42,29 @@ QPixmap render(const QString &resource, const QSize &size)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(QPoint(0, 0), size), image);
     return pixmap;
+}
+
+void styleMenu(QWidget *form, QWidget *panel)
+{
+    form->setAttribute(Qt::WA_StyledBackground);
+    form->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                       "stop:0 #dfe8f2, stop:1 #c3d3e4); }")
+                            .arg(form->objectName()));
+    panel->setObjectName(QStringLiteral("panMenu"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#panMenu { background: #fbfcfe; border: 1px solid #b4c6da; "
+                                        "border-radius: 16px; }"));
+}
+
+QWidget *addMenuPanel(QWidget *form, const QSize &size)
+{
+    auto *panel = new QWidget(form);
+    panel->setFixedSize(size);
+    styleMenu(form, panel);
+    auto *layout = new QGridLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return panel;
 }
 
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)

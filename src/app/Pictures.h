@@ -18,6 +18,11 @@ QPixmap render(const QString &resource, const QSize &size);
 // A fixed picture (a label) named name at geometry inside parent.
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
 
+// The look the start menu and the area menus share: a soft blue window and, on it, a rounded white
+// panel "panMenu". styleMenu paints both; addMenuPanel also makes the panel, centred at a fixed size.
+void styleMenu(QWidget *form, QWidget *panel);
+QWidget *addMenuPanel(QWidget *form, const QSize &size);
+
 } // namespace pictures
 
 class PictureButton : public QAbstractButton

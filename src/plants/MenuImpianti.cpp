@@ -16,19 +16,7 @@ TfrmMenuImpianti::TfrmMenuImpianti(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmMenuImpianti"));
     setWindowTitle(QStringLiteral(" Orvantis Pro - Archivio Impianti Termici"));
     setWindowState(Qt::WindowMaximized);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#frmMenuImpianti { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                 "stop:0 #dfe8f2, stop:1 #c3d3e4); }"));
-
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panMenu"));
-    panel->setFixedSize(900, 640);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#panMenu { background: #fbfcfe; border: 1px solid #b4c6da; "
-                                        "border-radius: 16px; }"));
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel, 0, 0, Qt::AlignCenter);
+    auto *panel = pictures::addMenuPanel(this, QSize(900, 640));
 
     const QString base = QStringLiteral(":/shell/impianti/");
     pictures::addPicture(panel, QStringLiteral("imgCaldaia"), base + QStringLiteral("caldaia.svg"),

@@ -1,4 +1,5 @@
 #include "reports/Lavoro.h"
+#include "app/Pictures.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
@@ -107,7 +108,9 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : QWidget(parent)
 
     auto *panel = new QWidget(this);
     panel->setMaximumWidth(1000);
+    pictures::styleMenu(this, panel);
     auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(32, 24, 32, 24);
     grid->setVerticalSpacing(4);
     using Slot = void (TfrmLavoro::*)();
     const Slot handlers[] = {&TfrmLavoro::btnAllegatoIIClick, &TfrmLavoro::btnAllegatoIIIClick,
