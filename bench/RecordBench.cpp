@@ -127,26 +127,35 @@ void BM_RecordEncode(benchmark::State &state)
 }
 BENCHMARK(BM_RecordEncode);
 
-// What a finder does: read every record, match the typed criteria on three fields, keep the hits.
+// What a finder matches: the typed criteria on three fields.
+qint64 countHits(const std::vector<Record> &records)
+{
+    static const FieldInfo &cognome = cardTable().field(QStringLiteral("Cognome"));
+    static const FieldInfo &nome = cardTable().field(QStringLiteral("Nome"));
+    static const FieldInfo &comune = cardTable().field(QStringLiteral("Comune"));
+    static const QString typed[] = {QStringLiteral("ROSSI"), QStringLiteral("verdi"), QStringLiteral("Mil")};
+    qint64 hits = 0;
+    for (const Record &r : records) {
+        const std::vector<lists::Criterion> criteria = {
+            {typed[0], r.get(cognome)}, {typed[1], r.get(nome)}, {typed[2], r.get(comune)}};
+        if (lists::matches(criteria))
+            ++hits;
+    }
+    return hits;
+}
+
+// What a finder does: read every record, match the criteria, keep the hits.
 void BM_CriteriaSearch(benchmark::State &state)
 {
     const QString path = archivePath();
-    const FieldInfo &cognome = cardTable().field(QStringLiteral("Cognome"));
-    const FieldInfo &nome = cardTable().field(QStringLiteral("Nome"));
-    const FieldInfo &comune = cardTable().field(QStringLiteral("Comune"));
-    const QString typed[] = {QStringLiteral("ROSSI"), QStringLiteral("verdi"), QStringLiteral("Mil")};
     qint64 hits = 0;
     for (auto _ : state) {
         const auto records = readArchive(path, cardTable());
-        if (!records)
+        if (!records) {
             state.SkipWithError("archive not readable");
-        hits = 0;
-        for (const Record &r : *records) {
-            const std::vector<lists::Criterion> criteria = {
-                {typed[0], r.get(cognome)}, {typed[1], r.get(nome)}, {typed[2], r.get(comune)}};
-            if (lists::matches(criteria))
-                ++hits;
+            break;
         }
+        hits = countHits(*records);
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = double(hits);
@@ -163,20 +172,8 @@ void BM_CriteriaMatchInMemory(benchmark::State &state)
         state.SkipWithError("archive not readable");
         return;
     }
-    const FieldInfo &cognome = cardTable().field(QStringLiteral("Cognome"));
-    const FieldInfo &nome = cardTable().field(QStringLiteral("Nome"));
-    const FieldInfo &comune = cardTable().field(QStringLiteral("Comune"));
-    const QString typed[] = {QStringLiteral("ROSSI"), QStringLiteral("verdi"), QStringLiteral("Mil")};
-    for (auto _ : state) {
-        qint64 hits = 0;
-        for (const Record &r : *records) {
-            const std::vector<lists::Criterion> criteria = {
-                {typed[0], r.get(cognome)}, {typed[1], r.get(nome)}, {typed[2], r.get(comune)}};
-            if (lists::matches(criteria))
-                ++hits;
-        }
-        benchmark::DoNotOptimize(hits);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countHits(*records));
     state.SetItemsProcessed(state.iterations() * kArchiveRecords);
 }
 BENCHMARK(BM_CriteriaMatchInMemory)->Unit(benchmark::kMillisecond);
@@ -187,8 +184,10 @@ void BM_PlainRead(benchmark::State &state)
     const QString path = archivePath();
     for (auto _ : state) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!f.open(QIODevice::ReadOnly)) {
             state.SkipWithError("archive not readable");
+            break;
+        }
         const QByteArray bytes = f.readAll();
         benchmark::DoNotOptimize(bytes.constData());
     }

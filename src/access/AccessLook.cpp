@@ -76,4 +76,17 @@ QPushButton *addButton(QWidget *form, const QString &name, const QString &captio
     return button;
 }
 
+QLabel *addMemory(QWidget *form)
+{
+    auto *memory = new QLabel(form);
+    memory->setObjectName(QStringLiteral("lblMemory"));
+    memory->hide();
+    return memory;
+}
+
+bool isReturn(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 } // namespace accesslook

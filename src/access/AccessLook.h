@@ -1,6 +1,8 @@
 #pragma once
 // What the login and change-password windows share: their frame, header and fonts.
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,5 +21,32 @@ QLabel *addText(QWidget *form, const QString &name, const QString &text, int y, 
 // A masked entry in Verdana 14 bold with its yellow focus rectangle behind it (hidden at rest).
 QLineEdit *addEntry(QWidget *form, const QString &name, const QString &highlightName, const QRect &geometry);
 QPushButton *addButton(QWidget *form, const QString &name, const QString &caption, const QRect &geometry);
+// The hidden lblMemory of the form.
+QLabel *addMemory(QWidget *form);
+
+bool isReturn(int key); // Return or the keypad's Enter
+
+// An entry's focus and key events, sent to the form's handlers named after the entry.
+template <class Form>
+void dispatchEntryEvent(Form *form, const QEvent *event, void (Form::*enter)(), void (Form::*exit)(),
+                        void (Form::*keyDown)(int), void (Form::*keyUp)())
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        (form->*enter)();
+        break;
+    case QEvent::FocusOut:
+        (form->*exit)();
+        break;
+    case QEvent::KeyPress:
+        (form->*keyDown)(static_cast<const QKeyEvent *>(event)->key());
+        break;
+    case QEvent::KeyRelease:
+        (form->*keyUp)();
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace accesslook

@@ -6,18 +6,8 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
-
-namespace {
-
-bool isReturn(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-} // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
 {
@@ -59,9 +49,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
     cmdEsci =
         accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(288, 322, 130, 38));
     cmdOK->setEnabled(false);
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = accesslook::addMemory(this);
 
     connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
     connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
@@ -89,24 +77,8 @@ bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
          &TfrmCambiaPassword::txtConfermaKeyDown, &TfrmCambiaPassword::txtConfermaKeyUp},
     };
     for (const Handlers &h : all) {
-        if (watched != h.entry)
-            continue;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            (this->*h.enter)();
-            break;
-        case QEvent::FocusOut:
-            (this->*h.exit)();
-            break;
-        case QEvent::KeyPress:
-            (this->*h.keyDown)(static_cast<QKeyEvent *>(event)->key());
-            break;
-        case QEvent::KeyRelease:
-            (this->*h.keyUp)();
-            break;
-        default:
-            break;
-        }
+        if (watched == h.entry)
+            accesslook::dispatchEntryEvent(this, event, h.enter, h.exit, h.keyDown, h.keyUp);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -196,7 +168,7 @@ void TfrmCambiaPassword::txtPasswordOldKeyUp()
 
 void TfrmCambiaPassword::txtPasswordOldKeyDown(int key)
 {
-    if (isReturn(key))
+    if (accesslook::isReturn(key))
         txtPasswordNew->setFocus();
 }
 
@@ -222,7 +194,7 @@ void TfrmCambiaPassword::txtPasswordNewKeyUp()
 
 void TfrmCambiaPassword::txtPasswordNewKeyDown(int key)
 {
-    if (isReturn(key))
+    if (accesslook::isReturn(key))
         txtConferma->setFocus();
 }
 
@@ -248,7 +220,7 @@ void TfrmCambiaPassword::txtConfermaKeyUp()
 
 void TfrmCambiaPassword::txtConfermaKeyDown(int key)
 {
-    if (isReturn(key))
+    if (accesslook::isReturn(key))
         txtPasswordOld->setFocus();
 }
 

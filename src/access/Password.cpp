@@ -7,7 +7,6 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 TfrmPassword *frmPassword = nullptr;
 
@@ -37,9 +36,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
                                               QStringLiteral("Cambia Password"), QRect(140, 352, 154, 40));
     cmdEsci = accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(306, 352, 112, 40));
     cmdOK->setEnabled(false);
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = accesslook::addMemory(this);
 
     txtPassword->installEventFilter(this);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
@@ -50,24 +47,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
 
 bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtPassword) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            txtPasswordEnter();
-            break;
-        case QEvent::FocusOut:
-            txtPasswordExit();
-            break;
-        case QEvent::KeyPress:
-            txtPasswordKeyDown(static_cast<QKeyEvent *>(event)->key());
-            break;
-        case QEvent::KeyRelease:
-            txtPasswordKeyUp();
-            break;
-        default:
-            break;
-        }
-    }
+    if (watched == txtPassword)
+        accesslook::dispatchEntryEvent(this, event, &TfrmPassword::txtPasswordEnter, &TfrmPassword::txtPasswordExit,
+                                       &TfrmPassword::txtPasswordKeyDown, &TfrmPassword::txtPasswordKeyUp);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -103,7 +85,7 @@ void TfrmPassword::txtPasswordKeyUp()
 
 void TfrmPassword::txtPasswordKeyDown(int key)
 {
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !text::trim(txtPassword->text()).isEmpty())
+    if (accesslook::isReturn(key) && !text::trim(txtPassword->text()).isEmpty())
         cmdOKClick();
 }
 

@@ -2,6 +2,9 @@
 
 #include "common/Text.h"
 
+#include <algorithm>
+#include <climits>
+
 Archive::Archive(const QString &path, const RecordTable &table) : file_(path), table_(&table)
 {
     // Unbuffered: every write reaches the file at once, so its result is the result of the write.

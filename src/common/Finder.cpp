@@ -7,24 +7,18 @@ namespace finder {
 std::optional<QStringList> search(const QString &path, const RecordTable &table, const std::vector<CriterionBox> &boxes,
                                   const QStringList &typed, const LineBuilder &line)
 {
-    const auto records = readArchive(path, table);
-    if (!records)
-        return std::nullopt;
     std::vector<const FieldInfo *> fields;
     fields.reserve(boxes.size());
     for (const CriterionBox &box : boxes)
         fields.push_back(&table.field(box.field));
-    QStringList lines;
-    for (const Record &r : *records) {
+    const auto meetsCriteria = [&](const Record &r) {
         std::vector<lists::Criterion> checks;
         checks.reserve(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
             checks.push_back({typed.value(qsizetype(i)), r.get(*fields[i])});
-        if (lists::matches(checks))
-            lines << line(r);
-    }
-    lists::sortEntries(lines);
-    return lines;
+        return lists::matches(checks);
+    };
+    return entries(path, table, meetsCriteria, line);
 }
 
 std::optional<QStringList> entries(const QString &path, const RecordTable &table,

@@ -32,6 +32,15 @@ QLabel *hiddenLabel(const QString &name, QWidget *parent)
     return label;
 }
 
+void addInstructions(const QStringList &lines, QWidget *parent, QVBoxLayout *layout)
+{
+    for (const QString &line : lines) {
+        auto *label = new QLabel(line, parent);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+}
+
 } // namespace
 
 ListForm::ListForm(ListDescription description, QWidget *owner) : ListForm(std::move(description), owner, false)
@@ -48,11 +57,7 @@ ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     auto *panel = new QVBoxLayout(panContainer);
-    for (const QString &line : kIstruzioniElenco) {
-        auto *label = new QLabel(line, panContainer);
-        label->setWordWrap(true);
-        panel->addWidget(label);
-    }
+    addInstructions(kIstruzioniElenco, panContainer, panel);
     if (withCount) {
         lblTrovate = new QLabel(lists::countText(0), panContainer);
         lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
@@ -103,13 +108,18 @@ void ListForm::showEvent(QShowEvent *event)
 
 void ListForm::FormShow()
 {
-    find_.reset();
-    lstRecords->clearSelection();
-    txtTrova->clear();
+    clearFind();
     // A failure while building the list leaves it as far as it got: here, empty.
     if (d_.entries)
         fillEntries(d_.entries().value_or(QStringList{}));
     txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void ListForm::clearFind()
+{
+    find_.reset();
+    lstRecords->clearSelection();
+    txtTrova->clear();
 }
 
 void ListForm::fillEntries(const QStringList &lines)
@@ -180,11 +190,7 @@ QWidget *FinderForm::buildCriteria()
     panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     auto *layout = new QVBoxLayout(panAvvio);
-    for (const QString &line : kIstruzioniRicerca) {
-        auto *label = new QLabel(line, panAvvio);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
+    addInstructions(kIstruzioniRicerca, panAvvio, layout);
     auto *form = new QFormLayout;
     QList<QWidget *> chain;
     for (const finder::CriterionBox &box : d_.criteria) {
@@ -221,9 +227,7 @@ QWidget *FinderForm::buildCriteria()
 
 void FinderForm::FormShow()
 {
-    find_.reset();
-    lstRecords->clearSelection();
-    txtTrova->clear();
+    clearFind();
     if (!criteria_.isEmpty())
         criteria_.first()->setFocus(Qt::OtherFocusReason);
 }

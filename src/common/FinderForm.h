@@ -81,6 +81,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Replaces the entries; each is 1400 pixels wide, so the list scrolls sideways over long lines.
     void fillEntries(const QStringList &lines);
+    // A fresh find-next: no remembered key, no selection, an empty search box.
+    void clearFind();
 
     const ListDescription d_;
     lists::FindNext find_;

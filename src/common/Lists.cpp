@@ -3,28 +3,15 @@
 
 namespace lists {
 
-QString piece(const QString &value, int width)
-{
-    const QString trimmed = text::trim(value);
-    if (width < 0)
-        return trimmed;
-    return LeftStr(trimmed + QString(width, QLatin1Char(' ')), width);
-}
-
-QString piece(const QString &a, const QString &b, int width)
-{
-    const QString joined = text::trim(a) + QLatin1Char(' ') + text::trim(b);
-    if (width < 0)
-        return joined;
-    return LeftStr(joined + QString(width, QLatin1Char(' ')), width);
-}
-
-QString countText(int n)
-{
-    return QStringLiteral("Il presente elenco contiene ") + QString::number(n) + QStringLiteral(" schede.");
-}
-
 namespace {
+// Padded with blanks and cut to width; width < 0 leaves the text as it is.
+QString fitted(const QString &s, int width)
+{
+    if (width < 0)
+        return s;
+    return LeftStr(s + QString(width, QLatin1Char(' ')), width);
+}
+
 // Only a-z fold (onto A-Z); every other character keeps its code.
 char16_t folded(QChar c)
 {
@@ -32,6 +19,21 @@ char16_t folded(QChar c)
     return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
 }
 } // namespace
+
+QString piece(const QString &value, int width)
+{
+    return fitted(text::trim(value), width);
+}
+
+QString piece(const QString &a, const QString &b, int width)
+{
+    return fitted(text::trim(a) + QLatin1Char(' ') + text::trim(b), width);
+}
+
+QString countText(int n)
+{
+    return QStringLiteral("Il presente elenco contiene ") + QString::number(n) + QStringLiteral(" schede.");
+}
 
 bool lessEntry(const QString &a, const QString &b)
 {

@@ -104,15 +104,9 @@ QString Record::get(const FieldInfo &field) const
 
 void Record::set(const FieldInfo &field, const QString &value)
 {
-    qsizetype begin = 0;
-    qsizetype end = value.size();
-    while (begin < end && value.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && value.at(end - 1).unicode() <= 32)
-        --end;
     const int capacity = field.def.capacity;
     char *p = bytes_.data() + field.offset;
-    const int length = int(text::toWin1252(QStringView(value).sliced(begin, end - begin), p + 1, capacity));
+    const int length = int(text::toWin1252(text::trim(value), p + 1, capacity));
     p[0] = char(length);
     std::memset(p + 1 + length, 0, std::size_t(capacity - length));
 }

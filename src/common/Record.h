@@ -60,8 +60,8 @@ class Record
 {
 public:
     explicit Record(const RecordTable &table);                 // all zeros (every text empty)
-    Record(const RecordTable &table, const QByteArray &bytes); // bytes.size() must equal table.size()
-                                                               // (other sizes are cut or zero-filled)
+    Record(const RecordTable &table, const QByteArray &bytes); // other sizes than table.size() are cut
+                                                               // or zero-filled
 
     const RecordTable &table() const { return *table_; }
     const QByteArray &bytes() const { return bytes_; }

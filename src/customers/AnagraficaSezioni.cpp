@@ -8,24 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace customers {
 
 namespace {
 
-const EditBox *editBox(const QString &name)
+// The box of that control in a table of edit boxes or check boxes; nullptr when it has none.
+template <typename Box> const Box *findBox(const std::vector<Box> &boxes, const QString &name)
 {
-    for (const EditBox &box : editBoxes()) {
-        if (box.control == name)
-            return &box;
-    }
-    return nullptr;
-}
-
-const CheckBoxDef *checkBox(const QString &name)
-{
-    for (const CheckBoxDef &box : checkBoxes()) {
+    for (const Box &box : boxes) {
         if (box.control == name)
             return &box;
     }
@@ -110,9 +103,10 @@ int widthWeight(const EditBox &box)
     return 4;
 }
 
-} // namespace
-
-QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent, int iconSize)
+// An image button of the toolbar or beside a box: never takes the focus, so pressing it runs no
+// field's leave rule. A caption, when given, is written under the image.
+QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent,
+                         int iconSize = 16)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -126,6 +120,8 @@ QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &
     }
     return button;
 }
+
+} // namespace
 
 QWidget *buildToolbar(QWidget *parent)
 {
@@ -204,7 +200,7 @@ SezioneScheda::SezioneScheda(const QString &title, const QList<QStringList> &row
     for (const QStringList &row : rows) {
         auto *line = new QHBoxLayout;
         for (const QString &name : row) {
-            if (const EditBox *box = editBox(name)) {
+            if (const EditBox *box = findBox(editBoxes(), name)) {
                 auto *caption = new QLabel(box->caption, this);
                 line->addWidget(caption);
                 QWidget *edit = makeEdit(*box, this);
@@ -212,7 +208,7 @@ SezioneScheda::SezioneScheda(const QString &title, const QList<QStringList> &row
                 if (box->maxLength <= 2)
                     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 30);
                 line->addWidget(edit, widthWeight(*box));
-            } else if (const CheckBoxDef *check = checkBox(name)) {
+            } else if (const CheckBoxDef *check = findBox(checkBoxes(), name)) {
                 auto *box = new QCheckBox(check->caption, this);
                 box->setObjectName(check->control);
                 line->addWidget(box);

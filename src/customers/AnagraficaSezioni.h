@@ -2,10 +2,8 @@
 // The sections of the customer card on screen: each is a group of rows of captioned edit boxes,
 // check boxes and the small image buttons beside some boxes, made from the card's tables by name.
 #include <QGroupBox>
-#include <QIcon>
 #include <QList>
 #include <QStringList>
-#include <QToolButton>
 #include <utility>
 #include <vector>
 
@@ -26,11 +24,5 @@ QWidget *buildToolbar(QWidget *parent);
 QWidget *buildCardSections(QWidget *parent);
 // The status-text hint of every image button and of the two list flags, by object name.
 const std::vector<std::pair<QString, QString>> &buttonHints();
-
-// An image button of the toolbar or beside a box: never takes the focus, so pressing it runs no
-// field's leave rule.
-// A caption, when given, is written under the image.
-QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent,
-                         int iconSize = 16);
 
 } // namespace customers

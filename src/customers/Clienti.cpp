@@ -90,20 +90,26 @@ bool touchArchive(const QString &folder)
     return archive.ok() && archive.close();
 }
 
-QString rigaCliente(const Record &r)
+namespace {
+// The start of both lines: name 30, contact 20 and the plant caption.
+QString personAndContact(const Record &r)
 {
     return lists::piece(r.get(QStringLiteral("Cognome")), r.get(QStringLiteral("Nome")), 30) + QStringLiteral("  ") +
-           lists::piece(r.get(QStringLiteral("Recapito")), 20) + QStringLiteral("  Impianto: ") +
+           lists::piece(r.get(QStringLiteral("Recapito")), 20) + QStringLiteral("  Impianto: ");
+}
+} // namespace
+
+QString rigaCliente(const Record &r)
+{
+    return personAndContact(r) +
            lists::piece(r.get(QStringLiteral("Fabbricante")), r.get(QStringLiteral("Modello")), 32) +
            QStringLiteral("  Matr. ") + r.get(QStringLiteral("Matricola"));
 }
 
 QString rigaLista(const Record &r)
 {
-    return lists::piece(r.get(QStringLiteral("Cognome")), r.get(QStringLiteral("Nome")), 30) + QStringLiteral("  ") +
-           lists::piece(r.get(QStringLiteral("Recapito")), 20) + QStringLiteral("  Impianto: ") +
-           r.get(QStringLiteral("Fabbricante")) + QStringLiteral(" ") + r.get(QStringLiteral("Modello")) +
-           QStringLiteral(" Matr. ") + r.get(QStringLiteral("Matricola"));
+    return personAndContact(r) + r.get(QStringLiteral("Fabbricante")) + QStringLiteral(" ") +
+           r.get(QStringLiteral("Modello")) + QStringLiteral(" Matr. ") + r.get(QStringLiteral("Matricola"));
 }
 
 const std::vector<CriterionBox> &criterionBoxes()

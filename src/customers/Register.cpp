@@ -8,6 +8,13 @@
 
 namespace customers {
 
+namespace {
+template <typename Form> void registerDialog(const QString &className)
+{
+    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
+}
+} // namespace
+
 void registerForms()
 {
     frmAnagrafica = new TfrmAnagrafica;
@@ -17,11 +24,10 @@ void registerForms()
     frmTrovaClienti = new TfrmTrovaClienti;
 
     forms::registerModule(QStringLiteral("frmAnagrafica"), frmAnagrafica);
-    forms::registerDialog(QStringLiteral("TfrmPubblicita"), [](QWidget *owner) { return new TfrmPubblicita(owner); });
-    forms::registerDialog(QStringLiteral("TfrmRicontatta"), [](QWidget *owner) { return new TfrmRicontatta(owner); });
-    forms::registerDialog(QStringLiteral("TfrmExpClienti"), [](QWidget *owner) { return new TfrmExpClienti(owner); });
-    forms::registerDialog(QStringLiteral("TfrmTrovaClienti"),
-                          [](QWidget *owner) { return new TfrmTrovaClienti(owner); });
+    registerDialog<TfrmPubblicita>(QStringLiteral("TfrmPubblicita"));
+    registerDialog<TfrmRicontatta>(QStringLiteral("TfrmRicontatta"));
+    registerDialog<TfrmExpClienti>(QStringLiteral("TfrmExpClienti"));
+    registerDialog<TfrmTrovaClienti>(QStringLiteral("TfrmTrovaClienti"));
 }
 
 } // namespace customers

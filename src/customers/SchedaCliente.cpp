@@ -4,6 +4,14 @@
 
 namespace customers {
 
+namespace {
+// The two boxes with a drop-down list: the provinces and the plant types.
+bool isCombo(const QString &field)
+{
+    return field == QStringLiteral("Prov") || field == QStringLiteral("Impianto");
+}
+} // namespace
+
 const RecordTable &TSchedaCliente()
 {
     static const RecordTable table(
@@ -53,7 +61,7 @@ const std::vector<CardControl> &cardControls()
                 list.push_back({QStringLiteral("chk") + name, name, ControlKind::Check});
             else if (name.startsWith(QStringLiteral("File")) || name.startsWith(QStringLiteral("Desc")))
                 list.push_back({QStringLiteral("lbl") + name, name, ControlKind::Hidden});
-            else if (name == QStringLiteral("Prov") || name == QStringLiteral("Impianto"))
+            else if (isCombo(name))
                 list.push_back({QStringLiteral("txt") + name, name, ControlKind::Combo});
             else
                 list.push_back({QStringLiteral("txt") + name, name, ControlKind::Edit});
@@ -126,8 +134,7 @@ const std::vector<EditBox> &editBoxes()
         std::vector<EditBox> list;
         for (const Row &row : rows) {
             const QString field = QString::fromLatin1(row.field);
-            const bool combo = field == QStringLiteral("Prov") || field == QStringLiteral("Impianto");
-            list.push_back({QStringLiteral("txt") + field, QString::fromUtf8(row.caption), row.rule, combo,
+            list.push_back({QStringLiteral("txt") + field, QString::fromUtf8(row.caption), row.rule, isCombo(field),
                             TSchedaCliente().field(field).def.capacity});
         }
         return list;

@@ -58,6 +58,21 @@ private:
     explicit Clicks(QWidget *widget);
 };
 
+// A link and the picture beside it act as one control: the picture gets the link's pointing hand, and
+// press, release and click of either go to the form's handlers.
+template <class Form>
+void connectLink(Form *form, QLabel *link, QLabel *picture, void (Form::*mouseDown)(), void (Form::*mouseUp)(),
+                 void (Form::*click)())
+{
+    picture->setCursor(Qt::PointingHandCursor);
+    for (QLabel *control : {link, picture}) {
+        Clicks *clicks = Clicks::on(control);
+        QObject::connect(clicks, &Clicks::pressed, form, mouseDown);
+        QObject::connect(clicks, &Clicks::released, form, mouseUp);
+        QObject::connect(clicks, &Clicks::clicked, form, click);
+    }
+}
+
 // Key and focus hooks of an edit. keyDown returns true to swallow the key.
 class KeyHooks : public QObject
 {

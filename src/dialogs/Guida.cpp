@@ -33,18 +33,12 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
 
     imgPDF = picture(this, QStringLiteral("imgPDF"), art::icon(QStringLiteral("pdf"), QSize(40, 40)),
                      QRect(22, 500, 40, 40));
-    imgPDF->setCursor(Qt::PointingHandCursor);
     lnkWeb = link(this, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida completa in formato PDF"),
                   QRect(70, 508, 400, 24), makeFont(QStringLiteral("Tahoma"), 14, false, true));
     btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(527, 503, 120, 34));
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
-    for (QWidget *w : {static_cast<QWidget *>(lnkWeb), static_cast<QWidget *>(imgPDF)}) {
-        Clicks *clicks = Clicks::on(w);
-        connect(clicks, &Clicks::pressed, this, &TfrmGuida::lnkWebMouseDown);
-        connect(clicks, &Clicks::released, this, &TfrmGuida::lnkWebMouseUp);
-        connect(clicks, &Clicks::clicked, this, &TfrmGuida::lnkWebClick);
-    }
+    connectLink(this, lnkWeb, imgPDF, &TfrmGuida::lnkWebMouseDown, &TfrmGuida::lnkWebMouseUp, &TfrmGuida::lnkWebClick);
 }
 
 void TfrmGuida::showEvent(QShowEvent *event)

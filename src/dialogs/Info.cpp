@@ -20,18 +20,12 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
         picture(this, QStringLiteral("imgWarning"), art::aboutWarning(QSize(441, 160)), QRect(16, 302, 441, 160));
     imgEmail = picture(this, QStringLiteral("imgEmail"), art::icon(QStringLiteral("email"), QSize(36, 36)),
                        QRect(16, 478, 36, 36));
-    imgEmail->setCursor(Qt::PointingHandCursor);
     lnkWeb = link(this, QStringLiteral("lnkWeb"), links::supportMail(), QRect(60, 484, 397, 24),
                   makeFont(QStringLiteral("Tahoma"), 14, false, true));
     btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(176, 529, 120, 34));
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
-    for (QWidget *w : {static_cast<QWidget *>(lnkWeb), static_cast<QWidget *>(imgEmail)}) {
-        Clicks *clicks = Clicks::on(w);
-        connect(clicks, &Clicks::pressed, this, &TfrmInfo::lnkWebMouseDown);
-        connect(clicks, &Clicks::released, this, &TfrmInfo::lnkWebMouseUp);
-        connect(clicks, &Clicks::clicked, this, &TfrmInfo::lnkWebClick);
-    }
+    connectLink(this, lnkWeb, imgEmail, &TfrmInfo::lnkWebMouseDown, &TfrmInfo::lnkWebMouseUp, &TfrmInfo::lnkWebClick);
 }
 
 void TfrmInfo::showEvent(QShowEvent *event)

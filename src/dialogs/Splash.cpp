@@ -18,18 +18,13 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
                       QRect(18, 16, 625, 380));
     imgWeb = picture(this, QStringLiteral("imgWeb"), art::icon(QStringLiteral("web"), QSize(36, 36)),
                      QRect(18, 418, 36, 36));
-    imgWeb->setCursor(Qt::PointingHandCursor);
     lnkWeb = link(this, QStringLiteral("lnkWeb"), links::webSite(), QRect(62, 424, 400, 24),
                   makeFont(QStringLiteral("Tahoma"), 14, false, true));
     btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(523, 419, 120, 34));
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
-    for (QWidget *w : {static_cast<QWidget *>(lnkWeb), static_cast<QWidget *>(imgWeb)}) {
-        Clicks *clicks = Clicks::on(w);
-        connect(clicks, &Clicks::pressed, this, &TfrmSplash::lnkWebMouseDown);
-        connect(clicks, &Clicks::released, this, &TfrmSplash::lnkWebMouseUp);
-        connect(clicks, &Clicks::clicked, this, &TfrmSplash::lnkWebClick);
-    }
+    connectLink(this, lnkWeb, imgWeb, &TfrmSplash::lnkWebMouseDown, &TfrmSplash::lnkWebMouseUp,
+                &TfrmSplash::lnkWebClick);
 }
 
 void TfrmSplash::showEvent(QShowEvent *event)

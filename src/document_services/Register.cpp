@@ -3,19 +3,23 @@
 
 namespace document_services {
 
+namespace {
+
+// A dialog whose creation leaves the process-wide format settings alone.
+placeholder::Spec keepingFormats(placeholder::Spec spec)
+{
+    spec.setsFormats = false;
+    return spec;
+}
+
+} // namespace
+
 void registerForms()
 {
     placeholder::create(frmLogo, placeholder::dialogSpec("TfrmLogo", "Impostazione logo Ditta"));
-    {
-        auto spec = placeholder::dialogSpec("TfrmNumerazione", "Impostazione inizio numerazione");
-        spec.setsFormats = false;
-        placeholder::create(frmNumerazione, spec);
-    }
-    {
-        auto spec = placeholder::dialogSpec("TfrmDatiImpianto", " Dati impianto");
-        spec.setsFormats = false;
-        placeholder::create(frmDatiImpianto, spec);
-    }
+    placeholder::create(frmNumerazione,
+                        keepingFormats(placeholder::dialogSpec("TfrmNumerazione", "Impostazione inizio numerazione")));
+    placeholder::create(frmDatiImpianto, keepingFormats(placeholder::dialogSpec("TfrmDatiImpianto", " Dati impianto")));
     placeholder::create(frmSospese, placeholder::dialogSpec("TfrmSospese", "Riepilogo fatture non saldate"));
     placeholder::create(frmTrovaFatture, placeholder::dialogSpec("TfrmTrovaFatture", " Trova fatture in archivio"));
     placeholder::create(frmExpFatture,
@@ -27,11 +31,7 @@ void registerForms()
     placeholder::create(
         frmRiepTrimestrale,
         placeholder::dialogSpec("TfrmRiepTrimestrale", " Orvantis Pro - Riepilogo trimestrale fatture emesse"));
-    {
-        auto spec = placeholder::dialogSpec("TfrmStampaFat", "Stampa fattura");
-        spec.setsFormats = false;
-        placeholder::create(frmStampaFat, spec);
-    }
+    placeholder::create(frmStampaFat, keepingFormats(placeholder::dialogSpec("TfrmStampaFat", "Stampa fattura")));
     placeholder::create(frmTrovaRicevute, placeholder::dialogSpec("TfrmTrovaRicevute", " Trova ricevute in archivio"));
     placeholder::create(frmSospeseRic, placeholder::dialogSpec("TfrmSospeseRic", "Riepilogo ricevute non saldate"));
     placeholder::create(frmExpRicevute,
@@ -45,21 +45,13 @@ void registerForms()
     placeholder::create(
         frmRiepAnnualeRic,
         placeholder::dialogSpec("TfrmRiepAnnualeRic", " Orvantis Pro - Riepilogo annuale ricevute emesse"));
-    {
-        auto spec = placeholder::dialogSpec("TfrmStampaRic", "Stampa ricevuta");
-        spec.setsFormats = false;
-        placeholder::create(frmStampaRic, spec);
-    }
+    placeholder::create(frmStampaRic, keepingFormats(placeholder::dialogSpec("TfrmStampaRic", "Stampa ricevuta")));
     placeholder::create(frmTrovaPreventivi,
                         placeholder::dialogSpec("TfrmTrovaPreventivi", " Trova preventivi in archivio"));
     placeholder::create(frmSospesePre, placeholder::dialogSpec("TfrmSospesePre", "Riepilogo preventivi in sospeso"));
     placeholder::create(frmExpPreventivi, placeholder::dialogSpec("TfrmExpPreventivi",
                                                                   " Esporta archivio preventivi in Microsoft Excel"));
-    {
-        auto spec = placeholder::dialogSpec("TfrmStampaPre", "Stampa preventivo");
-        spec.setsFormats = false;
-        placeholder::create(frmStampaPre, spec);
-    }
+    placeholder::create(frmStampaPre, keepingFormats(placeholder::dialogSpec("TfrmStampaPre", "Stampa preventivo")));
     placeholder::create(frmImportaPreventivi,
                         placeholder::dialogSpec("TfrmImportaPreventivi", " Importa dati da preventivo in archivio"));
 }

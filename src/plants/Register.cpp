@@ -5,56 +5,39 @@
 
 namespace plants {
 
+namespace {
+
 using placeholder::Action;
+
+// One plant archive: its editor, export and finder, created in that order; the caller tag is "tipo" + number.
+template <class Editor, class Exporter, class Finder>
+void createKind(Editor *&editor, Exporter *&exporter, Finder *&finder, int number, const QString &archive)
+{
+    const QString tag = QStringLiteral("tipo%1").arg(number);
+    auto spec = placeholder::moduleSpec(QStringLiteral("TfrmTipo%1").arg(number),
+                                        QStringLiteral(" Orvantis Pro - Archivio ") + archive, "cmdEsci");
+    spec.fields = placeholder::plantResponsibleControls() + placeholder::attachmentLabels();
+    spec.actions = {{Action::FindCustomer, "impCliente", "Importa responsabile", tag},
+                    {Action::Attachments, "cmdFile", "Allega file", tag},
+                    {Action::CheckTaxCode, "btnCodFiscResp", "Controlla codice fiscale", "txtCodFiscResp"},
+                    {Action::CheckVat, "btnIvaResp", "Controlla partita IVA", "txtIvaResp"}};
+    placeholder::create(editor, spec);
+    placeholder::create(exporter, placeholder::dialogSpec(QStringLiteral("TfrmExpTipo%1").arg(number),
+                                                          QStringLiteral(" Esporta archivio ") + archive));
+    placeholder::create(finder, placeholder::dialogSpec(QStringLiteral("TfrmTrovaTipo%1").arg(number),
+                                                        QStringLiteral(" Trova %1 in archivio").arg(archive)));
+}
+
+} // namespace
 
 void registerForms()
 {
     frmMenuImpianti = new TfrmMenuImpianti;
     forms::registerModule(QStringLiteral("frmMenuImpianti"), frmMenuImpianti);
-    {
-        auto spec = placeholder::moduleSpec("TfrmTipo1", " Orvantis Pro - Archivio Gruppi Termici", "cmdEsci");
-        spec.fields = placeholder::plantResponsibleControls() + placeholder::attachmentLabels();
-        spec.actions = {{Action::FindCustomer, "impCliente", "Importa responsabile", "tipo1"},
-                        {Action::Attachments, "cmdFile", "Allega file", "tipo1"},
-                        {Action::CheckTaxCode, "btnCodFiscResp", "Controlla codice fiscale", "txtCodFiscResp"},
-                        {Action::CheckVat, "btnIvaResp", "Controlla partita IVA", "txtIvaResp"}};
-        placeholder::create(frmTipo1, spec);
-    }
-    placeholder::create(frmExpTipo1, placeholder::dialogSpec("TfrmExpTipo1", " Esporta archivio Gruppi Termici"));
-    placeholder::create(frmTrovaTipo1, placeholder::dialogSpec("TfrmTrovaTipo1", " Trova Gruppi Termici in archivio"));
-    {
-        auto spec = placeholder::moduleSpec("TfrmTipo2", " Orvantis Pro - Archivio Gruppi Frigo", "cmdEsci");
-        spec.fields = placeholder::plantResponsibleControls() + placeholder::attachmentLabels();
-        spec.actions = {{Action::FindCustomer, "impCliente", "Importa responsabile", "tipo2"},
-                        {Action::Attachments, "cmdFile", "Allega file", "tipo2"},
-                        {Action::CheckTaxCode, "btnCodFiscResp", "Controlla codice fiscale", "txtCodFiscResp"},
-                        {Action::CheckVat, "btnIvaResp", "Controlla partita IVA", "txtIvaResp"}};
-        placeholder::create(frmTipo2, spec);
-    }
-    placeholder::create(frmExpTipo2, placeholder::dialogSpec("TfrmExpTipo2", " Esporta archivio Gruppi Frigo"));
-    placeholder::create(frmTrovaTipo2, placeholder::dialogSpec("TfrmTrovaTipo2", " Trova Gruppi Frigo in archivio"));
-    {
-        auto spec = placeholder::moduleSpec("TfrmTipo3", " Orvantis Pro - Archivio Scambiatori", "cmdEsci");
-        spec.fields = placeholder::plantResponsibleControls() + placeholder::attachmentLabels();
-        spec.actions = {{Action::FindCustomer, "impCliente", "Importa responsabile", "tipo3"},
-                        {Action::Attachments, "cmdFile", "Allega file", "tipo3"},
-                        {Action::CheckTaxCode, "btnCodFiscResp", "Controlla codice fiscale", "txtCodFiscResp"},
-                        {Action::CheckVat, "btnIvaResp", "Controlla partita IVA", "txtIvaResp"}};
-        placeholder::create(frmTipo3, spec);
-    }
-    placeholder::create(frmExpTipo3, placeholder::dialogSpec("TfrmExpTipo3", " Esporta archivio Scambiatori"));
-    placeholder::create(frmTrovaTipo3, placeholder::dialogSpec("TfrmTrovaTipo3", " Trova Scambiatori in archivio"));
-    {
-        auto spec = placeholder::moduleSpec("TfrmTipo4", " Orvantis Pro - Archivio Cogeneratori", "cmdEsci");
-        spec.fields = placeholder::plantResponsibleControls() + placeholder::attachmentLabels();
-        spec.actions = {{Action::FindCustomer, "impCliente", "Importa responsabile", "tipo4"},
-                        {Action::Attachments, "cmdFile", "Allega file", "tipo4"},
-                        {Action::CheckTaxCode, "btnCodFiscResp", "Controlla codice fiscale", "txtCodFiscResp"},
-                        {Action::CheckVat, "btnIvaResp", "Controlla partita IVA", "txtIvaResp"}};
-        placeholder::create(frmTipo4, spec);
-    }
-    placeholder::create(frmExpTipo4, placeholder::dialogSpec("TfrmExpTipo4", " Esporta archivio Cogeneratori"));
-    placeholder::create(frmTrovaTipo4, placeholder::dialogSpec("TfrmTrovaTipo4", " Trova Cogeneratori in archivio"));
+    createKind(frmTipo1, frmExpTipo1, frmTrovaTipo1, 1, QStringLiteral("Gruppi Termici"));
+    createKind(frmTipo2, frmExpTipo2, frmTrovaTipo2, 2, QStringLiteral("Gruppi Frigo"));
+    createKind(frmTipo3, frmExpTipo3, frmTrovaTipo3, 3, QStringLiteral("Scambiatori"));
+    createKind(frmTipo4, frmExpTipo4, frmTrovaTipo4, 4, QStringLiteral("Cogeneratori"));
 }
 
 } // namespace plants

@@ -9,20 +9,21 @@ QString s(const char *latin1)
     return QString::fromUtf8(latin1);
 }
 
-std::vector<Piece> treatment(const QString &prefix)
+// A line of the five water treatments, after its caption.
+std::vector<Piece> treatment(const QString &caption, const QString &prefix)
 {
-    return {check(prefix + s("NR"), s("Non richiesto")), check(prefix + s("AS"), s("Assente")),
-            check(prefix + s("FI"), s("Filtrazione")), check(prefix + s("AD"), s("Addolcimento")),
+    return {label(caption),
+            check(prefix + s("NR"), s("Non richiesto")),
+            check(prefix + s("AS"), s("Assente")),
+            check(prefix + s("FI"), s("Filtrazione")),
+            check(prefix + s("AD"), s("Addolcimento")),
             check(prefix + s("CC"), s("Condiz. chimico"))};
 }
 
 Section sectionB(const QString &annex)
 {
-    Section b;
-    b.letter = s("B");
-    b.button = s("B. Documentazione tecnica");
-    b.hint = s("Visualizza la sezione dell'Allegato %1 relativa alla documentazione tecnica.").arg(annex);
-    b.firstFocus = s("txtRaccomanda");
+    Section b = sectionHead(s("B"), s("B. Documentazione tecnica"), s("alla documentazione tecnica"), annex,
+                            s("txtRaccomanda"));
     b.lines = {
         title(s("B. DOCUMENTAZIONE TECNICA A CORREDO")),
         siNo(s("Dichiarazione di Conformità presente:"), s("Conforme")),
@@ -41,22 +42,13 @@ Section sectionB(const QString &annex)
 
 Section sectionC(const QString &annex)
 {
-    Section c;
-    c.letter = s("C");
-    c.button = s("C. Trattamento dell'acqua");
-    c.hint = s("Visualizza la sezione dell'Allegato %1 relativa al trattamento dell'acqua.").arg(annex);
-    c.firstFocus = s("txtDurezza");
-    std::vector<Piece> heating = {label(s("Trattamento in riscaldamento"))};
-    for (const Piece &p : treatment(s("Riscalda")))
-        heating.push_back(p);
-    std::vector<Piece> hotWater = {label(s("Trattamento in ACS"))};
-    for (const Piece &p : treatment(s("Acs")))
-        hotWater.push_back(p);
+    Section c =
+        sectionHead(s("C"), s("C. Trattamento dell'acqua"), s("al trattamento dell'acqua"), annex, s("txtDurezza"));
     c.lines = {
         title(s("C. TRATTAMENTO DELL'ACQUA")),
         pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
-        pieces(heating),
-        pieces(hotWater),
+        pieces(treatment(s("Trattamento in riscaldamento"), s("Riscalda"))),
+        pieces(treatment(s("Trattamento in ACS"), s("Acs"))),
     };
     return c;
 }
@@ -76,10 +68,7 @@ const QStringList &rowsE()
 
 Section sectionD(const QString &annex)
 {
-    Section d;
-    d.letter = s("D");
-    d.button = s("D. Controllo dell'impianto");
-    d.hint = s("Visualizza la sezione dell'Allegato %1 relativa al controllo dell'impianto.").arg(annex);
+    Section d = sectionHead(s("D"), s("D. Controllo dell'impianto"), s("al controllo dell'impianto"), annex);
     const QStringList captions = {
         s("Per installazione interna - In locale idoneo:"),
         s("Per installazione esterna - Generatori idonei:"),
@@ -98,13 +87,8 @@ Section sectionD(const QString &annex)
 
 Section sectionE(const QString &annex)
 {
-    Section e;
-    e.letter = s("E");
-    e.button = s("E. Verifica energetica GT");
-    e.hint = s("Visualizza la sezione dell'Allegato %1 relativa al controllo e alla verifica energetica del Gruppo "
-               "Termico GT.")
-                 .arg(annex);
-    e.firstFocus = s("txtGruppo");
+    Section e = sectionHead(s("E"), s("E. Verifica energetica GT"),
+                            s("al controllo e alla verifica energetica del Gruppo Termico GT"), annex, s("txtGruppo"));
     const QStringList captions = {
         s("Dispositivi di comando e regolazione funzionanti correttamente:"),
         s("Dispositivi di sicurezza non manomessi e/o cortocircuitati:"),
@@ -145,11 +129,7 @@ Section sectionE(const QString &annex)
 
 Section sectionF(const QString &annex)
 {
-    Section f;
-    f.letter = s("F");
-    f.button = s("F. Check-list");
-    f.hint = s("Visualizza la sezione dell'Allegato %1 relativa alla check-list.").arg(annex);
-    f.firstFocus = s("txtOsservazioni");
+    Section f = sectionHead(s("F"), s("F. Check-list"), s("alla check-list"), annex, s("txtOsservazioni"));
     f.lines = {
         title(s("F. CHECK-LIST")),
         pieces({label(s("OSSERVAZIONI:")), edit(s("Osservazioni"), -1)}),
@@ -175,9 +155,7 @@ EditorContent build()
     c.sections = {sectionA(annex), sectionB(annex), sectionC(annex), sectionD(annex), sectionE(annex), sectionF(annex)};
 
     c.exclusive = commonExclusive();
-    for (const QString &row : rowsD())
-        c.exclusive.push_back(answerBoxes(row, {s("Si"), s("No"), s("Nc")}));
-    for (const QString &row : rowsE())
+    for (const QString &row : rowsD() + rowsE())
         c.exclusive.push_back(answerBoxes(row, {s("Si"), s("No"), s("Nc")}));
     c.exclusive.push_back({s("chkNaturale"), s("chkForzata")});
 

@@ -82,28 +82,25 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : QWidget(parent)
 
     auto *outer = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *help = new QToolButton(this);
-    help->setObjectName(QStringLiteral("imgGuida"));
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setIconSize(QSize(32, 32));
-    help->setText(QStringLiteral("Guida"));
-    help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    help->setAutoRaise(true);
-    help->setFocusPolicy(Qt::NoFocus);
-    connect(help, &QToolButton::clicked, this, &TfrmLavoro::imgGuidaClick);
-    auto *exit = new QToolButton(this);
-    exit->setObjectName(QStringLiteral("imgEsci"));
-    exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    exit->setIconSize(QSize(32, 32));
-    exit->setText(QStringLiteral("Esci"));
-    exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    exit->setAutoRaise(true);
-    exit->setFocusPolicy(Qt::NoFocus);
-    connect(exit, &QToolButton::clicked, this, &TfrmLavoro::imgEsciClick);
+    const auto image = [this](const QString &name, QStyle::StandardPixmap icon, const QString &caption,
+                              void (TfrmLavoro::*slot)()) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setIcon(style()->standardIcon(icon));
+        button->setIconSize(QSize(32, 32));
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, slot);
+        return button;
+    };
     top->addWidget(boldLabel(QStringLiteral("Schede di Lavoro"), this, 6));
     top->addStretch(1);
-    top->addWidget(help);
-    top->addWidget(exit);
+    top->addWidget(image(QStringLiteral("imgGuida"), QStyle::SP_DialogHelpButton, QStringLiteral("Guida"),
+                         &TfrmLavoro::imgGuidaClick));
+    top->addWidget(image(QStringLiteral("imgEsci"), QStyle::SP_DialogCloseButton, QStringLiteral("Esci"),
+                         &TfrmLavoro::imgEsciClick));
     outer->addLayout(top);
 
     auto *panel = new QWidget(this);

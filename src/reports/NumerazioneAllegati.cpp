@@ -6,6 +6,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "reports/ReportNumbering.h"
+#include "reports/Satellites.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,8 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setFixedWidth(140);
     formhelpers::digitsOnly(txtInizio);
-    txtInizio->installEventFilter(this);
+    reports::satellite::onLeave(txtInizio,
+                                [this] { txtInizio->setText(NormalizzaUno(text::trim(txtInizio->text()))); });
     g->addStretch(1);
     g->addWidget(txtInizio);
     g->addStretch(1);
@@ -80,17 +82,6 @@ void TfrmNumerazioneAllegati::showEvent(QShowEvent *event)
         txtInizio->setText(*start);
     txtInizio->setFocus(Qt::OtherFocusReason);
     txtInizio->selectAll();
-}
-
-bool TfrmNumerazioneAllegati::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtInizio && event->type() == QEvent::FocusOut) {
-        // A comma alone, or at either end, is not a start number: it becomes 1 like a blank box.
-        const QString typed = text::trim(txtInizio->text());
-        const bool commaEnd = typed.startsWith(QLatin1Char(',')) || typed.endsWith(QLatin1Char(','));
-        txtInizio->setText(commaEnd ? QStringLiteral("1") : NormalizzaUno(typed));
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmNumerazioneAllegati::btnApplicaClick()

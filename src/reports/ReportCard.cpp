@@ -50,9 +50,14 @@ int moveTarget(Move move, const QString &position, int count)
     return 0;
 }
 
+QString settingsPath(const QString &folder)
+{
+    return folder + QLatin1Char('/') + settingsFileName();
+}
+
 QStringList readCompany(const QString &folder)
 {
-    SettingsSession settings(folder + QLatin1Char('/') + settingsFileName());
+    SettingsSession settings(settingsPath(folder));
     QStringList values;
     for (const CompanyKey &k : companyKeys())
         values << settings.read(companySection(), k.key);
@@ -61,7 +66,7 @@ QStringList readCompany(const QString &folder)
 
 bool writeCompany(const QString &folder, const QStringList &values)
 {
-    SettingsSession settings(folder + QLatin1Char('/') + settingsFileName());
+    SettingsSession settings(settingsPath(folder));
     const auto &keys = companyKeys();
     for (int i = 0; i < int(keys.size()) && i < values.size(); ++i)
         settings.write(companySection(), keys[i].key, text::trim(values[i]));

@@ -21,6 +21,9 @@ enum class Move { First, Previous, Next, Last };
 // shows position (lblPosizione, "" for a new card); 0 when the button does nothing.
 int moveTarget(Move move, const QString &position, int count);
 
+// Orvantis.ini in folder: the program folder, or a test's temporary one.
+QString settingsPath(const QString &folder);
+
 // The company block in the settings file, in the order of companyKeys().
 QStringList readCompany(const QString &folder);
 bool writeCompany(const QString &folder, const QStringList &values);

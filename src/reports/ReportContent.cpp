@@ -10,13 +10,21 @@ QStringList answerBoxes(const QString &row, const QStringList &answers)
     return out;
 }
 
-Section sectionA(const QString &annex)
+Section sectionHead(const QString &letter, const QString &button, const QString &topic, const QString &annex,
+                    const QString &firstFocus)
 {
     Section s;
-    s.letter = QStringLiteral("A");
-    s.button = QStringLiteral("A. Dati identificativi");
-    s.hint = QStringLiteral("Visualizza la sezione dell'Allegato %1 relativa ai dati identificativi.").arg(annex);
-    s.firstFocus = QStringLiteral("txtNumRapporto");
+    s.letter = letter;
+    s.button = button;
+    s.hint = QStringLiteral("Visualizza la sezione dell'Allegato %1 relativa %2.").arg(annex, topic);
+    s.firstFocus = firstFocus;
+    return s;
+}
+
+Section sectionA(const QString &annex)
+{
+    Section s = sectionHead(QStringLiteral("A"), QStringLiteral("A. Dati identificativi"),
+                            QStringLiteral("ai dati identificativi"), annex, QStringLiteral("txtNumRapporto"));
     s.lines = {
         title(QStringLiteral("A. DATI IDENTIFICATIVI")),
         pieces({label(QStringLiteral("Rapporto Controllo n.")), edit(QStringLiteral("NumRapporto"), 14),

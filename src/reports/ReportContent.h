@@ -99,6 +99,11 @@ struct EditorContent {
     QList<QPair<QString, QString>> hints; // control -> hint shown in panInfo
 };
 
+// A section without its lines: the hint of its button reads "Visualizza la sezione dell'Allegato " + annex +
+// " relativa " + topic + ".".
+Section sectionHead(const QString &letter, const QString &button, const QString &topic, const QString &annex,
+                    const QString &firstFocus = {});
+
 // Section A and the parts every type shares.
 Section sectionA(const QString &annex);
 QList<QPair<QString, QString>> commonHints(const QString &importHint);

@@ -17,17 +17,6 @@
 namespace reports {
 
 namespace {
-QString widgetText(const QWidget *w)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return c->currentText();
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    return {};
-}
-
 void setWidgetText(QWidget *w, const QString &value)
 {
     if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -42,6 +31,16 @@ void setWidgetText(QWidget *w, const QString &value)
 // ---------------------------------------------------------------------------------------------------
 // Card <-> record
 
+QLineEdit *ReportEditor::Binding::lineEdit() const
+{
+    return edit ? edit : combo->lineEdit();
+}
+
+QString ReportEditor::Binding::text() const
+{
+    return edit ? edit->text() : combo->currentText();
+}
+
 Record ReportEditor::readCard() const
 {
     Record record(*type_.record);
@@ -49,7 +48,7 @@ Record ReportEditor::readCard() const
         if (b.check)
             record.setFlag(b.field->def.name, b.check->isChecked());
         else
-            record.set(b.field->def.name, b.edit ? b.edit->text() : b.combo->currentText());
+            record.set(b.field->def.name, b.text());
     }
     return record;
 }
@@ -63,7 +62,7 @@ void ReportEditor::showCard(const Record &record)
                 b.check->setChecked(state == FlagState::Ticked);
         } else {
             // A transfer may have widened a box to show a longer text whole; a stored value fits.
-            QLineEdit *edit = b.edit ? b.edit : b.combo->lineEdit();
+            QLineEdit *edit = b.lineEdit();
             edit->setMaxLength(b.field->def.capacity);
             edit->setText(record.get(*b.field));
         }
@@ -79,10 +78,10 @@ void ReportEditor::clearCard()
     for (const Binding &b : bindings_) {
         if (b.check)
             b.check->setChecked(false);
-        else if (company.contains(controlName(type_, *b.field)))
+        else if (company.contains(controlName(*b.field)))
             continue;
         else {
-            QLineEdit *edit = b.edit ? b.edit : b.combo->lineEdit();
+            QLineEdit *edit = b.lineEdit();
             edit->clear();
             edit->setMaxLength(b.field->def.capacity);
         }
@@ -156,7 +155,7 @@ void ReportEditor::cmdSalvaClick()
         return;
     }
     for (const Binding &b : bindings_) {
-        if (!b.check && !text::fitsWin1252(widgetText(b.edit ? static_cast<QWidget *>(b.edit) : b.combo))) {
+        if (!b.check && !text::fitsWin1252(b.text())) {
             services().warning(msg::kCaratteriNonArchiviabili);
             break;
         }
@@ -328,14 +327,6 @@ void ReportEditor::showSection(int index)
     }
 }
 
-bool ReportEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *w = qobject_cast<QWidget *>(watched);
-    if (w && event->type() == QEvent::FocusOut && upperOnLeave_.contains(w))
-        normaliseUpper(w);
-    return QWidget::eventFilter(watched, event);
-}
-
 void ReportEditor::normaliseUpper(QWidget *box)
 {
     QLineEdit *edit = qobject_cast<QLineEdit *>(box);
@@ -361,9 +352,9 @@ QString ReportEditor::archive() const
     return text::trim(lblFile->text());
 }
 
-QString ReportEditor::text(const QString &control) const
+QString ReportEditor::text(const QString &control)
 {
-    return widgetText(findChild<QWidget *>(control));
+    return forms::controlText(this, control);
 }
 
 void ReportEditor::setText(const QString &control, const QString &value)

@@ -55,7 +55,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Binding {
@@ -63,6 +62,8 @@ private:
         QLineEdit *edit = nullptr;
         QComboBox *combo = nullptr;
         QCheckBox *check = nullptr;
+        QLineEdit *lineEdit() const; // of the edit or the combo
+        QString text() const;
     };
 
     void buildPage();
@@ -78,7 +79,7 @@ private:
     void move(Move move);
     QString folder() const;
     QString archive() const;
-    QString text(const QString &control) const;
+    QString text(const QString &control);
     void setText(const QString &control, const QString &value);
     void focusControl(const QString &control);
     void normaliseUpper(QWidget *box);
@@ -93,7 +94,6 @@ private:
     QLabel *lblInizio = nullptr;
     QLabel *lblTipo = nullptr;
     QLabel *panInfo = nullptr;
-    QList<QWidget *> upperOnLeave_;
 };
 
 } // namespace reports

@@ -5,6 +5,7 @@
 #include "reports/ReportContent.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportSections.h"
+#include "reports/Satellites.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -215,7 +216,7 @@ QWidget *ReportEditor::buildSectionColumn()
 void ReportEditor::bindRecord()
 {
     for (const FieldInfo &field : type_.record->fields()) {
-        const QString name = controlName(type_, field);
+        const QString name = controlName(field);
         Binding b;
         b.field = &field;
         if (field.def.flag)
@@ -270,18 +271,14 @@ void ReportEditor::installRules()
         if (auto *e = qobject_cast<QLineEdit *>(w))
             formhelpers::digitsOnly(e);
 
-    auto watch = [this](QList<QWidget *> &into, QWidget *w) {
-        into << w;
-        w->installEventFilter(this);
-        if (auto *c = qobject_cast<QComboBox *>(w)) {
-            into << c->lineEdit();
-            c->lineEdit()->installEventFilter(this);
-        }
-    };
     for (QWidget *w : widgets(content.upperOnKey))
         formhelpers::asciiUpperOnKey(w, true);
-    for (QWidget *w : widgets(content.upperOnLeave))
-        watch(upperOnLeave_, w);
+    for (QWidget *w : widgets(content.upperOnLeave)) {
+        satellite::onLeave(w, [this, w] { normaliseUpper(w); });
+        // A combo's focus may leave from its edit.
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            satellite::onLeave(c->lineEdit(), [this, w] { normaliseUpper(w); });
+    }
 
     for (const Binding &b : bindings_) {
         if (b.edit)

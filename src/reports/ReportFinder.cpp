@@ -66,20 +66,10 @@ Transfers loadTransfers(const ReportType &type, const Record &r, int position)
     Transfers transfers;
     for (const FieldInfo &field : r.table().fields()) {
         const QString value = r.get(field);
-        if (!field.def.flag) {
+        if (!field.def.flag)
             transfers.push_back({type.editorName, controlName(field), value});
-            continue;
-        }
-        switch (FlagSiNo(value)) {
-        case FlagState::Ticked:
-            transfers.push_back({type.editorName, controlName(field), true});
-            break;
-        case FlagState::Cleared:
-            transfers.push_back({type.editorName, controlName(field), false});
-            break;
-        case FlagState::Unchanged:
-            break;
-        }
+        else if (const FlagState state = FlagSiNo(value); state != FlagState::Unchanged)
+            transfers.push_back({type.editorName, controlName(field), state == FlagState::Ticked});
     }
     transfers.push_back({type.editorName, QStringLiteral("lblPosizione"), QString::number(position)});
     return transfers;

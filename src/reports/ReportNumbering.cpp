@@ -2,15 +2,9 @@
 #include "common/Archive.h"
 #include "common/IniFile.h"
 #include "common/Text.h"
+#include "reports/ReportCard.h"
 
 namespace reports {
-
-namespace {
-QString settingsPath(const QString &folder)
-{
-    return folder + QLatin1Char('/') + settingsFileName();
-}
-} // namespace
 
 std::optional<qint64> wholeNumber(const QString &s)
 {

@@ -146,14 +146,4 @@ void printReportPage(QPagedPaintDevice &device, const PageTable &page, const Car
                    device.height() + margins.top() + margins.bottom(), dpi);
 }
 
-const PageTable *reportPage(int type)
-{
-    switch (type) {
-    case 1:
-        return &pageAllegatoII();
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace reports

@@ -104,8 +104,7 @@ void drawReportPage(QPainter &painter, const PageTable &page, const CardSnapshot
 // One print job's page on a paged device, turned to portrait: the origin is moved to the paper's corner.
 void printReportPage(QPagedPaintDevice &device, const PageTable &page, const CardSnapshot &card);
 
-// The official pages, one table per report type (1..4); nullptr for a type whose page is not laid out.
-const PageTable *reportPage(int type);
+// The official pages, one table per report type (ReportType::page).
 const PageTable &pageAllegatoII();
 
 } // namespace reports

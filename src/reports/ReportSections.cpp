@@ -76,7 +76,7 @@ QWidget *makePiece(const Piece &piece, const RecordTable &record, QWidget *panel
         return combo;
     }
     case Piece::Kind::Check: {
-        capacityOf(record, piece.name);
+        capacityOf(record, piece.name); // a box without its record field is a content fault: stop at start-up
         auto *box = new QCheckBox(piece.text, panel);
         box->setObjectName(QStringLiteral("chk") + piece.name);
         return box;

@@ -1,6 +1,7 @@
 #include "reports/ReportTypes.h"
 #include "common/Text.h"
 #include "reports/ReportContent.h"
+#include "reports/ReportPage.h"
 #include "reports/ReportRecords.h"
 #include <array>
 #include <stdexcept>
@@ -9,7 +10,7 @@ namespace reports {
 
 namespace {
 ReportType makeType(int number, const QString &annex, const QString &kind, const RecordTable *record,
-                    const EditorContent *content)
+                    const EditorContent *content, const PageTable *page)
 {
     ReportType t;
     t.number = number;
@@ -21,6 +22,7 @@ ReportType makeType(int number, const QString &annex, const QString &kind, const
     t.settingsSection = QStringLiteral("Numerazione Allegati ") + annex;
     t.record = record;
     t.content = content;
+    t.page = page;
     t.kindText = QStringLiteral("TIPO %1 (%2)").arg(number).arg(kind);
     t.designCaption = QStringLiteral(" Orvantis Pro - Allegato ") + annex;
     t.yearCaptionPrefix = QStringLiteral(" Orvantis Pro - Emissione Allegato %1 - Anno ").arg(annex);
@@ -45,10 +47,11 @@ ReportType makeType(int number, const QString &annex, const QString &kind, const
 const std::array<ReportType, 4> &types()
 {
     static const std::array<ReportType, 4> table = {
-        makeType(1, QStringLiteral("II"), QStringLiteral("gruppi termici"), &schedaAllegatoII(), &contentAllegatoII()),
-        makeType(2, QStringLiteral("III"), QStringLiteral("gruppi frigo"), &schedaAllegatoIII(), nullptr),
-        makeType(3, QStringLiteral("IV"), QStringLiteral("scambiatori"), &schedaAllegatoIV(), nullptr),
-        makeType(4, QStringLiteral("V"), QStringLiteral("cogeneratori"), &schedaAllegatoV(), nullptr),
+        makeType(1, QStringLiteral("II"), QStringLiteral("gruppi termici"), &schedaAllegatoII(), &contentAllegatoII(),
+                 &pageAllegatoII()),
+        makeType(2, QStringLiteral("III"), QStringLiteral("gruppi frigo"), &schedaAllegatoIII(), nullptr, nullptr),
+        makeType(3, QStringLiteral("IV"), QStringLiteral("scambiatori"), &schedaAllegatoIV(), nullptr, nullptr),
+        makeType(4, QStringLiteral("V"), QStringLiteral("cogeneratori"), &schedaAllegatoV(), nullptr, nullptr),
     };
     return table;
 }
@@ -73,11 +76,6 @@ const ReportType *reportTypeByTag(const QString &callerTag)
 QString controlName(const FieldInfo &field)
 {
     return (field.def.flag ? QStringLiteral("chk") : QStringLiteral("txt")) + field.def.name;
-}
-
-QString controlName(const ReportType &, const FieldInfo &field)
-{
-    return controlName(field);
 }
 
 QString archivePath(const QString &folder, const ReportType &type, const QString &year)

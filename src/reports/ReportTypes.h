@@ -8,6 +8,7 @@
 namespace reports {
 
 struct EditorContent;
+struct PageTable;
 
 struct ReportType {
     int number = 0;               // 1..4
@@ -19,6 +20,7 @@ struct ReportType {
     QString settingsSection;      // "Numerazione Allegati II"
     const RecordTable *record;    // TSchedaAllegatoII ...
     const EditorContent *content; // sections, groups and chains of the editor; nullptr: not built yet
+    const PageTable *page;        // the printed form; nullptr: not laid out yet
 
     QString kindText;          // lblTipo: "TIPO 1 (gruppi termici)"
     QString designCaption;     // " Orvantis Pro - Allegato II"
@@ -44,7 +46,6 @@ const ReportType &reportType(int number);                    // 1..4; throws std
 const ReportType *reportTypeByTag(const QString &callerTag); // exact tag after trimming; nullptr if unknown
 
 // The control that shows a record field: "chk" + name for a flag, "txt" + name for a text field.
-QString controlName(const ReportType &type, const FieldInfo &field);
 QString controlName(const FieldInfo &field);
 
 // The archive path the work-sheets menu writes into the editor's lblFile: folder + "/" + year + extension.

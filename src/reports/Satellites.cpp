@@ -9,52 +9,39 @@
 
 namespace reports {
 
-QDialog *newTrovaAllegato(int type, QWidget *owner)
+namespace {
+// One class per type, in the order of the types 1..4 (Annex II..V); nullptr for any other type.
+template <typename II, typename III, typename IV, typename V> QDialog *newOfType(int type, QWidget *owner)
 {
     switch (type) {
     case 1:
-        return new TfrmTrovaAllegatoII(owner);
+        return new II(owner);
     case 2:
-        return new TfrmTrovaAllegatoIII(owner);
+        return new III(owner);
     case 3:
-        return new TfrmTrovaAllegatoIV(owner);
+        return new IV(owner);
     case 4:
-        return new TfrmTrovaAllegatoV(owner);
+        return new V(owner);
     default:
         return nullptr;
     }
+}
+} // namespace
+
+QDialog *newTrovaAllegato(int type, QWidget *owner)
+{
+    return newOfType<TfrmTrovaAllegatoII, TfrmTrovaAllegatoIII, TfrmTrovaAllegatoIV, TfrmTrovaAllegatoV>(type, owner);
 }
 
 QDialog *newExpAllegati(int type, QWidget *owner)
 {
-    switch (type) {
-    case 1:
-        return new TfrmExpAllegatiII(owner);
-    case 2:
-        return new TfrmExpAllegatiIII(owner);
-    case 3:
-        return new TfrmExpAllegatiIV(owner);
-    case 4:
-        return new TfrmExpAllegatiV(owner);
-    default:
-        return nullptr;
-    }
+    return newOfType<TfrmExpAllegatiII, TfrmExpAllegatiIII, TfrmExpAllegatiIV, TfrmExpAllegatiV>(type, owner);
 }
 
 QDialog *newStampaAllegato(int type, QWidget *owner)
 {
-    switch (type) {
-    case 1:
-        return new TfrmStampaAllegatoII(owner);
-    case 2:
-        return new TfrmStampaAllegatoIII(owner);
-    case 3:
-        return new TfrmStampaAllegatoIV(owner);
-    case 4:
-        return new TfrmStampaAllegatoV(owner);
-    default:
-        return nullptr;
-    }
+    return newOfType<TfrmStampaAllegatoII, TfrmStampaAllegatoIII, TfrmStampaAllegatoIV, TfrmStampaAllegatoV>(type,
+                                                                                                             owner);
 }
 
 namespace satellite {

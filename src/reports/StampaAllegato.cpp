@@ -100,7 +100,7 @@ void TfrmStampaAllegato::btnStampaClick()
     // The dialog's own copy count is overridden by the form's box; Cancel leaves the form open.
     if (!services().printDialog(copies))
         return;
-    const reports::PageTable *page = reports::reportPage(type_.number);
+    const reports::PageTable *page = type_.page;
     if (page) {
         const reports::CardSnapshot card = reports::snapshotCard(type_);
         for (int i = 0; i < copies; ++i) {

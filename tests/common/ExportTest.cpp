@@ -101,7 +101,7 @@ protected:
     {
         QTest::mouseClick(form->findChild<QAbstractButton *>(name), Qt::LeftButton);
     }
-    QString written() const { return QDir(folder.path()).filePath("Prova.xls"); }
+    QString written() const { return folder.file("Prova.xls"); }
 
     test::TempFolder folder;
     test::FakeServices svc;

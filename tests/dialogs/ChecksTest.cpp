@@ -11,6 +11,24 @@ struct Case {
     const char16_t *text;
     bool valid;
 };
+
+// What a check dialog's "Controlla" answers for a typed text.
+struct AnswerCase {
+    const char *text;
+    Answer::Kind kind;
+    QString message;
+    bool close;
+};
+
+template <std::size_t N> void expectAnswers(Answer (*check)(const QString &), const AnswerCase (&cases)[N])
+{
+    for (const auto &c : cases) {
+        const Answer a = check(QString::fromLatin1(c.text));
+        EXPECT_EQ(a.kind, c.kind) << c.text;
+        EXPECT_EQ(a.text, c.message) << c.text;
+        EXPECT_EQ(a.close, c.close) << c.text;
+    }
+}
 } // namespace
 
 TEST(DialogsCheckCF, TaxCodes)
@@ -197,12 +215,7 @@ TEST(DialogsCheckIBAN, PiecesOfNineDigits)
 
 TEST(DialogsControlla, AnswersOfTheTaxCodeDialog)
 {
-    const struct {
-        const char *text;
-        Answer::Kind kind;
-        QString message;
-        bool close;
-    } cases[] = {
+    const AnswerCase cases[] = {
         {"RSSMRA85T10A562S", Answer::Kind::Notice, checks::kCodFiscValido, true},
         {"rssmra85t10a562s", Answer::Kind::Notice, checks::kCodFiscValido, true},
         {"RSSMRA85T10A562T", Answer::Kind::Warning, checks::kCodFiscErrato, true},
@@ -211,24 +224,14 @@ TEST(DialogsControlla, AnswersOfTheTaxCodeDialog)
         {"", Answer::Kind::Warning, checks::kCodFiscLunghezza, false},
         {" RSSMRA85T10A562", Answer::Kind::Warning, checks::kCodFiscErrato, true}, // not trimmed: 16 characters
     };
-    for (const auto &c : cases) {
-        const Answer a = checks::controllaCodFisc(QString::fromLatin1(c.text));
-        EXPECT_EQ(a.kind, c.kind) << c.text;
-        EXPECT_EQ(a.text, c.message) << c.text;
-        EXPECT_EQ(a.close, c.close) << c.text;
-    }
+    expectAnswers(checks::controllaCodFisc, cases);
 }
 
 TEST(DialogsControlla, AnswersOfTheVatDialog)
 {
     const QString valida = QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
                                           "E' stato rilasciato dall'Ufficio IVA del Comune di ");
-    const struct {
-        const char *text;
-        Answer::Kind kind;
-        QString message;
-        bool close;
-    } cases[] = {
+    const AnswerCase cases[] = {
         {"07643520567", Answer::Kind::Notice, valida + QStringLiteral("Viterbo."), true},
         {"00743110157", Answer::Kind::Notice, valida + QStringLiteral("Milano 1."), true},
         {"12345671205", Answer::Kind::Notice, valida + QStringLiteral("Bologna 2."), true},
@@ -243,12 +246,7 @@ TEST(DialogsControlla, AnswersOfTheVatDialog)
          QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."), false},
         {"", Answer::Kind::Warning, checks::kPartitaIvaLunghezza, false},
     };
-    for (const auto &c : cases) {
-        const Answer a = checks::controllaPartitaIva(QString::fromLatin1(c.text));
-        EXPECT_EQ(a.kind, c.kind) << c.text;
-        EXPECT_EQ(a.text, c.message) << c.text;
-        EXPECT_EQ(a.close, c.close) << c.text;
-    }
+    expectAnswers(checks::controllaPartitaIva, cases);
 }
 
 TEST(DialogsControlla, AnswersOfTheCardDialog)
@@ -261,12 +259,7 @@ TEST(DialogsControlla, AnswersOfTheCardDialog)
                QStringLiteral(" risulta valido.\r\n\r\nLa carta di credito \u00E8 del tipo ") +
                QString::fromLatin1(type) + QStringLiteral(".");
     };
-    const struct {
-        const char *text;
-        Answer::Kind kind;
-        QString message;
-        bool close;
-    } cases[] = {
+    const AnswerCase cases[] = {
         {"4111111111111111", Answer::Kind::Notice, valido("4111111111111111", "Visa"), true},
         {"378282246310005", Answer::Kind::Notice, valido("378282246310005", "American Express"), true},
         {" 4111-1111-1111-1111 ", Answer::Kind::Notice, valido("4111-1111-1111-1111", "Visa"), true},
@@ -280,22 +273,12 @@ TEST(DialogsControlla, AnswersOfTheCardDialog)
                         "controllo."),
          false},
     };
-    for (const auto &c : cases) {
-        const Answer a = checks::controllaCarta(QString::fromLatin1(c.text));
-        EXPECT_EQ(a.kind, c.kind) << c.text;
-        EXPECT_EQ(a.text, c.message) << c.text;
-        EXPECT_EQ(a.close, c.close) << c.text;
-    }
+    expectAnswers(checks::controllaCarta, cases);
 }
 
 TEST(DialogsControlla, AnswersOfTheIbanDialog)
 {
-    const struct {
-        const char *text;
-        Answer::Kind kind;
-        QString message;
-        bool close;
-    } cases[] = {
+    const AnswerCase cases[] = {
         {"IT60X0542811101000000123456", Answer::Kind::Notice, QStringLiteral("L'IBAN digitato \u00E8 VALIDO."), true},
         {" IT60X0542811101000000123456 ", Answer::Kind::Notice, checks::kIbanValido, true},
         {"IT60X0542811101000000123457", Answer::Kind::Warning,
@@ -305,12 +288,7 @@ TEST(DialogsControlla, AnswersOfTheIbanDialog)
          QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."), false},
         {"IT60X05428111010000001234567", Answer::Kind::Warning, checks::kIbanLunghezza, false},
     };
-    for (const auto &c : cases) {
-        const Answer a = checks::controllaIban(QString::fromLatin1(c.text));
-        EXPECT_EQ(a.kind, c.kind) << c.text;
-        EXPECT_EQ(a.text, c.message) << c.text;
-        EXPECT_EQ(a.close, c.close) << c.text;
-    }
+    expectAnswers(checks::controllaIban, cases);
 }
 
 TEST(DialogsNormalizza, KeyReleaseAndExit)

@@ -274,7 +274,7 @@ TEST(ReportsPageMachinery, FieldsAndCaptionsOfAText)
 TEST(ReportsPageMachinery, EveryFieldAPageNamesIsATextFieldOfItsRecord)
 {
     for (int type = 1; type <= 4; ++type) {
-        const PageTable *page = reportPage(type);
+        const PageTable *page = reportType(type).page;
         if (!page)
             continue;
         const RecordTable &record = *reportType(type).record;

@@ -18,6 +18,14 @@ int offsetOf(int type, const char *field)
 {
     return reportType(type).record->field(QString::fromLatin1(field)).offset;
 }
+
+void expectOffsets(std::initializer_list<Placement> cases)
+{
+    for (const Placement &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.field);
+        EXPECT_EQ(offsetOf(c.type, c.field), c.offset);
+    }
+}
 } // namespace
 
 TEST(ReportRecords, SizesAndFieldCounts)
@@ -34,7 +42,7 @@ TEST(ReportRecords, SizesAndFieldCounts)
 // First field of each common block, per type (the table of where the blocks lie), plus the last field.
 TEST(ReportRecords, CommonBlocksLieWhereTheArchivesHaveThem)
 {
-    const Placement cases[] = {
+    expectOffsets({
         {1, "NumRapporto", 0},     {2, "NumRapporto", 0},     {3, "NumRapporto", 0},     {4, "NumRapporto", 0},
         {1, "Proprietario", 643},  {2, "Proprietario", 643},  {3, "Proprietario", 1381}, {4, "Proprietario", 1466},
         {1, "RagioneMan", 655},    {2, "RagioneMan", 655},    {3, "RagioneMan", 643},    {4, "RagioneMan", 643},
@@ -43,33 +51,25 @@ TEST(ReportRecords, CommonBlocksLieWhereTheArchivesHaveThem)
         {1, "Valvole", 2364},      {3, "Valvole", 1426},      {4, "Valvole", 1478},      {1, "Osservazioni", 1611},
         {2, "Osservazioni", 1539}, {3, "Osservazioni", 1534}, {4, "Osservazioni", 1616}, {1, "Annotazioni", 2376},
         {2, "Annotazioni", 2292},  {3, "Annotazioni", 2287},  {4, "Annotazioni", 2369},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " " + c.field);
-        EXPECT_EQ(offsetOf(c.type, c.field), c.offset);
-    }
+    });
     EXPECT_EQ(reportType(2).record->find(QStringLiteral("Valvole")), nullptr);
 }
 
 TEST(ReportRecords, HeadFieldsAtTheirOffsets)
 {
-    const Placement cases[] = {
+    expectOffsets({
         {1, "Data", 31},         {1, "Pagina", 52},         {1, "PagTot", 73},       {1, "Catasto", 94},
         {1, "PotenzaMax", 145},  {1, "ComuneImp", 166},     {1, "ProvImp", 217},     {1, "IndirizzoImp", 220},
         {1, "NumImp", 271},      {1, "PalImp", 282},        {1, "ScaImp", 293},      {1, "IntImp", 304},
         {1, "CognomeResp", 315}, {1, "NomeResp", 346},      {1, "CodFiscResp", 377}, {1, "RagioneResp", 394},
         {1, "IvaResp", 515},     {1, "IndirizzoResp", 527}, {1, "NumResp", 578},     {1, "ComuneResp", 589},
         {1, "ProvResp", 640},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
-        EXPECT_EQ(offsetOf(c.type, c.field), c.offset);
-    }
+    });
 }
 
 TEST(ReportRecords, TypeOneFieldsAtTheirOffsets)
 {
-    const Placement cases[] = {
+    expectOffsets({
         {1, "FunzionaSi", 928},    {1, "FunzionaNo", 931},    {1, "Arrivo", 965},
         {1, "Partenza", 971},      {1, "Tecnico", 977},       {1, "Durezza", 1098},
         {1, "RiscaldaNR", 1109},   {1, "AcsNR", 1124},        {1, "AcsCC", 1136},
@@ -84,17 +84,13 @@ TEST(ReportRecords, TypeOneFieldsAtTheirOffsets)
         {1, "Comburente", 1554},   {1, "Bacharach", 1565},    {1, "Modulo", 1578},
         {1, "RendComb", 1589},     {1, "RendMin", 1600},      {1, "Raccomandazioni", 1862},
         {1, "Prescrizioni", 2113}, {1, "Sostituzione", 2373},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.field);
-        EXPECT_EQ(offsetOf(c.type, c.field), c.offset);
-    }
+    });
 }
 
 // A few fields of the other types, where their layouts differ most from type 1.
 TEST(ReportRecords, OtherTypesTypeSpecificOffsets)
 {
-    const Placement cases[] = {
+    expectOffsets({
         {2, "LineeSi", 1109},    {2, "Recupero", 1127},      {2, "Raffrescamento", 1136},  {2, "GasRefSi", 1142},
         {2, "Gradini", 1178},    {2, "TrattamentoNR", 1190}, {2, "FiammaComb", 1205},      {2, "Circuito", 1346},
         {2, "LocaleSi", 1357},   {2, "Gruppo", 1384},        {2, "Matricola", 1508},       {3, "Tecnico", 935},
@@ -103,11 +99,7 @@ TEST(ReportRecords, OtherTypesTypeSpecificOffsets)
         {3, "CaldaFlu", 1453},   {3, "PotenzaSi", 1462},     {3, "LuogoInstSi", 1498},     {4, "Cogeneratore", 1160},
         {4, "Monossido", 1328},  {4, "FumiMonte", 1425},     {4, "LuogoInstSi", 1490},     {4, "Gas", 1580},
         {4, "AcquaFlu", 1592},   {4, "TrattamentoNR", 1601},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " " + c.field);
-        EXPECT_EQ(offsetOf(c.type, c.field), c.offset);
-    }
+    });
 }
 
 // Satellites read values by control name: "txt" + field for text, "chk" + field for flags, all unique.
@@ -116,7 +108,7 @@ TEST(ReportRecords, ControlNamesFollowTheFieldNames)
     for (int t = 1; t <= 4; ++t) {
         QSet<QString> names;
         for (const FieldInfo &f : reportType(t).record->fields()) {
-            const QString name = controlName(reportType(t), f);
+            const QString name = controlName(f);
             EXPECT_EQ(name, (f.def.flag ? QStringLiteral("chk") : QStringLiteral("txt")) + f.def.name);
             EXPECT_FALSE(names.contains(name)) << name.toStdString();
             names.insert(name);

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace test {
 
@@ -12,11 +13,9 @@ namespace {
 // Control characters made visible, so "\r\n" against "\n\r" shows in a failure.
 std::string shown(const QString &text)
 {
-    QString s = text;
-    s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    s.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return ('"' + s + '"').toStdString();
+    std::ostringstream out;
+    ::PrintTo(text, &out);
+    return out.str();
 }
 
 } // namespace
@@ -137,34 +136,35 @@ std::optional<FakeServices::Expect> FakeServices::take(Kind kind, const QString 
     return std::nullopt;
 }
 
+std::optional<FakeServices::Expect> FakeServices::recordAndTake(const Call &call)
+{
+    calls_.push_back(call);
+    return take(call.kind, call.text);
+}
+
 void FakeServices::warning(const QString &text)
 {
-    calls_.push_back({Kind::Warning, text});
-    take(Kind::Warning, text);
+    recordAndTake({Kind::Warning, text});
 }
 
 void FakeServices::error(const QString &text)
 {
-    calls_.push_back({Kind::Error, text});
-    take(Kind::Error, text);
+    recordAndTake({Kind::Error, text});
 }
 
 void FakeServices::notice(const QString &text)
 {
-    calls_.push_back({Kind::Notice, text});
-    take(Kind::Notice, text);
+    recordAndTake({Kind::Notice, text});
 }
 
 void FakeServices::message(const QString &text)
 {
-    calls_.push_back({Kind::Message, text});
-    take(Kind::Message, text);
+    recordAndTake({Kind::Message, text});
 }
 
 bool FakeServices::question(const QString &text)
 {
-    calls_.push_back({Kind::Question, text});
-    if (auto e = take(Kind::Question, text))
+    if (auto e = recordAndTake({Kind::Question, text}))
         return e->yes;
     // Unexpected in strict mode answers No, the answer that stops an action.
     return lenient_;
@@ -173,8 +173,7 @@ bool FakeServices::question(const QString &text)
 std::optional<QString> FakeServices::inputBox(const QString &caption, const QString &prompt,
                                               const QString &defaultValue)
 {
-    calls_.push_back({Kind::InputBox, caption, prompt, defaultValue});
-    if (auto e = take(Kind::InputBox, caption))
+    if (auto e = recordAndTake({Kind::InputBox, caption, prompt, defaultValue}))
         return e->input;
     if (lenient_)
         return defaultValue;
@@ -183,8 +182,7 @@ std::optional<QString> FakeServices::inputBox(const QString &caption, const QStr
 
 std::optional<int> FakeServices::printDialog(int copies)
 {
-    calls_.push_back({Kind::PrintDialog, QString::number(copies)});
-    if (auto e = take(Kind::PrintDialog, QString::number(copies)))
+    if (auto e = recordAndTake({Kind::PrintDialog, QString::number(copies)}))
         return e->copies;
     if (lenient_)
         return copies;
@@ -216,8 +214,7 @@ std::unique_ptr<QPagedPaintDevice> FakeServices::startPrintJob(bool landscape)
 
 QString FakeServices::openFileName(const QString &title, const QString &filter)
 {
-    calls_.push_back({Kind::OpenFile, title, filter});
-    if (auto e = take(Kind::OpenFile, title))
+    if (auto e = recordAndTake({Kind::OpenFile, title, filter}))
         return e->input.value_or(QString());
     return {};
 }

@@ -92,6 +92,8 @@ private:
     };
     // The expectation that answers this prompt; nullopt when none does (a failure unless lenient).
     std::optional<Expect> take(Kind kind, const QString &text);
+    // Records the call, then takes the expectation for its kind and text.
+    std::optional<Expect> recordAndTake(const Call &call);
     FakeServices &push(Expect e);
     std::deque<Expect> queue_;
     std::vector<Call> calls_;
