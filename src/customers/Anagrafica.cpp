@@ -7,6 +7,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "customers/AnagraficaSezioni.h"
+#include "dialogs/Apri.h"
 #include "dialogs/Misc.h"
 #include <QCloseEvent>
 #include <QComboBox>
@@ -344,10 +345,7 @@ void TfrmAnagrafica::cmdEsportaClick()
 
 void TfrmAnagrafica::cmdFileClick()
 {
-    forms::openDialog(QStringLiteral("TfrmAllegaCartella"), this, QStringLiteral("anagrafica"), [this](QDialog &d) {
-        for (const QString &field : kAllegati)
-            forms::setControlText(&d, QStringLiteral("txt") + field, text::trim(text(QStringLiteral("lbl") + field)));
-    });
+    dialogs::ApriAllegaCartella(this, QStringLiteral("anagrafica"));
 }
 
 void TfrmAnagrafica::cmdPubblicitaClick()
@@ -362,10 +360,7 @@ void TfrmAnagrafica::cmdRicontattaClick()
 
 void TfrmAnagrafica::cmdGuidaClick()
 {
-    forms::openDialog(QStringLiteral("TfrmGuida"), this, {}, [](QDialog &d) {
-        forms::setControlText(&d, QStringLiteral("lblTitolo"), kTitoloGuida);
-        forms::setControlText(&d, QStringLiteral("txtGuida"), kTestoGuida);
-    });
+    dialogs::ApriGuida(this, kTitoloGuida, kTestoGuida);
 }
 
 void TfrmAnagrafica::cmdEsciClick()
@@ -373,32 +368,24 @@ void TfrmAnagrafica::cmdEsciClick()
     close();
 }
 
-void TfrmAnagrafica::openCheck(const QString &className, const QString &edit, const QString &value)
-{
-    forms::openDialog(className, this, {}, [&](QDialog &d) { forms::setControlText(&d, edit, value); });
-}
-
 void TfrmAnagrafica::btnCodFiscClick()
 {
-    const QString code = text::trim(text(QStringLiteral("txtCodFisc")));
-    const CheckDialog dialog = taxCodeDialog(code);
-    openCheck(dialog.className, dialog.edit, code);
+    dialogs::ApriControlloCodFisc(this, text(QStringLiteral("txtCodFisc")));
 }
 
 void TfrmAnagrafica::btnPartitaIvaClick()
 {
-    openCheck(QStringLiteral("TfrmPartitaIva"), QStringLiteral("txtPartitaIva"),
-              text::trim(text(QStringLiteral("txtPartitaIva"))));
+    dialogs::ApriControlloPartitaIva(this, text(QStringLiteral("txtPartitaIva")));
 }
 
 void TfrmAnagrafica::btnCartaClick()
 {
-    openCheck(QStringLiteral("TfrmCarta"), QStringLiteral("txtNumero"), text::trim(text(QStringLiteral("txtCarta"))));
+    dialogs::ApriControlloCarta(this, text(QStringLiteral("txtCarta")));
 }
 
 void TfrmAnagrafica::btnIbanClick()
 {
-    openCheck(QStringLiteral("TfrmIban"), QStringLiteral("txtIban"), text::trim(text(QStringLiteral("txtIban"))));
+    dialogs::ApriControlloIban(this, text(QStringLiteral("txtIban")));
 }
 
 void TfrmAnagrafica::btnEmailClick()

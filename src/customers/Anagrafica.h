@@ -52,7 +52,6 @@ private:
     void clearCard();
     void browse(customers::Move move);
     void focusControl(const QString &name);
-    void openCheck(const QString &className, const QString &edit, const QString &value);
     QString text(const QString &control);
 
     QLabel *lblPosizione = nullptr;

@@ -232,13 +232,6 @@ std::vector<CardRow> cardRows(const Card &card)
     };
 }
 
-CheckDialog taxCodeDialog(const QString &trimmed)
-{
-    if (!trimmed.isEmpty() && IsStrANumber(trimmed))
-        return {QStringLiteral("TfrmPartitaIva"), QStringLiteral("txtPartitaIva")};
-    return {QStringLiteral("TfrmCodFisc"), QStringLiteral("txtCodFisc")};
-}
-
 QString mailTarget(const QString &address)
 {
     return QStringLiteral("\"mailto:") + text::trim(address) + QStringLiteral("\"");

@@ -76,14 +76,6 @@ std::vector<CardRow> cardRows(const Card &card);
 enum class TitleWording { Card, Export }; // the card says "Amministratore di Condominio"
 QString responsibilityTitle(bool owner, bool occupant, bool administrator, bool thirdParty, TitleWording wording);
 
-// The check dialog a button opens, with the edit that receives the text.
-struct CheckDialog {
-    QString className;
-    QString edit;
-};
-// The tax-code button: an all-digit code is a VAT number; empty or with any other character, a tax code.
-CheckDialog taxCodeDialog(const QString &trimmed);
-
 // The mail button's opener target: the address in double quotes after "mailto:".
 QString mailTarget(const QString &address);
 

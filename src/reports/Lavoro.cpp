@@ -5,6 +5,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "dialogs/Apri.h"
 #include "dialogs/Misc.h"
 #include "reports/ReportContent.h"
 #include "reports/ReportTypes.h"
@@ -274,10 +275,7 @@ void TfrmLavoro::lnkNoteClick()
 
 void TfrmLavoro::imgGuidaClick()
 {
-    forms::openDialog(QStringLiteral("TfrmGuida"), this, {}, [](QDialog &dialog) {
-        forms::setControlText(&dialog, QStringLiteral("lblTitolo"), reports::helpTitle());
-        forms::setControlText(&dialog, QStringLiteral("txtGuida"), reports::helpText(true));
-    });
+    dialogs::ApriGuida(this, reports::helpTitle(), reports::helpText(true));
 }
 
 void TfrmLavoro::imgEsciClick()

@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "dialogs/Apri.h"
 #include "reports/ReportContent.h"
 #include "reports/ReportNumbering.h"
 #include <QCheckBox>
@@ -259,10 +260,7 @@ void ReportEditor::cmdNumerazioneClick()
 
 void ReportEditor::cmdGuidaClick()
 {
-    forms::openDialog(QStringLiteral("TfrmGuida"), this, {}, [](QDialog &dialog) {
-        forms::setControlText(&dialog, QStringLiteral("lblTitolo"), helpTitle());
-        forms::setControlText(&dialog, QStringLiteral("txtGuida"), helpText(false));
-    });
+    dialogs::ApriGuida(this, helpTitle(), helpText(false));
 }
 
 void ReportEditor::cmdEsciClick()
@@ -270,31 +268,19 @@ void ReportEditor::cmdEsciClick()
     close();
 }
 
-void ReportEditor::openCheckDialog(const QString &className, const QString &editName, const QString &value)
-{
-    forms::openDialog(className, this, {},
-                      [editName, value](QDialog &dialog) { forms::setControlText(&dialog, editName, value); });
-}
-
 void ReportEditor::btnCodFiscRespClick()
 {
-    const QString code = text::trim(text(QStringLiteral("txtCodFiscResp")));
-    if (code.isEmpty() || !IsStrANumber(code))
-        openCheckDialog(QStringLiteral("TfrmCodFisc"), QStringLiteral("txtCodFisc"), code);
-    else
-        openCheckDialog(QStringLiteral("TfrmPartitaIva"), QStringLiteral("txtPartitaIva"), code);
+    dialogs::ApriControlloCodFisc(this, text(QStringLiteral("txtCodFiscResp")));
 }
 
 void ReportEditor::btnIvaRespClick()
 {
-    openCheckDialog(QStringLiteral("TfrmPartitaIva"), QStringLiteral("txtPartitaIva"),
-                    text::trim(text(QStringLiteral("txtIvaResp"))));
+    dialogs::ApriControlloPartitaIva(this, text(QStringLiteral("txtIvaResp")));
 }
 
 void ReportEditor::btnIvaManClick()
 {
-    openCheckDialog(QStringLiteral("TfrmPartitaIva"), QStringLiteral("txtPartitaIva"),
-                    text::trim(text(QStringLiteral("txtIvaMan"))));
+    dialogs::ApriControlloPartitaIva(this, text(QStringLiteral("txtIvaMan")));
 }
 
 void ReportEditor::btnCancDittaClick()

@@ -83,7 +83,6 @@ private:
     void setText(const QString &control, const QString &value);
     void focusControl(const QString &control);
     void normaliseUpper(QWidget *box);
-    void openCheckDialog(const QString &className, const QString &editName, const QString &value);
 
     const ReportType &type_;
     std::vector<Binding> bindings_;

@@ -3,6 +3,7 @@
 #include "CustomerFixtures.h"
 #include "common/Archive.h"
 #include "customers/Clienti.h"
+#include "dialogs/Checks.h"
 #include "support/TestSupport.h"
 #include <gtest/gtest.h>
 
@@ -258,16 +259,17 @@ TEST(CustomersCard, ResponsibilityTitleIsTheLastTicked)
     EXPECT_EQ(responsibilityTitle(true, false, false, true, W::Card), "Terzo Responsabile");
 }
 
+// The customer's tax-code button goes through the shared rule of every tax-code button.
 TEST(CustomersCard, TaxCodeButtonChoosesTheDialog)
 {
-    EXPECT_EQ(taxCodeDialog("").className, "TfrmCodFisc");
-    EXPECT_EQ(taxCodeDialog("RSSMRA80A01H501U").className, "TfrmCodFisc");
-    EXPECT_EQ(taxCodeDialog("0123456789A").className, "TfrmCodFisc");
-    EXPECT_EQ(taxCodeDialog("012345 67890").className, "TfrmCodFisc");
-    const CheckDialog vat = taxCodeDialog("01234567890");
+    EXPECT_EQ(checks::controlloCodFiscPer("").className, "TfrmCodFisc");
+    EXPECT_EQ(checks::controlloCodFiscPer("RSSMRA80A01H501U").className, "TfrmCodFisc");
+    EXPECT_EQ(checks::controlloCodFiscPer("0123456789A").className, "TfrmCodFisc");
+    EXPECT_EQ(checks::controlloCodFiscPer("012345 67890").className, "TfrmCodFisc");
+    const checks::CheckTarget vat = checks::controlloCodFiscPer("01234567890");
     EXPECT_EQ(vat.className, "TfrmPartitaIva");
-    EXPECT_EQ(vat.edit, "txtPartitaIva");
-    EXPECT_EQ(taxCodeDialog("X").edit, "txtCodFisc");
+    EXPECT_EQ(vat.editName, "txtPartitaIva");
+    EXPECT_EQ(checks::controlloCodFiscPer("X").editName, "txtCodFisc");
 }
 
 TEST(CustomersCard, MailTarget)
