@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ExpectedExcel.h"
 // A technician's hands on the real forms: controls found by object name, typed into and clicked with
 // QTest; and the readers of what the program leaves behind (PDF jobs, Excel-readable exports).
 #include "common/Forms.h"
@@ -159,29 +160,11 @@ inline QString fit(const QString &s, int width)
     return s.leftJustified(width, QLatin1Char(' '), true);
 }
 
-struct Column {
-    const char *header;
-    int width;
-};
-
-// The table of an Excel-readable export, as the file must hold it: header row, then one row of
-// left-aligned cells per record. Texts are Latin-1 here (the same bytes in Windows-1252).
-inline QByteArray excelTable(const std::vector<Column> &columns, const std::vector<QStringList> &rows)
+// The table of an Excel-readable export as the file must hold it, up to the end of the document.
+// Texts are Latin-1 here (the same bytes in Windows-1252).
+inline QByteArray excelTableToEnd(const std::vector<test::SheetColumn> &columns, const std::vector<QStringList> &rows)
 {
-    QString table = QStringLiteral("<table x:str><tr>");
-    for (const Column &c : columns)
-        table += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
-                     .arg(c.width)
-                     .arg(QString::fromUtf8(c.header));
-    table += QStringLiteral("</tr>");
-    for (const QStringList &row : rows) {
-        table += QStringLiteral("<tr>");
-        for (const QString &cell : row)
-            table += QStringLiteral("<td style=\"text-align: left;\">") + cell + QStringLiteral("</td>");
-        table += QStringLiteral("</tr>");
-    }
-    table += QStringLiteral("</table></body></html>");
-    return table.toLatin1();
+    return (test::excelTable(columns, rows) + QStringLiteral("</body></html>")).toLatin1();
 }
 
 } // namespace journey

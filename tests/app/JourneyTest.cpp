@@ -603,33 +603,7 @@ TEST_F(Journey, CustomersFromEntryToExport)
     EXPECT_EQ(exported, QStringList{QStringLiteral("TfrmExpClienti")});
     EXPECT_EQ(svc.opened(), QStringList{folder.file(QStringLiteral("Clienti.xls"))});
 
-    const std::vector<Column> columns = {
-        {"Cognome Cliente", 200},
-        {"Nome", 200},
-        {"Ragione Sociale", 250},
-        {"Recapito preferenziale", 200},
-        {"Indirizzo e numero civico", 250},
-        {"Comune", 250},
-        {"CAP", 80},
-        {"Titolo di responsabilità", 250},
-        {"Tel. casa", 200},
-        {"Tel. ufficio", 200},
-        {"Tel. cellulare", 200},
-        {"Fax", 200},
-        {"E-mail", 250},
-        {"Codice fiscale", 250},
-        {"Carta di credito n.", 250},
-        {"Data scadenza", 250},
-        {"Partita IVA", 250},
-        {"IBAN", 300},
-        {"Tipologia impianto", 250},
-        {"Codice catasto", 250},
-        {"Matricola", 200},
-        {"Fabbricante e modello", 250},
-        {"Potenza termica nominale totale max", 280},
-        {"Questioni in sospeso", 350},
-        {"Note", 350},
-    };
+    const auto &columns = test::customerSheetColumns();
     auto row = [](const Card &c, const QString &title) {
         auto joined = [](const QString &a, const QString &b) { return (a + QLatin1Char(' ') + b).trimmed(); };
         return QStringList{c["txtCognome"],
@@ -662,9 +636,9 @@ TEST_F(Journey, CustomersFromEntryToExport)
     EXPECT_TRUE(xls.startsWith("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""));
     EXPECT_TRUE(xls.contains("<x:Name>Anagrafica Clienti</x:Name>"));
     EXPECT_FALSE(xls.contains('\n') || xls.contains('\r'));
-    const QByteArray table = excelTable(columns, {row(first, QStringLiteral("Proprietario")),
-                                                  row(bianchi(), QStringLiteral("Terzo Responsabile")),
-                                                  row(blank, QString()), row(paola, QString())});
+    const QByteArray table = excelTableToEnd(columns, {row(first, QStringLiteral("Proprietario")),
+                                                       row(bianchi(), QStringLiteral("Terzo Responsabile")),
+                                                       row(blank, QString()), row(paola, QString())});
     EXPECT_TRUE(xls.endsWith(table)) << "the table differs:\n" << xls.mid(xls.indexOf("<table")).toStdString();
 
     // Leaving the editor shows the start menu again.
@@ -748,33 +722,7 @@ TEST_F(Journey, ControlReportOfTypeOne)
                                      });
     EXPECT_EQ(exported, QStringList{QStringLiteral("TfrmExpAllegatiII")});
     EXPECT_TRUE(svc.opened().isEmpty());
-    const std::vector<Column> columns = {
-        {"Data controllo", 150},
-        {"Orario arrivo", 120},
-        {"Orario partenza", 120},
-        {"Tecnico manutentore", 250},
-        {"Codice catasto", 200},
-        {"Potenza term. nominale tot. max", 250},
-        {"Durezza tot. acqua", 200},
-        {"Comune sede impianto", 250},
-        {"Indirizzo impianto", 250},
-        {"Fabbricante", 250},
-        {"Modello", 250},
-        {"Matricola", 250},
-        {"Impresa manutentrice", 250},
-        {"Partita IVA impresa", 150},
-        {"Responsabile impianto", 250},
-        {"Titolo responsabilità", 200},
-        {"Ragione Sociale", 250},
-        {"Codice fiscale", 150},
-        {"Partita IVA", 150},
-        {"Indirizzo", 250},
-        {"Comune", 250},
-        {"Osservazioni", 350},
-        {"Raccomandazioni", 350},
-        {"Prescrizioni", 350},
-        {"Impianto funzionante", 200},
-    };
+    const auto &columns = test::reportSheetColumns();
     const QStringList reportRow = {reportValue("txtData"),
                                    reportValue("txtArrivo"),
                                    reportValue("txtPartenza"),
@@ -802,7 +750,7 @@ TEST_F(Journey, ControlReportOfTypeOne)
                                    QStringLiteral("Sì")};
     const QByteArray xls = folder.read(QStringLiteral("Allegati_II.xls"));
     EXPECT_TRUE(xls.contains("<x:Name>Riepilogo annuale Allegati II</x:Name>"));
-    const QByteArray table = excelTable(columns, {reportRow});
+    const QByteArray table = excelTableToEnd(columns, {reportRow});
     EXPECT_TRUE(xls.endsWith(table)) << "the table differs:\n" << xls.mid(xls.indexOf("<table")).toStdString();
 
     // The printed form, two copies: two jobs of one page whatever the print dialog says.

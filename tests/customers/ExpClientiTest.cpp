@@ -3,6 +3,7 @@
 #include "CustomerFixtures.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "support/ExpectedExcel.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -29,38 +30,10 @@ const QByteArray kTail = "</table></body></html>";
 
 QByteArray headingRow()
 {
-    const std::pair<const char *, int> columns[] = {
-        {"Cognome Cliente", 200},
-        {"Nome", 200},
-        {"Ragione Sociale", 250},
-        {"Recapito preferenziale", 200},
-        {"Indirizzo e numero civico", 250},
-        {"Comune", 250},
-        {"CAP", 80},
-        {"Titolo di responsabilit\xE0", 250}, // one byte, Windows-1252
-        {"Tel. casa", 200},
-        {"Tel. ufficio", 200},
-        {"Tel. cellulare", 200},
-        {"Fax", 200},
-        {"E-mail", 250},
-        {"Codice fiscale", 250},
-        {"Carta di credito n.", 250},
-        {"Data scadenza", 250},
-        {"Partita IVA", 250},
-        {"IBAN", 300},
-        {"Tipologia impianto", 250},
-        {"Codice catasto", 250},
-        {"Matricola", 200},
-        {"Fabbricante e modello", 250},
-        {"Potenza termica nominale totale max", 280},
-        {"Questioni in sospeso", 350},
-        {"Note", 350},
-    };
-    QByteArray row = "<tr>";
-    for (const auto &[heading, width] : columns)
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + heading +
-               "</td>";
-    return row + "</tr>";
+    // "Titolo di responsabilità" becomes one byte E0, as Windows-1252 (and Latin-1) write it.
+    const QString table = test::excelTable(test::customerSheetColumns(), {});
+    const QString open = QStringLiteral("<table x:str>");
+    return table.mid(open.size(), table.size() - open.size() - QStringLiteral("</table>").size()).toLatin1();
 }
 
 QByteArray dataRow(const std::vector<QByteArray> &cells)

@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "reports/SatelliteFixture.h"
 #include "reports/Satellites.h"
+#include "support/ExpectedExcel.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QDir>
@@ -18,39 +19,6 @@
 using namespace reports;
 
 namespace {
-
-// The exported columns as the report exports define them: file header and width.
-const std::vector<std::pair<QString, int>> &sheetColumns()
-{
-    static const std::vector<std::pair<QString, int>> columns = {
-        {"Data controllo", 150},
-        {"Orario arrivo", 120},
-        {"Orario partenza", 120},
-        {"Tecnico manutentore", 250},
-        {"Codice catasto", 200},
-        {"Potenza term. nominale tot. max", 250},
-        {"Durezza tot. acqua", 200},
-        {"Comune sede impianto", 250},
-        {"Indirizzo impianto", 250},
-        {"Fabbricante", 250},
-        {"Modello", 250},
-        {"Matricola", 250},
-        {"Impresa manutentrice", 250},
-        {"Partita IVA impresa", 150},
-        {"Responsabile impianto", 250},
-        {QStringLiteral("Titolo responsabilit\u00E0"), 200},
-        {"Ragione Sociale", 250},
-        {"Codice fiscale", 150},
-        {"Partita IVA", 150},
-        {"Indirizzo", 250},
-        {"Comune", 250},
-        {"Osservazioni", 350},
-        {"Raccomandazioni", 350},
-        {"Prescrizioni", 350},
-        {"Impianto funzionante", 200},
-    };
-    return columns;
-}
 
 Record filledReport()
 {
@@ -116,28 +84,9 @@ QStringList filledValues()
             kSi};
 }
 
-QString escaped(QString s)
-{
-    return s.replace('&', QStringLiteral("&amp;"))
-        .replace('<', QStringLiteral("&lt;"))
-        .replace('>', QStringLiteral("&gt;"));
-}
-
 QString expectedTable(const std::vector<QStringList> &rows)
 {
-    QString table = QStringLiteral("<table x:str><tr>");
-    for (const auto &[header, width] : sheetColumns())
-        table += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>%2</td>")
-                     .arg(width)
-                     .arg(header);
-    table += QStringLiteral("</tr>");
-    for (const QStringList &row : rows) {
-        table += QStringLiteral("<tr>");
-        for (const QString &cell : row)
-            table += QStringLiteral("<td style=\"text-align: left;\">") + escaped(cell) + QStringLiteral("</td>");
-        table += QStringLiteral("</tr>");
-    }
-    return table + QStringLiteral("</table>");
+    return test::excelTable(test::reportSheetColumns(), rows);
 }
 
 class ReportsExportForm : public ::testing::Test
@@ -178,10 +127,10 @@ TEST(ReportsExportColumns, FollowTheColumnTableForEveryType)
 {
     for (int type = 1; type <= 4; ++type) {
         const auto columns = exports::excelColumns(shownColumns(exportColumns(reportType(type))));
-        ASSERT_EQ(columns.size(), sheetColumns().size());
+        ASSERT_EQ(columns.size(), test::reportSheetColumns().size());
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            EXPECT_EQ(columns[i].heading, sheetColumns()[i].first);
-            EXPECT_EQ(columns[i].width, sheetColumns()[i].second);
+            EXPECT_EQ(columns[i].heading, test::reportSheetColumns()[i].heading);
+            EXPECT_EQ(columns[i].width, test::reportSheetColumns()[i].width);
             EXPECT_FALSE(columns[i].rightAligned);
         }
     }
