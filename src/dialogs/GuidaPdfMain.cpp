@@ -13,7 +13,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!guidapdf::write(path, helptexts::manuale(), QString::fromLocal8Bit(argv[2]))) {
+    if (!guidapdf::write(path, guidapdf::manuale(helptexts::manuale(), QString::fromLocal8Bit(argv[2])))) {
         std::fprintf(stderr, "guida_pdf: cannot write %s\n", argv[1]);
         return 1;
     }
