@@ -23,6 +23,7 @@ const QColor kRule(0xa0, 0xa0, 0xa0);
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kVerdana = QStringLiteral("Verdana");
 constexpr int kDpi = 300;
+constexpr double kPadMm = 1.5; // inner margin of a form's boxes and title strip
 
 void setUpA4(QPdfWriter &writer)
 {
@@ -54,7 +55,7 @@ public:
     {
         out_.width = device.width();
         out_.height = device.height();
-        out_.body = QRectF(mm(18), mm(18), out_.width - mm(36), out_.height - mm(18) - mm(22));
+        out_.body = QRectF(mm(16), mm(18), out_.width - mm(32), out_.height - mm(18) - mm(22));
     }
 
     Layout run(const Document &doc)
@@ -162,7 +163,7 @@ private:
     void titleBlock(const Document &doc)
     {
         if (doc.cover)
-            y_ = out_.body.top() + out_.body.height() * 0.22;
+            y_ = out_.body.top() + out_.body.height() * 0.15;
         lines(wrap(doc.title, font(kTahoma, doc.cover ? 48 : 40, true), bodyWidth()),
               font(kTahoma, doc.cover ? 48 : 40, true), kNavy, left());
         y_ += mm(2);
@@ -242,7 +243,7 @@ private:
     void formBlock(const Block &block)
     {
         const QFont titleFont = font(kTahoma, 14, true);
-        const double pad = mm(1.2);
+        const double pad = mm(kPadMm);
         const double strip = lineHeight(titleFont) + 2 * pad;
         std::vector<double> heights;
         double total = strip;
@@ -250,7 +251,7 @@ private:
             heights.push_back(rowHeight(row));
             total += heights.back();
         }
-        y_ += mm(2);
+        y_ += mm(1.5);
         if (total <= out_.body.height())
             ensure(total);
         else
@@ -263,7 +264,7 @@ private:
             placeRow(block.rows[i], heights[i]);
             y_ += heights[i];
         }
-        y_ += mm(3);
+        y_ += mm(2.5);
     }
 
     std::vector<double> cellWidths(const FormRow &row) const
@@ -308,7 +309,7 @@ private:
     // height: the row's height, so that a unit can stand at the box's foot (0 while measuring).
     double cell(const Field &field, double width, double height, std::vector<Item> &items) const
     {
-        const double pad = mm(1.2);
+        const double pad = mm(kPadMm);
         const QFont lf = label();
         const double lh = lineHeight(lf);
         double y = pad;
@@ -343,7 +344,7 @@ private:
     // Squares with their captions, left to right, onto further lines where the box ends.
     double choices(const QStringList &options, double width, double top, std::vector<Item> &items) const
     {
-        const double pad = mm(1.2), side = mm(3), gap = mm(1.2), between = mm(5);
+        const double pad = mm(kPadMm), side = mm(3), gap = mm(1.2), between = mm(3.5);
         const QFont of = option();
         const double oh = std::max(lineHeight(of), side) + mm(1.2);
         const double inner = width - 2 * pad;
@@ -355,8 +356,7 @@ private:
                 y += oh;
             }
             // A caption wider than the box wraps under itself, beside its square.
-            const QStringList captionLines =
-                w > inner ? wrap(caption, of, inner - side - gap) : QStringList{caption};
+            const QStringList captionLines = w > inner ? wrap(caption, of, inner - side - gap) : QStringList{caption};
             items.push_back({Item::Kind::Square, QRectF(x, y + (lineHeight(of) - side) / 2, side, side), {}, {}, kInk});
             double cy = y, widest = 0;
             for (const QString &t : captionLines) {
@@ -397,8 +397,9 @@ void paint(QPainter &painter, const Page &page, double penWidth)
         case Item::Kind::Text:
             painter.setFont(item.font);
             painter.setPen(item.colour);
-            painter.drawText(QPointF(item.rect.left(), item.rect.top() + QFontMetricsF(item.font, painter.device()).ascent()),
-                             item.text);
+            painter.drawText(
+                QPointF(item.rect.left(), item.rect.top() + QFontMetricsF(item.font, painter.device()).ascent()),
+                item.text);
             break;
         case Item::Kind::Fill:
             painter.fillRect(item.rect, item.colour);

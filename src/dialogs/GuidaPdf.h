@@ -69,12 +69,12 @@ struct Section {
 };
 
 struct Document {
-    QString title;            // large, on the first page
-    QString subtitle;         // under the title
-    QStringList front;        // short lines under the subtitle
-    bool cover = false;       // the title stands lower on the first page, as on a cover
-    bool numbered = true;     // section headings read "1. Title"
-    QString footer;           // left of every page's foot; the right holds "Pagina n di N"
+    QString title;        // large, on the first page
+    QString subtitle;     // under the title
+    QStringList front;    // short lines under the subtitle
+    bool cover = false;   // the title stands lower on the first page, as on a cover
+    bool numbered = true; // section headings read "1. Title"
+    QString footer;       // left of every page's foot; the right holds "Pagina n di N"
     std::vector<Section> sections;
 };
 
@@ -90,9 +90,9 @@ struct Item {
 using Page = std::vector<Item>;
 
 struct Layout {
-    double width = 0;  // page in dots
+    double width = 0; // page in dots
     double height = 0;
-    QRectF body;       // where text and forms may stand
+    QRectF body; // where text and forms may stand
     std::vector<Page> pages;
 };
 

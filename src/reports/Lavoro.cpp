@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "dialogs/Apri.h"
 #include "dialogs/Misc.h"
+#include "reports/ReferenceDocs.h"
 #include "reports/ReportContent.h"
 #include "reports/ReportTypes.h"
 #include <QCloseEvent>
@@ -265,12 +266,12 @@ void TfrmLavoro::openDocument(const QString &fileName)
 
 void TfrmLavoro::lnkLibrettoClick()
 {
-    openDocument(QStringLiteral("Libretto_impianto.pdf"));
+    openDocument(referencedocs::kLibretto);
 }
 
 void TfrmLavoro::lnkNoteClick()
 {
-    openDocument(QStringLiteral("Note_per_compilazione.pdf"));
+    openDocument(referencedocs::kNote);
 }
 
 void TfrmLavoro::imgGuidaClick()

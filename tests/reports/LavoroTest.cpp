@@ -11,6 +11,7 @@
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +139,23 @@ TEST_F(LavoroTest, DocumentLinksOpenThePdfBesideTheProgram)
     QTest::mouseClick(child("btnNote"), Qt::LeftButton);
     EXPECT_EQ(svc.opened(), (QStringList{folder.path() + QStringLiteral("/Libretto_impianto.pdf"),
                                          folder.path() + QStringLiteral("/Note_per_compilazione.pdf")}));
+}
+
+// With the program folder left as the executable's, the links open the files the build writes there.
+TEST_F(LavoroTest, DocumentLinksOpenTheFilesTheBuildShips)
+{
+    setProgramFolder({});
+    QTest::mouseClick(child("btnLibretto"), Qt::LeftButton);
+    QTest::mouseClick(child("lnkNote"), Qt::LeftButton);
+    ASSERT_EQ(svc.opened().size(), 2);
+    for (const QString &opened : svc.opened()) {
+        SCOPED_TRACE(opened.toStdString());
+        EXPECT_EQ(QFileInfo(opened).absolutePath(), QCoreApplication::applicationDirPath());
+        QFile pdf(opened);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(4) == "%PDF");
+    }
+    EXPECT_NE(svc.opened().front(), svc.opened().back());
 }
 
 TEST_F(LavoroTest, LinkIsOrangeWhileTheButtonIsHeld)
