@@ -19,10 +19,10 @@ Section reports()
         paragraph(u("Orvantis Pro compila i quattro modelli di rapporto di controllo di efficienza energetica, uno "
                     "per ciascun tipo di impianto. Ogni modello ha una finestra di compilazione propria e un "
                     "archivio per ogni anno solare, nella cartella del programma:")));
-    const char *const plants[] = {"gruppi termici", "gruppi frigo", "scambiatori", "cogeneratori"};
+    const char *const plants[] = {"i gruppi termici", "i gruppi frigo", "gli scambiatori", "i cogeneratori"};
     for (int n = 1; n <= 4; ++n) {
         const reports::ReportType &type = reports::reportType(n);
-        s.blocks.push_back(bullet(u("Allegato %1: rapporto tipo %2, per i %3; l'archivio di un anno è il file con "
+        s.blocks.push_back(bullet(u("Allegato %1: rapporto tipo %2, per %3; l'archivio di un anno è il file con "
                                     "l'anno e l'estensione %4 (per esempio 2015%4).")
                                       .arg(type.annex)
                                       .arg(n)
