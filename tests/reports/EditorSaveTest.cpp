@@ -186,17 +186,21 @@ TEST_F(EditorTest, StoredPositionBeyondAShrunkArchiveIsAnErrorNotAnAppend)
     EXPECT_EQ(position(), QStringLiteral("3"));
 }
 
-TEST_F(EditorTest, CharacterOutsideTheCodePageWarnsOnceAndIsStoredAsQuestionMark)
+TEST_F(EditorTest, CharacterOutsideTheCodePageIsAnnouncedOnceAndStoredAsQuestionMark)
 {
     showEditor();
     fillRequired();
     edit(QStringLiteral("txtTecnico"))->setText(QStringLiteral("\u0141ukasz \u20AC"));
     edit(QStringLiteral("txtOsservazioni"))->setText(QStringLiteral("\u03A9"));
-    svc.expectWarning(QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere "
+    svc.expectMessage(QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere "
                                      "archiviati e verranno salvati come \"?\"."));
     svc.expectNotice(QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio."));
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(bytes().mid(977, 9), QByteArray("\x08?ukasz \x80"));
+    // The card now shows what was stored, so a report printed at once matches the archive.
+    EXPECT_EQ(text(QStringLiteral("txtTecnico")), QStringLiteral("?ukasz \u20AC"));
+    EXPECT_EQ(text(QStringLiteral("txtOsservazioni")), QStringLiteral("?"));
+    EXPECT_EQ(position(), QStringLiteral("1"));
 }
 
 TEST_F(EditorTest, NewCardNumbersFromTheSettingsAndTheRecordCount)
