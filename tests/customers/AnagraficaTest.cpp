@@ -209,6 +209,35 @@ TEST_F(CustomersEditor, TextTheArchiveCannotHoldIsAnnouncedOnceAndStoredAsQuesti
     EXPECT_FALSE(printer.job(0).textList().join("|").contains(QString::fromUtf8("Ł")));
 }
 
+// The codes a card holds are seen whole, also with the window at its smallest.
+TEST_F(CustomersEditor, CodesAreSeenWholeInTheirBoxes)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"txtCodFisc", "RSSMRA80A01H501U"},
+        {"txtPartitaIva", "01234567890"},
+        {"txtIban", "IT60X0542811101000000123456"},
+        {"txtCarta", "4111111111111111"},
+        {"txtCap", "00184"},
+        {"txtNum", "123/B"},
+        {"txtMatricola", "AB1234567890CDEFGH1234"},
+    };
+    form->showNormal();
+    form->resize(form->minimumSizeHint());
+    for (const auto &[name, value] : cases) {
+        SCOPED_TRACE(name);
+        auto *box = w<QLineEdit>(name);
+        form->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+        box->setText(value);
+        box->setCursorPosition(0);
+        box->grab(); // the box works out its scrolling when it paints
+        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        box->setCursorPosition(int(value.size()));
+        box->grab();
+        const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(end - start, box->fontMetrics().horizontalAdvance(value) - 1);
+    }
+}
+
 TEST_F(CustomersEditor, TypingRules)
 {
     type("txtProv", "rm");

@@ -278,3 +278,15 @@ TEST_F(EditorTest, ClearedCompanyIsStoredEmptyAndReopeningShowsANewCard)
     showEditor();
     EXPECT_EQ(text(QStringLiteral("txtNumRapporto")), QString());
 }
+
+TEST_F(EditorTest, ACompanyThatCannotBeWrittenOnCloseIsReportedAndTheEditorStillCloses)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini")); // a folder where the settings file should be
+    showEditor();
+    edit(QStringLiteral("txtRagioneMan"))->setText(QStringLiteral("Termo Srl"));
+    svc.expectError(msg::kAccessoArchivio);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(svc.pending());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(startMenu->isVisible());
+}
