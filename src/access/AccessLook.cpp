@@ -1,5 +1,5 @@
 #include "access/AccessLook.h"
-#include "app/Pictures.h"
+#include "common/Pictures.h"
 #include <QGuiApplication>
 #include <QScreen>
 

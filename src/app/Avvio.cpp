@@ -1,9 +1,9 @@
 #include "app/Avvio.h"
 #include "BuildSettings.h"
-#include "app/FormatSettings.h"
 #include "app/OverviewHelp.h"
-#include "app/Pictures.h"
+#include "common/FormatSettings.h"
 #include "common/Forms.h"
+#include "common/Pictures.h"
 #include "dialogs/Misc.h"
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -243,14 +243,18 @@ void TfrmAnagrafica::cmdSalvaClick()
         focusControl(missing->control);
         return;
     }
+    // A notice with OK only: the save always goes on, so the message offers no choice.
     if (hasUnstorableText(card))
-        services().warning(msg::kCaratteriNonArchiviabili);
-    const SaveResult saved = saveRecord(archivePath(programFolder()), toRecord(card), lblPosizione->text());
+        services().message(msg::kCaratteriNonArchiviabili);
+    const Record record = toRecord(card);
+    const SaveResult saved = saveRecord(archivePath(programFolder()), record, lblPosizione->text());
     if (!saved.ok) {
         services().error(saved.message);
         return;
     }
-    lblPosizione->setText(QString::number(saved.position));
+    // The card shows what the archive now holds ("?" in place of what it cannot store, values trimmed
+    // and cut to their fields), so a card printed at once matches the stored one.
+    showCard(customerTransfer(QStringLiteral("anagrafica"), record, saved.position));
     services().notice(saved.message);
 }
 
@@ -303,8 +307,10 @@ void TfrmAnagrafica::cmdEliminaClick()
     }
     if (!services().question(kDomandaElimina))
         return;
-    if (!blankAt(programFolder(), position))
+    if (!blankAt(programFolder(), position)) {
+        services().error(msg::kAccessoArchivio);
         return;
+    }
     showCard(customerTransfer(QStringLiteral("anagrafica"), blankRecord(), position.toInt()));
     services().notice(kEliminata);
     focusControl(QStringLiteral("txtCognome"));

@@ -1,7 +1,7 @@
 #include "plants/MenuImpianti.h"
-#include "app/FormatSettings.h"
-#include "app/Pictures.h"
+#include "common/FormatSettings.h"
 #include "common/Forms.h"
+#include "common/Pictures.h"
 #include "common/Text.h"
 #include "plants/PlantHelp.h"
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The forms of the four plant archives, not built yet: placeholders that keep their classes, global instances,
 // role (module form or dialog) and the controls through which the rest of the program reaches them.
-#include "app/Placeholder.h"
+#include "common/Placeholder.h"
 
 class TfrmTipo1 : public placeholder::ModuleForm
 {

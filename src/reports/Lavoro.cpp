@@ -1,7 +1,7 @@
 #include "reports/Lavoro.h"
-#include "app/Pictures.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
+#include "common/Pictures.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"

@@ -155,17 +155,22 @@ void ReportEditor::cmdSalvaClick()
         focusControl(failed->control);
         return;
     }
+    // A notice with OK only: the save always goes on, so the message offers no choice.
     for (const Binding &b : bindings_) {
         if (!b.check && !text::fitsWin1252(b.text())) {
-            services().warning(msg::kCaratteriNonArchiviabili);
+            services().message(msg::kCaratteriNonArchiviabili);
             break;
         }
     }
-    const SaveResult saved = saveRecord(archive(), readCard(), lblPosizione->text());
+    const Record record = readCard();
+    const SaveResult saved = saveRecord(archive(), record, lblPosizione->text());
     if (!saved.ok) {
         services().warning(saved.message.isEmpty() ? msg::kAccessoArchivio : saved.message);
         return;
     }
+    // The card shows what the archive now holds ("?" in place of what it cannot store, values trimmed
+    // and cut to their fields), so a report printed at once matches the stored one.
+    showCard(record);
     lblPosizione->setText(QString::number(saved.position));
     services().notice(saved.message);
 }

@@ -1,5 +1,6 @@
 #include "reports/ReportSections.h"
 #include "common/Catalogs.h"
+#include "common/EditWidth.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -25,15 +26,12 @@ QString answerCaption(const QString &answer)
     return answer;
 }
 
-int editChars(const Piece &piece, int capacity)
+// The usual length of a box's content: the content's own figure, or the field's capacity (4 to 40).
+int usualChars(const Piece &piece, int capacity)
 {
     if (piece.chars != 0)
         return piece.chars;
-    if (capacity <= 2)
-        return 4;
-    if (capacity <= 12)
-        return capacity + 2;
-    return qMin(capacity, 40);
+    return qBound(4, capacity, 40);
 }
 
 int capacityOf(const RecordTable &record, const QString &field)
@@ -59,7 +57,7 @@ QWidget *makePiece(const Piece &piece, const RecordTable &record, QWidget *panel
             box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 60);
         } else {
-            box->setFixedWidth(box->fontMetrics().averageCharWidth() * editChars(piece, capacity) + 12);
+            box->setFixedWidth(editwidth::forChars(box, usualChars(piece, capacity)));
         }
         return box;
     }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,17 +184,58 @@ TEST_F(CustomersEditor, TextTheArchiveCannotHoldIsAnnouncedOnceAndStoredAsQuesti
     click("cmdSalva");
     EXPECT_EQ(test::recordOf(archive(), 1).get("Note"), QString::fromUtf8("Acconto 50 € già versato"));
 
-    // Two boxes with a letter the archive cannot hold: one warning, then the save goes on.
+    // Two boxes with a letter the archive cannot hold: one notice with OK only, then the save goes on.
     typeAny("txtNome", QString::fromUtf8("Ł"));
     typeAny("txtComune", QString::fromUtf8("Łódź"));
     ASSERT_EQ(text("txtNome"), QString::fromUtf8("NiccolòŁ"));
-    svc.expectWarning(warning);
+    svc.expectMessage(warning);
     svc.expectNotice(kSalvata);
     click("cmdSalva");
     const Record stored = test::recordOf(archive(), 1);
     EXPECT_EQ(stored.get("Nome"), QString::fromUtf8("Niccolò?"));
     EXPECT_EQ(stored.get("Comune"), QString::fromUtf8("?ód?"));
-    EXPECT_EQ(text("txtNome"), QString::fromUtf8("NiccolòŁ")); // the screen keeps what was typed
+    // The card now shows what was stored, so a card printed at once matches the archive.
+    EXPECT_EQ(text("txtNome"), QString::fromUtf8("Niccolò?"));
+    EXPECT_EQ(text("txtComune"), QString::fromUtf8("?ód?"));
+    EXPECT_EQ(text("lblPosizione"), "1");
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
+    svc.expectInput("Numero copie da stampare", QString("1"));
+    svc.expectPrintDialog(1);
+    click("cmdStampa");
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_TRUE(printer.job(0).textList().contains(QString::fromUtf8("Caffè Niccolò?")));
+    EXPECT_FALSE(printer.job(0).textList().join("|").contains(QString::fromUtf8("Ł")));
+}
+
+// The codes a card holds are seen whole, also with the window at its smallest.
+TEST_F(CustomersEditor, CodesAreSeenWholeInTheirBoxes)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"txtCodFisc", "RSSMRA80A01H501U"},
+        {"txtPartitaIva", "01234567890"},
+        {"txtIban", "IT60X0542811101000000123456"},
+        {"txtCarta", "4111111111111111"},
+        {"txtCap", "00184"},
+        {"txtNum", "123/B"},
+        {"txtMatricola", "AB1234567890CDEFGH1234"},
+    };
+    form->showNormal();
+    form->resize(form->minimumSizeHint());
+    for (const auto &[name, value] : cases) {
+        SCOPED_TRACE(name);
+        auto *box = w<QLineEdit>(name);
+        form->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+        box->setText(value);
+        box->setCursorPosition(0);
+        box->grab(); // the box works out its scrolling when it paints
+        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        box->setCursorPosition(int(value.size()));
+        box->grab();
+        const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(end - start, box->fontMetrics().horizontalAdvance(value) - 1);
+    }
 }
 
 TEST_F(CustomersEditor, TypingRules)
@@ -456,6 +498,36 @@ TEST_F(CustomersEditor, DeleteBlanksTheRecordInPlace)
     EXPECT_EQ(archive().size(), before.size());
     EXPECT_EQ(test::recordOf(archive(), 2).get("Cognome"), "SCHEDA VUOTA");
     EXPECT_EQ(test::recordOf(archive(), 2).get("Nome"), "Libera");
+}
+
+// A blanking that cannot be written says so, and the card and the archive stay as they were.
+TEST_F(CustomersEditor, ADeleteThatCannotBeWrittenIsReportedAndKeepsTheCard)
+{
+    put({customer({{"Cognome", "Uno"}}), fullCustomer()});
+    click("cmdUltimo");
+    const QByteArray before = archive();
+    {
+        test::Unprivileged user({folder.file("Clienti.pro"), folder.path()});
+        if (user.enforced()) { // a read-only archive, as a user without write rights meets it
+            svc.expectQuestion(kDomandaElimina, true);
+            svc.expectError(kAccesso);
+            click("cmdElimina");
+            EXPECT_EQ(text("txtCognome"), "Rossi");
+            EXPECT_EQ(text("lblPosizione"), "2");
+        }
+    }
+    EXPECT_EQ(archive(), before);
+
+    // An archive that cannot be opened at all: a folder in the file's place.
+    QFile::remove(folder.file("Clienti.pro"));
+    QDir(folder.path()).mkdir("Clienti.pro");
+    svc.expectQuestion(kDomandaElimina, true);
+    svc.expectError(kAccesso);
+    click("cmdElimina");
+    EXPECT_EQ(text("txtCognome"), "Rossi");
+    EXPECT_EQ(text("txtNote"), "Cane");
+    EXPECT_TRUE(ticked("chkTerzo"));
+    EXPECT_EQ(text("lblPosizione"), "2");
 }
 
 TEST_F(CustomersEditor, DuplicateMakesANewCardWithoutAttachments)

@@ -2,11 +2,16 @@
 // the buttons that open other forms and the way back to the start menu.
 #include "EditorFixture.h"
 #include "common/Forms.h"
+#include "common/ProgramFolder.h"
 #include "reports/AllegatoIII.h"
 #include "reports/AllegatoV.h"
 #include "reports/ReportContent.h"
+#include "reports/ReportEditor.h"
 #include "reports/ReportTypes.h"
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 TEST_F(EditorTest, ExclusiveRowsFollowTheClicks)
@@ -99,6 +104,99 @@ TEST_F(EditorTest, BoxesHoldNoMoreThanTheirFields)
         if (!f.def.flag)
             EXPECT_EQ(edit(QStringLiteral("txt") + f.def.name)->maxLength(), f.def.capacity)
                 << f.def.name.toStdString();
+}
+
+namespace {
+// True when the box shows value from its first to its last letter without scrolling: the cursor moved
+// from the start to the end travels the whole width of the text.
+bool seenWhole(QLineEdit *box, const QString &value)
+{
+    box->setText(value);
+    box->setCursorPosition(0);
+    box->grab(); // the box works out its scrolling when it paints
+    const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    box->setCursorPosition(int(value.size()));
+    box->grab();
+    const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return end - start >= box->fontMetrics().horizontalAdvance(value) - 1;
+}
+
+// Upper-case letters and digits, the widest text a box usually holds, of the given length.
+QString codeOf(int length)
+{
+    const QString letters = QStringLiteral("RSSMRA80A01H501U");
+    QString out;
+    while (out.size() < length)
+        out += letters;
+    return out.left(length);
+}
+} // namespace
+
+TEST_F(EditorTest, UsualValuesAreSeenWhole)
+{
+    showEditor();
+    struct Case {
+        const char *section;
+        const char *box;
+        QString value;
+    };
+    const Case cases[] = {
+        {"A", "txtCodFiscResp", QStringLiteral("RSSMRA80A01H501U")},
+        {"A", "txtIvaResp", QStringLiteral("01234567890")},
+        {"A", "txtIvaMan", QStringLiteral("01234567890")},
+        {"A", "txtNumRapporto", QStringLiteral("2015/000123")},
+        {"A", "txtData", QStringLiteral("28/02/2015")},
+        {"A", "txtCatasto", QStringLiteral("IT-MI-0001234-ABCDE")},
+        {"B", "txtRaccomanda", QStringLiteral("31/12/2016")},
+        {"B", "txtArrivo", QStringLiteral("08:45")},
+        {"E", "txtMatricola", QStringLiteral("AB1234567890CDEFGH1234")},
+        {"E", "txtDataInst", QStringLiteral("15/10/2008")},
+        {"E", "txtModello", QStringLiteral("ECOTEC PLUS VMW 246/5")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        click(QStringLiteral("cmdSezione") + QLatin1String(c.section));
+        EXPECT_TRUE(seenWhole(edit(QLatin1String(c.box)), c.value));
+    }
+}
+
+// Every report type with its editor built: each box shows a value of its usual length whole, and every
+// section fits the editor's width without a horizontal scroll bar.
+TEST(ReportEditorLayout, BoxesShowTheirUsualLengthAndSectionsFitTheWindow)
+{
+    test::TempFolder folder;
+    test::FakeServices svc;
+    setProgramFolder(folder.path());
+    for (int n = 1; n <= 4; ++n) {
+        const reports::ReportType &type = reports::reportType(n);
+        if (!type.content)
+            continue;
+        SCOPED_TRACE(type.annex.toStdString());
+        reports::ReportEditor editor(type);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        auto *scroll = editor.findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        const auto &sections = type.content->sections;
+        for (int i = 0; i < int(sections.size()); ++i) {
+            SCOPED_TRACE(sections[i].letter.toStdString());
+            editor.showSection(i);
+            scroll->widget()->layout()->activate();
+            EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+            for (const reports::Line &line : sections[i].lines) {
+                for (const reports::Piece &piece : line.pieces) {
+                    if (piece.kind != reports::Piece::Kind::Edit || piece.chars < 0)
+                        continue;
+                    const int capacity = type.record->field(piece.name).def.capacity;
+                    const int usual = piece.chars > 0 ? piece.chars : std::min(capacity, 40);
+                    auto *box = editor.findChild<QLineEdit *>(QStringLiteral("txt") + piece.name);
+                    ASSERT_NE(box, nullptr) << piece.name.toStdString();
+                    EXPECT_TRUE(seenWhole(box, codeOf(std::min(usual, capacity)))) << piece.name.toStdString();
+                }
+            }
+        }
+    }
+    setProgramFolder({});
 }
 
 // Every edit box, province combos included, has its hidden highlight, shown only while it has the focus.

@@ -186,17 +186,21 @@ TEST_F(EditorTest, StoredPositionBeyondAShrunkArchiveIsAnErrorNotAnAppend)
     EXPECT_EQ(position(), QStringLiteral("3"));
 }
 
-TEST_F(EditorTest, CharacterOutsideTheCodePageWarnsOnceAndIsStoredAsQuestionMark)
+TEST_F(EditorTest, CharacterOutsideTheCodePageIsAnnouncedOnceAndStoredAsQuestionMark)
 {
     showEditor();
     fillRequired();
     edit(QStringLiteral("txtTecnico"))->setText(QStringLiteral("\u0141ukasz \u20AC"));
     edit(QStringLiteral("txtOsservazioni"))->setText(QStringLiteral("\u03A9"));
-    svc.expectWarning(QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere "
+    svc.expectMessage(QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere "
                                      "archiviati e verranno salvati come \"?\"."));
     svc.expectNotice(QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio."));
     click(QStringLiteral("cmdSalva"));
     EXPECT_EQ(bytes().mid(977, 9), QByteArray("\x08?ukasz \x80"));
+    // The card now shows what was stored, so a report printed at once matches the archive.
+    EXPECT_EQ(text(QStringLiteral("txtTecnico")), QStringLiteral("?ukasz \u20AC"));
+    EXPECT_EQ(text(QStringLiteral("txtOsservazioni")), QStringLiteral("?"));
+    EXPECT_EQ(position(), QStringLiteral("1"));
 }
 
 TEST_F(EditorTest, NewCardNumbersFromTheSettingsAndTheRecordCount)
@@ -273,4 +277,16 @@ TEST_F(EditorTest, ClearedCompanyIsStoredEmptyAndReopeningShowsANewCard)
 
     showEditor();
     EXPECT_EQ(text(QStringLiteral("txtNumRapporto")), QString());
+}
+
+TEST_F(EditorTest, ACompanyThatCannotBeWrittenOnCloseIsReportedAndTheEditorStillCloses)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini")); // a folder where the settings file should be
+    showEditor();
+    edit(QStringLiteral("txtRagioneMan"))->setText(QStringLiteral("Termo Srl"));
+    svc.expectError(msg::kAccessoArchivio);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(svc.pending());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(startMenu->isVisible());
 }

@@ -1,6 +1,6 @@
-#include "app/Placeholder.h"
-#include "app/FormatSettings.h"
+#include "common/Placeholder.h"
 #include "common/Catalogs.h"
+#include "common/FormatSettings.h"
 #include "common/Text.h"
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -11,7 +11,7 @@
 
 namespace pictures {
 
-// ":/shell/..." resources of the shell; safe to call more than once.
+// The ":/shell/..." pictures (start menu, login, area menus); safe to call more than once.
 void initResources();
 // The picture drawn at size for the screen's pixel ratio; an empty pixmap when it does not exist.
 QPixmap render(const QString &resource, const QSize &size);

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "common/Pictures.h"
 #include <QDirIterator>
 #include <QImage>
 #include <gtest/gtest.h>
