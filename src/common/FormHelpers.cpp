@@ -446,6 +446,16 @@ void asciiUpperOnKey(QWidget *edit, bool trim)
         new UpperOnKey(edit, trim);
 }
 
+void setTextWhole(QWidget *box, const QString &text)
+{
+    QLineEdit *edit = editOf(box);
+    if (!edit)
+        return;
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(int(text.size()));
+    edit->setText(text);
+}
+
 void rewriteText(QWidget *box, const QString &after)
 {
     QLineEdit *edit = editOf(box);

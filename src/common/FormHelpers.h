@@ -48,6 +48,10 @@ void installHints(QLabel *status, const QList<QPair<QWidget *, QString>> &hints,
 // was. With trim, the text is also trimmed. A line edit or a combo edit.
 void asciiUpperOnKey(QWidget *edit, bool trim = false);
 
+// Writes text the program fills in: a box cuts setText to its maximum length, so a longer text widens the
+// limit and is shown whole; whoever stores it cuts it to its field or refuses it. A line edit or a combo edit.
+void setTextWhole(QWidget *edit, const QString &text);
+
 // Writes the result of a box's rule (upper-casing, trimming, cutting to a length) back into the box, keeping
 // the cursor and the selection on the characters they were on, so typing in the middle goes on in the
 // middle. Nothing happens when the text is already the same. A line edit or a combo edit.
