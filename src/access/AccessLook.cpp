@@ -21,9 +21,12 @@ void centreOnScreen(QWidget *form)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(0, 0), form->size());
-    frame.moveCenter(screen->availableGeometry().center());
-    form->move(frame.topLeft());
+    // The client area is what is centred, every time. The window manager's frame is known only once the
+    // window has been shown, and move() places the frame when it is known and the client area before:
+    // a window that came back would sit a title bar lower than it first did.
+    QRect client(QPoint(0, 0), form->size());
+    client.moveCenter(screen->availableGeometry().center());
+    form->setGeometry(client);
 }
 
 void addHeader(QWidget *form, const QString &sidePictureName, const QString &sidePicture, const QRect &sideGeometry)

@@ -14,6 +14,7 @@ namespace accesslook {
 
 // Fixed window of the given client size, with no window buttons, centred on the screen when shown.
 void setupWindow(QWidget *form, const QString &caption, int width, int height);
+// The client area centred on the screen, in the same place each time the window is shown.
 void centreOnScreen(QWidget *form);
 // Header band with the logo and title pictures, and the picture on the left of the entries.
 void addHeader(QWidget *form, const QString &sidePictureName, const QString &sidePicture, const QRect &sideGeometry);

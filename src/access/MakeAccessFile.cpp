@@ -1,7 +1,9 @@
 // Build-time tool: writes the access file delivered beside the program, with the default password
-// of the build scrambled by the build's constants.
+// of the build scrambled by the build's constants. An access file that is already there holds the
+// user's password and is left as it is: a rebuild never puts the default back.
 #include "BuildSettings.h"
 #include "access/Access.h"
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -11,7 +13,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: make_access_file <output file>\n");
         return 2;
     }
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    if (QFileInfo::exists(path))
+        return 0;
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "make_access_file: cannot write %s\n", argv[1]);
         return 1;

@@ -2,6 +2,7 @@
 #include "access/Password.h"
 #include "access/Register.h"
 #include "app/Avvio.h"
+#include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "customers/Register.h"
 #include "dialogs/Register.h"
@@ -19,6 +20,8 @@ namespace app {
 
 void createForms(const std::function<void()> &endRun)
 {
+    // One keyboard rule for every window of the program, the ones made later on demand included.
+    formhelpers::returnPressesFocusedButtons();
     // The creation order, area by area: where the order interleaves the forms of several areas,
     // each area creates its forms in their relative order.
     accesslock::registerLoginForm();

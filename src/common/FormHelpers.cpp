@@ -1,18 +1,27 @@
 #include "common/FormHelpers.h"
 #include "common/Text.h"
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <algorithm>
 
 namespace formhelpers {
 
 namespace {
+
+constexpr const char *kReturnMoves = "formhelpersReturnMoves";
 
 bool isReturn(const QKeyEvent *k)
 {
@@ -33,9 +42,12 @@ class ReturnChain : public QObject
 public:
     ReturnChain(const QList<QWidget *> &chain, bool wrap) : QObject(chain.first()), wrap_(wrap)
     {
-        for (QWidget *w : chain) {
+        for (qsizetype i = 0; i < chain.size(); ++i) {
+            QWidget *w = chain.at(i);
             chain_.append(w);
             w->installEventFilter(this);
+            if (wrap || i + 1 < chain.size())
+                w->setProperty(kReturnMoves, true); // Return on it moves on instead of pressing it
         }
     }
 
@@ -83,21 +95,48 @@ private:
     QEvent *swallow_ = nullptr;
 };
 
+QString keepAllowed(const QString &text, const QString &allowed)
+{
+    QString kept;
+    for (QChar c : text)
+        if (allowed.contains(c))
+            kept += c;
+    return kept;
+}
+
+// Typed keys pass only when their character is allowed. Text that arrives any other way (paste by keys or
+// by the context menu, a drop, the mouse's middle button) keeps only its allowed characters: the paste
+// is filtered before it goes in, so a box's maximum length counts the characters kept; anything else is
+// mended after the edit, around the part that was inserted. Text the program writes is left alone.
 class KeyFilter : public QObject
 {
 public:
-    KeyFilter(QWidget *edit, QString allowed) : QObject(edit), allowed_(std::move(allowed))
+    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed)
+        : QObject(widget), edit_(edit), allowed_(std::move(allowed))
     {
-        edit->installEventFilter(this);
+        widget->installEventFilter(this);
+        if (edit && edit != widget)
+            edit->installEventFilter(this);
+        if (edit) {
+            shown_ = edit->text();
+            connect(edit, &QLineEdit::textChanged, this, &KeyFilter::changed);
+            connect(edit, &QLineEdit::textEdited, this, &KeyFilter::edited);
+        }
     }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::ContextMenu && edit_)
+            return contextMenu(static_cast<QContextMenuEvent *>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste) && edit_) {
+            paste();
+            return true;
+        }
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-            return false; // copy, paste, undo
+            return false; // copy, cut, undo, select all
         switch (key->key()) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
@@ -116,7 +155,55 @@ public:
     }
 
 private:
+    void paste()
+    {
+        if (!edit_->isReadOnly())
+            edit_->insert(keepAllowed(QGuiApplication::clipboard()->text(), allowed_));
+    }
+
+    bool contextMenu(QContextMenuEvent *event)
+    {
+        QMenu *menu = edit_->createStandardContextMenu();
+        // The menu's own paste goes through the filter instead (the menu wires it by the slot's name).
+        for (QAction *action : menu->actions()) {
+            if (disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste())) ||
+                disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste))
+                connect(action, &QAction::triggered, this, &KeyFilter::paste);
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        return true;
+    }
+
+    void changed(const QString &text)
+    {
+        before_ = shown_;
+        shown_ = text;
+    }
+
+    // Whichever of the two signals comes first, before_ ends up as the text ahead of this edit.
+    void edited(const QString &text)
+    {
+        const QString old = shown_ == text ? before_ : shown_;
+        qsizetype head = 0;
+        while (head < old.size() && head < text.size() && old.at(head) == text.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < old.size() - head && tail < text.size() - head &&
+               old.at(old.size() - 1 - tail) == text.at(text.size() - 1 - tail))
+            ++tail;
+        const QString inserted = text.mid(head, text.size() - head - tail);
+        const QString kept = keepAllowed(inserted, allowed_);
+        if (kept == inserted)
+            return;
+        edit_->setText(text.left(head) + kept + text.right(tail));
+        edit_->setCursorPosition(int(head + kept.size()));
+    }
+
+    QPointer<QLineEdit> edit_;
     QString allowed_;
+    QString shown_;
+    QString before_;
 };
 
 QString highlightName(const QWidget *field)
@@ -245,29 +332,44 @@ public:
     {
         if (event->type() != QEvent::KeyRelease)
             return false;
-        QLineEdit *edit = editOf(qobject_cast<QWidget *>(watched));
-        if (!edit)
-            return false;
-        const QString before = edit->text();
-        QString after = text::asciiUpper(before);
-        int cursor = edit->cursorPosition();
-        if (trim_) {
-            const QString trimmed = text::trim(after);
-            if (!trimmed.isEmpty())
-                cursor -= int(after.indexOf(trimmed));
-            else
-                cursor = 0;
-            after = trimmed;
+        if (QLineEdit *edit = editOf(qobject_cast<QWidget *>(watched))) {
+            const QString upper = text::asciiUpper(edit->text());
+            rewriteText(edit, trim_ ? text::trim(upper) : upper);
         }
-        if (after == before)
-            return false;
-        edit->setText(after);
-        edit->setCursorPosition(std::clamp(cursor, 0, int(after.size())));
         return false;
     }
 
 private:
     bool trim_;
+};
+
+// Where the text kept by a rewrite starts in the old text: a rewrite that changes the case of A-Z,
+// drops characters at either end or cuts the tail keeps a stretch of the old text, found here ignoring
+// the case of A-Z. 0 when the new text is no such stretch.
+qsizetype keptFrom(const QString &before, const QString &after)
+{
+    const QString upperAfter = text::asciiUpper(after);
+    for (qsizetype from = 0; from + after.size() <= before.size(); ++from)
+        if (text::asciiUpper(before.mid(from, after.size())) == upperAfter)
+            return from;
+    return 0;
+}
+
+class ReturnPressesButtons : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isReturn(static_cast<QKeyEvent *>(event)))
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled() || button->property(kReturnMoves).toBool())
+            return false;
+        button->click();
+        return true;
+    }
 };
 
 } // namespace
@@ -291,16 +393,20 @@ void clickOnReturn(QAbstractButton *button)
     new ReturnClicks(button);
 }
 
-void digitsOnly(QWidget *edit)
+void allowOnly(QWidget *edit, const QString &allowed)
 {
     if (edit)
-        new KeyFilter(edit, QStringLiteral("0123456789"));
+        new KeyFilter(edit, editOf(edit), allowed);
+}
+
+void digitsOnly(QWidget *edit)
+{
+    allowOnly(edit, QStringLiteral("0123456789"));
 }
 
 void digitsAndComma(QWidget *edit)
 {
-    if (edit)
-        new KeyFilter(edit, QStringLiteral("0123456789,"));
+    allowOnly(edit, QStringLiteral("0123456789,"));
 }
 
 QWidget *installFocusHighlight(QWidget *field)
@@ -338,6 +444,49 @@ void asciiUpperOnKey(QWidget *edit, bool trim)
 {
     if (edit)
         new UpperOnKey(edit, trim);
+}
+
+void setTextWhole(QWidget *box, const QString &text)
+{
+    QLineEdit *edit = editOf(box);
+    if (!edit)
+        return;
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(int(text.size()));
+    edit->setText(text);
+}
+
+void rewriteText(QWidget *box, const QString &after)
+{
+    QLineEdit *edit = editOf(box);
+    if (!edit)
+        return;
+    const QString before = edit->text();
+    if (after == before)
+        return;
+    const qsizetype from = keptFrom(before, after);
+    const auto map = [&](int position) { return int(std::clamp<qsizetype>(position - from, 0, after.size())); };
+    const int cursor = edit->cursorPosition();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : cursor;
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : cursor;
+    edit->setText(after);
+    const int newStart = map(start);
+    const int newEnd = map(end);
+    if (newEnd > newStart && cursor == start)
+        edit->setSelection(newEnd, newStart - newEnd); // the cursor stays at the selection's start
+    else if (newEnd > newStart)
+        edit->setSelection(newStart, newEnd - newStart);
+    else
+        edit->setCursorPosition(map(cursor));
+}
+
+void returnPressesFocusedButtons()
+{
+    static QPointer<ReturnPressesButtons> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new ReturnPressesButtons(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
 } // namespace formhelpers

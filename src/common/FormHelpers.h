@@ -22,10 +22,17 @@ void installReturnChain(const QList<QWidget *> &chain, bool wrap = true);
 // button, so Return in a box only does what the box's own rules say.
 void clickOnReturn(QAbstractButton *button);
 
+// The program's rule for every window: Return or Enter on a focused, enabled push button presses it,
+// as a click does (a button in a Return chain that moves the focus on keeps that rule instead).
+// Installed once on the application; later calls do nothing.
+void returnPressesFocusedButtons();
+
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
-// and shortcut chords) get through. A line edit or a combo edit.
+// and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed
+// characters go in, and the rest of the box stays as it was. A line edit or a combo edit.
 void digitsOnly(QWidget *edit);
 void digitsAndComma(QWidget *edit);
+void allowOnly(QWidget *edit, const QString &allowed);
 
 // Yellow rectangle around the focused field: shown on focus in, hidden on focus out. The rectangle is a
 // sibling behind the field named "eff" + the field's name without its lower-case prefix (txtCatasto:
@@ -40,5 +47,14 @@ void installHints(QLabel *status, const QList<QPair<QWidget *, QString>> &hints,
 // Upper-cases a-z as typed (key release), leaving accented letters as they are and the cursor where it
 // was. With trim, the text is also trimmed. A line edit or a combo edit.
 void asciiUpperOnKey(QWidget *edit, bool trim = false);
+
+// Writes text the program fills in: a box cuts setText to its maximum length, so a longer text widens the
+// limit and is shown whole; whoever stores it cuts it to its field or refuses it. A line edit or a combo edit.
+void setTextWhole(QWidget *edit, const QString &text);
+
+// Writes the result of a box's rule (upper-casing, trimming, cutting to a length) back into the box, keeping
+// the cursor and the selection on the characters they were on, so typing in the middle goes on in the
+// middle. Nothing happens when the text is already the same. A line edit or a combo edit.
+void rewriteText(QWidget *edit, const QString &after);
 
 } // namespace formhelpers

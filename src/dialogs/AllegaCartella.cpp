@@ -86,6 +86,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner)
     connect(Clicks::on(imgCancella[2]), &Clicks::clicked, this, &TfrmAllegaCartella::imgCancella03Click);
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    // Escape, like the window's close button, does what "Annulla" does: closes without writing anything.
+    escapePresses(this, btnAnnulla);
 }
 
 void TfrmAllegaCartella::showEvent(QShowEvent *event)

@@ -1,4 +1,5 @@
 #include "dialogs/Carta.h"
+#include "common/FormHelpers.h"
 #include "dialogs/Checks.h"
 #include "dialogs/DialogKit.h"
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ TfrmCarta::TfrmCarta(QWidget *owner) : QDialog(owner)
     btnControlla = f.btnControlla;
     btnChiudi = f.btnChiudi;
 
+    formhelpers::digitsOnly(txtNumero);
     KeyHooks *keys = KeyHooks::on(txtNumero);
     keys->keyDown = [this](QKeyEvent *e) { return txtNumeroKeyDown(e); };
     keys->keyUp = [this](QKeyEvent *e) { txtNumeroKeyUp(e); };
@@ -48,17 +50,17 @@ bool TfrmCarta::txtNumeroKeyDown(QKeyEvent *event)
         btnControlla->setFocus();
         return true;
     }
-    return swallowNonDigit(event);
+    return false;
 }
 
 void TfrmCarta::txtNumeroKeyUp(QKeyEvent *)
 {
-    setEditText(txtNumero, checks::cartaKeyUp(txtNumero->text()));
+    formhelpers::rewriteText(txtNumero, checks::cartaKeyUp(txtNumero->text()));
 }
 
 void TfrmCarta::txtNumeroExit()
 {
-    setEditText(txtNumero, checks::cartaExit(txtNumero->text()));
+    formhelpers::rewriteText(txtNumero, checks::cartaExit(txtNumero->text()));
 }
 
 void TfrmCarta::btnControllaClick()

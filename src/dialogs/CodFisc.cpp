@@ -1,4 +1,5 @@
 #include "dialogs/CodFisc.h"
+#include "common/FormHelpers.h"
 #include "dialogs/Checks.h"
 #include "dialogs/DialogKit.h"
 #include <QKeyEvent>
@@ -53,12 +54,12 @@ bool TfrmCodFisc::txtCodFiscKeyDown(QKeyEvent *event)
 
 void TfrmCodFisc::txtCodFiscKeyUp(QKeyEvent *)
 {
-    setEditText(txtCodFisc, checks::codFiscKeyUp(txtCodFisc->text()));
+    formhelpers::rewriteText(txtCodFisc, checks::codFiscKeyUp(txtCodFisc->text()));
 }
 
 void TfrmCodFisc::txtCodFiscExit()
 {
-    setEditText(txtCodFisc, checks::codFiscExit(txtCodFisc->text()));
+    formhelpers::rewriteText(txtCodFisc, checks::codFiscExit(txtCodFisc->text()));
 }
 
 void TfrmCodFisc::btnControllaClick()

@@ -1,11 +1,13 @@
 #include "dialogs/DialogKit.h"
 #include "common/Services.h"
 #include "dialogs/Art.h"
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace dialogkit {
 
@@ -19,9 +21,8 @@ QFont makeFont(const QString &family, int pixelSize, bool bold, bool underline)
 }
 
 namespace {
-// The shared dialogs close only through their own buttons ("Chiudi", "Annulla", "Applica e chiudi"):
-// Escape, which a dialog would take as a rejection, does nothing, as in the edits whose key filter
-// swallows it, so a stray key never drops what the user typed.
+// Escape, which a dialog would take as a rejection, does nothing unless the dialog names a button for it
+// (escapePresses), so a stray key never drops what the user typed.
 class NoEscape : public QObject
 {
 public:
@@ -197,22 +198,15 @@ bool isReturn(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-bool swallowNonDigit(const QKeyEvent *event)
+void escapePresses(QDialog *dialog, QAbstractButton *button)
 {
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    return !(event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9);
+    // A shortcut of the window, so Escape works from every control, the number boxes whose key filter
+    // drops it included, and does exactly what the button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), dialog);
+    QObject::connect(escape, &QShortcut::activated, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
 }
 
 CheckFrame buildCheckFrame(QDialog *dialog, const QString &caption, QSize client, const QString &editName,
@@ -230,6 +224,7 @@ CheckFrame buildCheckFrame(QDialog *dialog, const QString &caption, QSize client
     f.btnControlla =
         button(dialog, QStringLiteral("btnControlla"), QStringLiteral("Controlla"), QRect(w / 2 - 128, by, 120, 34));
     f.btnChiudi = button(dialog, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(w / 2 + 8, by, 120, 34));
+    escapePresses(dialog, f.btnChiudi);
     return f;
 }
 
@@ -245,12 +240,6 @@ void showAnswer(const checks::Answer &answer)
     case checks::Answer::Kind::None:
         break;
     }
-}
-
-void setEditText(QLineEdit *edit, const QString &text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
 }
 
 } // namespace dialogkit

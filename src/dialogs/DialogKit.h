@@ -12,6 +12,7 @@
 #include <QRect>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 
 namespace dialogkit {
@@ -23,8 +24,10 @@ inline const QColor kCremisi(0xDC, 0x14, 0x3C);
 // Sizes in pixels, as the screens were designed.
 QFont makeFont(const QString &family, int pixelSize, bool bold = false, bool underline = false);
 
-// Fixed single border, no window buttons, client area of the given size; Escape does not close it.
+// Fixed single border, no window buttons, client area of the given size. Escape does nothing unless
+// escapePresses names the button it presses (the dialog's "Chiudi" or "Annulla"), from any control.
 void setupFrame(QDialog *dialog, const QString &caption, QSize client);
+void escapePresses(QDialog *dialog, QAbstractButton *button);
 void centreOnScreen(QWidget *window);
 void centreOnOwner(QWidget *window);
 
@@ -91,12 +94,9 @@ private:
 };
 
 bool isReturn(const QKeyEvent *event);
-// The key filter of the number edits: digits, Backspace, Delete, Left and Right pass, and so do Tab and
-// shortcut chords (paste), which the window handles; true for every other key, which is swallowed.
-bool swallowNonDigit(const QKeyEvent *event);
 
 // The frame of the check dialogs: header picture, instruction, the edit (Courier New 20 bold),
-// "Controlla" and "Chiudi".
+// "Controlla" and "Chiudi" (which Escape presses too).
 struct CheckFrame {
     QLabel *imgLogo = nullptr;
     QLabel *lblTitolo = nullptr;
@@ -109,8 +109,5 @@ CheckFrame buildCheckFrame(QDialog *dialog, const QString &caption, QSize client
 
 // Shows what "Controlla" answered through the services seam (information or warning).
 void showAnswer(const checks::Answer &answer);
-
-// Replaces the edit's text only when it changes, so the cursor stays where it is otherwise.
-void setEditText(QLineEdit *edit, const QString &text);
 
 } // namespace dialogkit

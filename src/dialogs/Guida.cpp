@@ -38,6 +38,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(527, 503, 120, 34));
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+    escapePresses(this, btnChiudi);
     connectLink(this, lnkWeb, imgPDF, &TfrmGuida::lnkWebMouseDown, &TfrmGuida::lnkWebMouseUp, &TfrmGuida::lnkWebClick);
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/Iban.h"
+#include "common/FormHelpers.h"
 #include "dialogs/Checks.h"
 #include "dialogs/DialogKit.h"
 #include <QKeyEvent>
@@ -52,12 +53,12 @@ bool TfrmIban::txtIbanKeyDown(QKeyEvent *event)
 
 void TfrmIban::txtIbanKeyUp(QKeyEvent *)
 {
-    setEditText(txtIban, checks::ibanKeyUp(txtIban->text()));
+    formhelpers::rewriteText(txtIban, checks::ibanKeyUp(txtIban->text()));
 }
 
 void TfrmIban::txtIbanExit()
 {
-    setEditText(txtIban, checks::ibanExit(txtIban->text()));
+    formhelpers::rewriteText(txtIban, checks::ibanExit(txtIban->text()));
 }
 
 void TfrmIban::btnControllaClick()

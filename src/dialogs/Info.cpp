@@ -25,6 +25,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(176, 529, 120, 34));
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+    escapePresses(this, btnChiudi);
     connectLink(this, lnkWeb, imgEmail, &TfrmInfo::lnkWebMouseDown, &TfrmInfo::lnkWebMouseUp, &TfrmInfo::lnkWebClick);
 }
 

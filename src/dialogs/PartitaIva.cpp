@@ -1,4 +1,5 @@
 #include "dialogs/PartitaIva.h"
+#include "common/FormHelpers.h"
 #include "dialogs/Checks.h"
 #include "dialogs/DialogKit.h"
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner)
     btnControlla = f.btnControlla;
     btnChiudi = f.btnChiudi;
 
+    formhelpers::digitsOnly(txtPartitaIva);
     KeyHooks *keys = KeyHooks::on(txtPartitaIva);
     keys->keyDown = [this](QKeyEvent *e) { return txtPartitaIvaKeyDown(e); };
     keys->keyUp = [this](QKeyEvent *e) { txtPartitaIvaKeyUp(e); };
@@ -48,17 +50,17 @@ bool TfrmPartitaIva::txtPartitaIvaKeyDown(QKeyEvent *event)
         btnControlla->setFocus();
         return true;
     }
-    return swallowNonDigit(event);
+    return false;
 }
 
 void TfrmPartitaIva::txtPartitaIvaKeyUp(QKeyEvent *)
 {
-    setEditText(txtPartitaIva, checks::partitaIvaCut(txtPartitaIva->text()));
+    formhelpers::rewriteText(txtPartitaIva, checks::partitaIvaCut(txtPartitaIva->text()));
 }
 
 void TfrmPartitaIva::txtPartitaIvaExit()
 {
-    setEditText(txtPartitaIva, checks::partitaIvaCut(txtPartitaIva->text()));
+    formhelpers::rewriteText(txtPartitaIva, checks::partitaIvaCut(txtPartitaIva->text()));
 }
 
 void TfrmPartitaIva::btnControllaClick()

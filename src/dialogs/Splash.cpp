@@ -23,6 +23,7 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
     btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(523, 419, 120, 34));
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
+    escapePresses(this, btnChiudi);
     connectLink(this, lnkWeb, imgWeb, &TfrmSplash::lnkWebMouseDown, &TfrmSplash::lnkWebMouseUp,
                 &TfrmSplash::lnkWebClick);
 }

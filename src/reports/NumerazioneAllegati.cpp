@@ -31,7 +31,7 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     auto *g = new QHBoxLayout(group);
     txtInizio = new QLineEdit(QStringLiteral("1"), group);
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
-    txtInizio->setMaxLength(8);
+    txtInizio->setMaxLength(kCifreInizio);
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setFixedWidth(140);
     formhelpers::digitsOnly(txtInizio);
@@ -79,13 +79,18 @@ void TfrmNumerazioneAllegati::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (const auto start = reports::readStart(programFolder(), lblMemory->text()))
-        txtInizio->setText(*start);
+        formhelpers::setTextWhole(txtInizio, *start); // a longer start is shown whole, and refused on applying
     txtInizio->setFocus(Qt::OtherFocusReason);
     txtInizio->selectAll();
 }
 
 void TfrmNumerazioneAllegati::btnApplicaClick()
 {
+    if (text::trim(txtInizio->text()).size() > kCifreInizio) {
+        services().warning(kInizioTroppoLungo);
+        txtInizio->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!reports::writeStart(programFolder(), lblMemory->text(), txtInizio->text())) {
         services().error(msg::kAccessoArchivio);
         return;

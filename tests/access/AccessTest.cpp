@@ -2,9 +2,11 @@
 #include "BuildSettings.h"
 #include "access/Crypt.h"
 #include "support/TestSupport.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using accesslock::ChangeResult;
@@ -19,23 +21,51 @@ QByteArray accessFile(const QString &password)
     return accesslock::deliveredAccessFile(password);
 }
 
-TEST(AccessFile, DeliveredFileHoldsTheDefaultPasswordScrambled)
+// Runs the build's tool that writes the delivered access file; its exit code.
+int runMakeAccessFile(const QString &output)
 {
-    QFile file(QStringLiteral(ORVANTIS_DELIVERED_ACCESS_FILE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    QProcess tool;
+    tool.start(QStringLiteral(ORVANTIS_MAKE_ACCESS_FILE), {output});
+    if (!tool.waitForFinished(30000))
+        return -1;
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+TEST(AccessFile, BuildToolWritesTheDefaultPasswordScrambled)
+{
+    test::TempFolder folder;
+    ASSERT_EQ(runMakeAccessFile(folder.file(fileName)), 0);
+    const QByteArray bytes = folder.read(fileName);
     const auto keys = TCrypt::shippedKeys();
     if (QString::fromUtf8(buildsettings::defaultPassword) == QLatin1String("velpromaskudor") && keys.start == 18475 &&
         keys.multiplier == 52845 && keys.increment == 22719)
         EXPECT_EQ(bytes, QByteArray("[Accesso]\r\nValore=1E98B834CE58CA7DB7B49198CD49\r\n"));
 
-    test::TempFolder folder;
-    folder.write(fileName, bytes);
     const QString shipped = QString::fromUtf8(buildsettings::defaultPassword);
     EXPECT_EQ(accesslock::checkLogin(folder.path(), shipped), LoginResult::Right);
     EXPECT_EQ(accesslock::checkLogin(folder.path(), QStringLiteral("  ") + shipped.toUpper() + QStringLiteral(" ")),
               LoginResult::Right);
     EXPECT_EQ(accesslock::checkLogin(folder.path(), shipped + QStringLiteral("x")), LoginResult::Wrong);
+}
+
+TEST(AccessFile, BuildToolLeavesAnExistingAccessFileAlone)
+{
+    // The user changed the password: a rebuild runs the tool again and must not put the default back.
+    test::TempFolder folder;
+    const QByteArray changed = accessFile(QStringLiteral("segreta"));
+    folder.write(fileName, changed);
+    const QDateTime written = QFileInfo(folder.file(fileName)).lastModified();
+    ASSERT_EQ(runMakeAccessFile(folder.file(fileName)), 0);
+    EXPECT_EQ(folder.read(fileName), changed);
+    EXPECT_EQ(QFileInfo(folder.file(fileName)).lastModified(), written);
+    EXPECT_EQ(accesslock::checkLogin(folder.path(), QStringLiteral("segreta")), LoginResult::Right);
+    EXPECT_EQ(accesslock::checkLogin(folder.path(), QString::fromUtf8(buildsettings::defaultPassword)),
+              LoginResult::Wrong);
+
+    // Even an empty file is the user's: only a missing one is written.
+    folder.write(fileName, QByteArray());
+    ASSERT_EQ(runMakeAccessFile(folder.file(fileName)), 0);
+    EXPECT_TRUE(folder.read(fileName).isEmpty());
 }
 
 TEST(AccessFile, LoginComparesTrimmedAsciiUpperCase)

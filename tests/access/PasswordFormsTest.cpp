@@ -6,8 +6,10 @@
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -285,3 +287,18 @@ TEST_F(PasswordForms, ChiudiWritesNothingAndEmptiesTheLoginEntry)
 }
 
 } // namespace
+
+TEST_F(PasswordForms, TheLoginComesBackToTheSamePlaceCentredOnTheScreen)
+{
+    const QRect first = login->geometry();
+    EXPECT_EQ(first.size(), QSize(434, 419));
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((first.center() - screenCentre).manhattanLength(), 1);
+    for (int round = 0; round < 2; ++round) {
+        openChangeForm();
+        EXPECT_LE((change->geometry().center() - screenCentre).manhattanLength(), 1);
+        QTest::mouseClick(in<QPushButton>(change.get(), "cmdEsci"), Qt::LeftButton);
+        ASSERT_TRUE(login->isVisible());
+        EXPECT_EQ(login->geometry(), first) << "round " << round;
+    }
+}

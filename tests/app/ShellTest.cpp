@@ -558,3 +558,36 @@ TEST_F(Shell, TaxCodeButtonsPickTheCheckByTheContent)
 }
 
 } // namespace
+
+// Return on a focused button presses it in every window, as the program starts them.
+TEST_F(Shell, ReturnOnAFocusedButtonPressesItInEveryWindow)
+{
+    const auto pressReturnOn = [](QWidget *form, const QString &name) {
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        auto *button = control<QAbstractButton>(form, name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+    };
+    startMenu->hide();
+    QWidget *login = module(QStringLiteral("frmPassword"));
+    QWidget *change = module(QStringLiteral("frmCambiaPassword"));
+    login->show();
+    pressReturnOn(login, QStringLiteral("btnCambiaPassword"));
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_FALSE(login->isVisible());
+    pressReturnOn(change, QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(change->isVisible());
+    EXPECT_TRUE(login->isVisible());
+    pressReturnOn(login, QStringLiteral("cmdEsci"));
+    EXPECT_EQ(runsEnded, 1);
+
+    const Placeholder &p = placeholderModules[0];
+    QWidget *form = module(QLatin1String(p.form));
+    forms::setControlText(form, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
+    forms::showModule(QLatin1String(p.form), startMenu);
+    pressReturnOn(form, QLatin1String(p.exit));
+    EXPECT_FALSE(form->isVisible()) << p.form;
+    EXPECT_TRUE(startMenu->isVisible()) << p.form;
+}

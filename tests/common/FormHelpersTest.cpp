@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -170,16 +172,165 @@ TEST(NumericFilterKeys, EditingKeysWorkAndOthersAreBlocked)
     EXPECT_EQ(edit->text(), "9");
 }
 
-TEST(NumericFilterKeys, PasteIsNotFiltered)
+// Text pasted into a filtered box keeps only its allowed characters; the box's own text stays.
+struct PasteCase {
+    bool comma;
+    const char *shown;
+    int cursor;
+    int maxLength;
+    const char *clipboard;
+    const char *expected;
+    int cursorAfter;
+};
+
+class FilteredPaste : public ::testing::TestWithParam<PasteCase>
 {
+protected:
+    void SetUp() override
+    {
+        edit = add<QLineEdit>(&form, "txtPartitaIva", {10, 10, 200, 20});
+        showActive(form);
+        GetParam().comma ? digitsAndComma(edit) : digitsOnly(edit);
+        if (GetParam().maxLength > 0)
+            edit->setMaxLength(GetParam().maxLength);
+        edit->setText(QString::fromUtf8(GetParam().shown));
+        edit->setCursorPosition(GetParam().cursor);
+        edit->setFocus();
+        QApplication::clipboard()->setText(QString::fromUtf8(GetParam().clipboard));
+    }
+    void check()
+    {
+        EXPECT_EQ(edit->text(), QString::fromUtf8(GetParam().expected));
+        EXPECT_EQ(edit->cursorPosition(), GetParam().cursorAfter);
+    }
     QWidget form;
-    auto *edit = add<QLineEdit>(&form, "txtIva", {10, 10, 100, 20});
+    QLineEdit *edit = nullptr;
+};
+
+TEST_P(FilteredPaste, ByCtrlV)
+{
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    check();
+}
+
+TEST_P(FilteredPaste, ByShiftInsert)
+{
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    check();
+}
+
+TEST_P(FilteredPaste, ByTheContextMenu)
+{
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, {5, 5}, edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &menuEvent);
+    QMenu *menu = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().endsWith(QLatin1Char('\t') + pasteKeys))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FilteredPaste,
+                         ::testing::Values(PasteCase{false, "", 0, 0, "IT12AB", "12", 2},
+                                           PasteCase{false, "15", 1, 0, "a2 b3-4", "12345", 4},
+                                           // the characters dropped do not count against the box's length
+                                           PasteCase{false, "", 0, 11, "IT 017 4311 0157", "01743110157", 11},
+                                           PasteCase{true, "7", 1, 0, "1,5 \u20AC", "71,5", 4},
+                                           // the text the program wrote stays as it is around the paste
+                                           PasteCase{false, "ab", 1, 0, "x9y", "a9b", 2},
+                                           PasteCase{false, "12", 2, 0, "abc", "12", 2}));
+
+TEST(NumericFilterKeys, TextInsertedAnyOtherWayIsFilteredAroundTheInsertion)
+{
+    // A drop or the mouse's middle button inserts text without a key: what was inserted is filtered.
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtCopie", {10, 10, 100, 20});
     showActive(form);
     digitsOnly(edit);
-    edit->setFocus();
-    QApplication::clipboard()->setText("12ab");
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), "12ab");
+    edit->setText("1x9");
+    edit->setCursorPosition(1);
+    edit->insert("2a3");
+    EXPECT_EQ(edit->text(), "123x9");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    edit->setSelection(0, 2); // replacing a selection
+    edit->insert("b5");
+    EXPECT_EQ(edit->text(), "53x9");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    edit->setText("ab"); // the program's own text is never filtered
+    EXPECT_EQ(edit->text(), "ab");
+}
+
+TEST(NumericFilterKeys, PasteIntoAComboEditIsFiltered)
+{
+    QWidget form;
+    auto *combo = add<QComboBox>(&form, "txtAnno", {10, 10, 100, 20});
+    combo->setEditable(true);
+    showActive(form);
+    digitsOnly(combo);
+    combo->setFocus();
+    QApplication::clipboard()->setText("anno 2024");
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo->currentText(), "2024");
+    QTest::keyClicks(combo, "a5");
+    EXPECT_EQ(combo->currentText(), "20245");
+}
+
+// ---- Return on a focused button, program-wide ----
+
+TEST(ReturnOnButtons, ReturnOrEnterOnAFocusedButtonPressesItInEveryKindOfWindow)
+{
+    returnPressesFocusedButtons();
+    returnPressesFocusedButtons(); // installed once: still one click per key
+    QWidget window;
+    auto *plain = add<QPushButton>(&window, "cmdOK", {10, 10, 80, 25});
+    QDialog dialog;
+    auto *inDialog = add<QPushButton>(&dialog, "btnChiudi", {10, 10, 80, 25}); // a dialog's auto-default button
+    for (QWidget *form : {static_cast<QWidget *>(&window), static_cast<QWidget *>(&dialog)}) {
+        showActive(*form);
+        auto *button = form->findChild<QPushButton *>();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicked.count(), 2) << button->objectName().toStdString();
+        button->setEnabled(false);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 2);
+        form->hide();
+    }
+    Q_UNUSED(plain);
+    Q_UNUSED(inDialog);
+}
+
+TEST(ReturnOnButtons, AButtonInAChainThatMovesOnIsNotPressed)
+{
+    returnPressesFocusedButtons();
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtAnno", {10, 10, 80, 22});
+    auto *open = add<QPushButton>(&form, "cmdApri", {100, 10, 80, 25});
+    auto *other = add<QPushButton>(&form, "cmdAltro", {200, 10, 80, 25});
+    installReturnChain({open, edit}, false);
+    installReturnChain({edit, other}, false);
+    showActive(form);
+    QSignalSpy openClicked(open, &QPushButton::clicked);
+    QSignalSpy otherClicked(other, &QPushButton::clicked);
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(openClicked.count(), 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), other);
+    QTest::keyClick(other, Qt::Key_Return); // the last of a chain without wrap is pressed
+    EXPECT_EQ(otherClicked.count(), 1);
 }
 
 // ---- focus highlight ----
@@ -280,6 +431,80 @@ TEST(AsciiUpper, UpperCasesPlainLettersAsTypedAndKeepsTheCursor)
     EXPECT_EQ(edit->text(), "CXITTà è");
     EXPECT_EQ(edit->cursorPosition(), 2);
 }
+
+TEST(AsciiUpper, TypingInTheMiddleStaysInTheMiddle)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtIban", {10, 10, 200, 22});
+    showActive(form);
+    asciiUpperOnKey(edit, true);
+    edit->setFocus();
+    QTest::keyClicks(edit, "abcdef");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClicks(edit, "xy");
+    EXPECT_EQ(edit->text(), "ABCXYDEF");
+    EXPECT_EQ(edit->cursorPosition(), 5);
+}
+
+TEST(AsciiUpper, TheSelectionStaysOnTheSameCharacters)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtCodFisc", {10, 10, 200, 22});
+    showActive(form);
+    asciiUpperOnKey(edit, true);
+    edit->setFocus();
+    edit->setText("  rssmra80");
+    edit->setCursorPosition(8);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier); // selects "8" leftwards
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier); // and "a"
+    EXPECT_EQ(edit->text(), "RSSMRA80");
+    EXPECT_EQ(edit->selectedText(), "RA");
+    EXPECT_EQ(edit->cursorPosition(), 4); // the cursor is still at the selection's start
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), "A");
+}
+
+// What a rule's rewrite does to the cursor and the selection.
+struct RewriteCase {
+    const char *before;
+    int start;  // selection start, or the cursor when length is 0
+    int length; // negative: the cursor at the selection's start
+    const char *after;
+    int cursor;
+    const char *selected;
+};
+
+class Rewrite : public ::testing::TestWithParam<RewriteCase>
+{
+};
+
+TEST_P(Rewrite, KeepsTheCursorAndTheSelectionOnTheirCharacters)
+{
+    const RewriteCase &c = GetParam();
+    QLineEdit edit;
+    edit.setText(QString::fromUtf8(c.before));
+    if (c.length == 0)
+        edit.setCursorPosition(c.start);
+    else
+        edit.setSelection(c.start, c.length);
+    rewriteText(&edit, QString::fromUtf8(c.after));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.after));
+    EXPECT_EQ(edit.cursorPosition(), c.cursor);
+    EXPECT_EQ(edit.selectedText(), QString::fromUtf8(c.selected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rewrite,
+    ::testing::Values(RewriteCase{"abcxdef", 4, 0, "ABCXDEF", 4, ""},    // upper-casing
+                      RewriteCase{"  ab cd", 5, 0, "AB CD", 3, ""},      // leading blanks trimmed
+                      RewriteCase{"ab cd  ", 7, 0, "ab cd", 5, ""},      // trailing blanks trimmed
+                      RewriteCase{"abcdefgh", 3, 0, "abcdef", 3, ""},    // the tail cut
+                      RewriteCase{"abcdefgh", 8, 0, "abcdef", 6, ""},    // cursor in the part cut off
+                      RewriteCase{" abcdef", 2, 3, "ABCDEF", 4, "BCD"},  // selection kept
+                      RewriteCase{" abcdef", 5, -3, "ABCDEF", 1, "BCD"}, // cursor at the start kept
+                      RewriteCase{"abcdefgh", 5, 3, "abcdef", 6, "f"},   // selection cut with the tail
+                      RewriteCase{"xyz", 1, 0, "totally new", 1, ""}));  // no stretch in common
 
 TEST(AsciiUpper, TrimmedVariantOnAComboEdit)
 {

@@ -1,6 +1,7 @@
 // The attachments dialog writes into the editor named by the caller tag, by control name. Each
 // caller here is a bare window with the six hidden labels, registered under the editor's global name.
 #include "dialogs/AllegaCartella.h"
+#include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "dialogs/Allegati.h"
 #include "dialogs/Apri.h"
@@ -261,21 +262,50 @@ TEST_F(DialogsAttachments, ReturnInADescriptionPressesNoButton)
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(DialogsAttachments, EscapeKeepsTheDialogAndWhatWasTyped)
+TEST_F(DialogsAttachments, EscapeAndTheWindowsCloseButtonActAsAnnulla)
 {
+    test::FakeServices svc;
+    const Snapshot before = snapshot();
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close button");
+        TfrmAllegaCartella dlg;
+        dlg.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("tipo2"));
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QLineEdit *desc = edit(dlg, QStringLiteral("txtDesc02"));
+        desc->setFocus();
+        QTest::keyClicks(desc, QStringLiteral("Libretto"));
+        if (escape)
+            QTest::keyClick(desc, Qt::Key_Escape);
+        else
+            dlg.close(); // what the window manager's close button asks for
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_TRUE(svc.calls().empty());
+}
+
+TEST_F(DialogsAttachments, ReturnOnAFocusedButtonPressesIt)
+{
+    formhelpers::returnPressesFocusedButtons();
     test::FakeServices svc;
     TfrmAllegaCartella dlg;
     dlg.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(QStringLiteral("tipo2"));
     dlg.show();
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    QLineEdit *desc = edit(dlg, QStringLiteral("txtDesc02"));
-    desc->setFocus();
-    QTest::keyClicks(desc, QStringLiteral("Libretto"));
-    QTest::keyClick(desc, Qt::Key_Escape);
-    EXPECT_TRUE(dlg.isVisible());
-    QTest::mouseClick(button(dlg, QStringLiteral("btnApplica")), Qt::LeftButton);
+    edit(dlg, QStringLiteral("txtDesc02"))->setText(QStringLiteral("Libretto"));
+    svc.expectOpenFile(QStringLiteral("/home/tecnico/libretto.pdf"));
+    QPushButton *sfoglia = button(dlg, QStringLiteral("btnSfoglia01"));
+    sfoglia->setFocus();
+    QTest::keyClick(sfoglia, Qt::Key_Return);
+    EXPECT_EQ(edit(dlg, QStringLiteral("txtFile01"))->text(), QStringLiteral("/home/tecnico/libretto.pdf"));
+    QPushButton *applica = button(dlg, QStringLiteral("btnApplica"));
+    applica->setFocus();
+    QTest::keyClick(applica, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(text(QStringLiteral("frmTipo2"), QStringLiteral("lblDesc02")), QStringLiteral("Libretto"));
-    EXPECT_TRUE(svc.calls().empty());
+    EXPECT_EQ(text(QStringLiteral("frmTipo2"), QStringLiteral("lblFile01")),
+              QStringLiteral("/home/tecnico/libretto.pdf"));
 }

@@ -9,12 +9,15 @@
 #include "dialogs/Register.h"
 #include "support/FakeServices.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -301,7 +304,7 @@ TEST(DialogsCheckDialogs, ChiudiClosesWithoutAWord)
     EXPECT_TRUE(svc.calls().empty());
 }
 
-TEST(DialogsCheckDialogs, EscapeClosesNothing)
+TEST(DialogsCheckDialogs, EscapeClosesAsChiudiDoes)
 {
     test::FakeServices svc;
     TfrmCodFisc codFisc;
@@ -313,18 +316,92 @@ TEST(DialogsCheckDialogs, EscapeClosesNothing)
     for (const auto &[d, editName] : rows) {
         SCOPED_TRACE(editName);
         showActive(*d);
+        QSignalSpy chiudi(button(*d, "btnChiudi"), &QPushButton::clicked);
         QLineEdit *e = edit(*d, editName);
         e->setFocus();
         QTest::keyClicks(e, QStringLiteral("123"));
         QTest::keyClick(e, Qt::Key_Escape);
-        EXPECT_TRUE(d->isVisible());
-        button(*d, "btnChiudi")->setFocus();
-        QTest::keyClick(button(*d, "btnChiudi"), Qt::Key_Escape);
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(e->text(), QStringLiteral("123"));
-        d->close();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(chiudi.count(), 1);
+        showActive(*d);
+        button(*d, "btnControlla")->setFocus();
+        QTest::keyClick(button(*d, "btnControlla"), Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
     }
-    EXPECT_TRUE(svc.calls().empty());
+    EXPECT_TRUE(svc.calls().empty()); // no check ran
+}
+
+// Typing in the middle of the text goes on in the middle: the box's rule rewrites the text on every key
+// without moving the cursor.
+struct MiddleCase {
+    const char *dialog;
+    const char *edit;
+    const char *typed;
+    int lefts;
+    const char *inserted;
+    const char *expected;
+};
+
+class DialogsTypingInTheMiddle : public ::testing::TestWithParam<MiddleCase>
+{
+};
+
+TEST_P(DialogsTypingInTheMiddle, KeepsTheCursorWhereTheUserIsTyping)
+{
+    const MiddleCase &c = GetParam();
+    test::FakeServices svc;
+    std::unique_ptr<QDialog> d;
+    const QString name = QString::fromLatin1(c.dialog);
+    if (name == u"TfrmCodFisc")
+        d = std::make_unique<TfrmCodFisc>();
+    else if (name == u"TfrmIban")
+        d = std::make_unique<TfrmIban>();
+    else if (name == u"TfrmCarta")
+        d = std::make_unique<TfrmCarta>();
+    else
+        d = std::make_unique<TfrmPartitaIva>();
+    showActive(*d);
+    QLineEdit *e = edit(*d, c.edit);
+    QTest::keyClicks(e, QString::fromUtf8(c.typed));
+    for (int i = 0; i < c.lefts; ++i)
+        QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClicks(e, QString::fromUtf8(c.inserted));
+    EXPECT_EQ(e->text(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(e->cursorPosition(), int(std::strlen(c.typed)) - c.lefts + int(std::strlen(c.inserted)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogsTypingInTheMiddle,
+    ::testing::Values(MiddleCase{"TfrmCodFisc", "txtCodFisc", "abcdef", 3, "xy", "ABCXYDEF"},
+                      MiddleCase{"TfrmIban", "txtIban", "abcdef", 3, "xy", "ABCXYDEF"},
+                      MiddleCase{"TfrmCarta", "txtNumero", "411111", 2, "22", "41112211"},
+                      MiddleCase{"TfrmPartitaIva", "txtPartitaIva", "123456", 3, "78", "12378456"},
+                      // at full length a character typed in the middle goes in; the last one is cut
+                      MiddleCase{"TfrmCodFisc", "txtCodFisc", "rssmra85t10a562s", 14, "x", "RSXSMRA85T10A562"}));
+
+TEST(DialogsCheckDialogs, PasteInANumberBoxKeepsOnlyTheDigits)
+{
+    test::FakeServices svc;
+    TfrmPartitaIva partitaIva;
+    TfrmCarta carta;
+    const struct {
+        QDialog *dialog;
+        const char *edit;
+        const char *pasted;
+        const char *expected;
+    } rows[] = {{&partitaIva, "txtPartitaIva", "IT12AB", "12"},
+                {&partitaIva, "txtPartitaIva", "IT 076 4352 0567", "07643520567"},
+                {&carta, "txtNumero", "4111 1111-1111 1111", "4111111111111111"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.pasted);
+        showActive(*r.dialog);
+        QLineEdit *e = edit(*r.dialog, r.edit);
+        e->clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(r.pasted));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QString::fromUtf8(r.expected));
+        r.dialog->close();
+    }
 }
 
 // The openers as the editors use them: a fresh dialog with the trimmed field, the field untouched.

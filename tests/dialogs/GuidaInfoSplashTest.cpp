@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(DialogsSplash, SiteLinkAndIcon)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-TEST(DialogsGuidaInfoSplash, OnlyChiudiClosesThem)
+TEST(DialogsGuidaInfoSplash, EscapeClosesThemAsChiudiDoes)
 {
     test::FakeServices svc;
     TfrmGuida guida;
@@ -157,9 +158,12 @@ TEST(DialogsGuidaInfoSplash, OnlyChiudiClosesThem)
         d->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         auto *chiudi = d->findChild<QPushButton *>(QStringLiteral("btnChiudi"));
+        QSignalSpy clicked(chiudi, &QPushButton::clicked);
         chiudi->setFocus();
         QTest::keyClick(chiudi, Qt::Key_Escape);
-        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(clicked.count(), 1);
+        d->show();
         QTest::mouseClick(chiudi, Qt::LeftButton);
         EXPECT_FALSE(d->isVisible());
     }

@@ -191,3 +191,40 @@ TEST_F(NumberingDialog, UnknownTagReadsAndWritesNothing)
     });
     EXPECT_EQ(settings(), before);
 }
+
+TEST_F(NumberingDialog, ALongerStartIsShownWholeAndRefusedOnApplying)
+{
+    writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=1234567890\r\n"));
+    open(QStringLiteral("AllegatoII"), [this](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        EXPECT_EQ(box->text(), QStringLiteral("1234567890"));
+        svc.expectWarning(kInizioTroppoLungo);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), QStringLiteral("1234567890"));
+        // Cut down to eight digits by the user, it is stored.
+        box->setCursorPosition(10);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    IniFile ini(folder.file("Orvantis.ini"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati II"), QStringLiteral("Inizio")),
+              QStringLiteral("12345678"));
+}
+
+TEST_F(NumberingDialog, AStartOfEightDigitsIsStoredAndTypingStopsThere)
+{
+    open(QStringLiteral("AllegatoV"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("123456789"));
+        EXPECT_EQ(box->text(), QStringLiteral("12345678"));
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    IniFile ini(folder.file("Orvantis.ini"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati V"), QStringLiteral("Inizio")), QStringLiteral("12345678"));
+}
