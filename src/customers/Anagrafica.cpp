@@ -153,11 +153,8 @@ bool TfrmAnagrafica::eventFilter(QObject *watched, QEvent *event)
             const QString shown = edit->text();
             const QString after =
                 event->type() == QEvent::KeyRelease ? afterKeyRelease(*rule, shown) : afterLeave(*rule, shown);
-            if (after != shown) {
-                const int cursor = edit->cursorPosition();
-                edit->setText(after);
-                edit->setCursorPosition(std::min(cursor, int(after.size())));
-            }
+            if (after != shown)
+                formhelpers::rewriteText(edit, after);
         }
     }
     return QWidget::eventFilter(watched, event);

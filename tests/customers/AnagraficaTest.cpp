@@ -261,6 +261,21 @@ TEST_F(CustomersEditor, TypingRules)
     EXPECT_EQ(text("txtComune"), "Roma "); // no rule on the town
 }
 
+TEST_F(CustomersEditor, TypingInTheMiddleOfACodeGoesOnInTheMiddle)
+{
+    for (const char *box : {"txtCodFisc", "txtIban"}) {
+        type(box, "abcdef");
+        auto *edit = qobject_cast<QLineEdit *>(w(box));
+        if (!edit)
+            edit = w<QComboBox>(box)->lineEdit();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(edit, Qt::Key_Left);
+        type(box, "xy");
+        EXPECT_EQ(text(box), "ABCXYDEF") << box;
+        EXPECT_EQ(edit->cursorPosition(), 5) << box;
+    }
+}
+
 TEST_F(CustomersEditor, APastedProvinceIsCutOnTheKeyRelease)
 {
     QApplication::clipboard()->setText("Roma");
