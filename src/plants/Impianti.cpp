@@ -63,8 +63,9 @@ void addField(Transfers &out, const QString &form, const QString &control, const
 
 BrowseResult browse(const QString &folder, const PlantKind &kind, Move move, const QString &position)
 {
+    // The first and last card do not depend on the card shown; the neighbours need a number.
     const auto n = positionNumber(position);
-    if (!n)
+    if (!n && (move == Move::Next || move == Move::Previous))
         return failed();
     Archive archive(archivePath(folder, kind), *kind.record);
     if (!archive.ok())
