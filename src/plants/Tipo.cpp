@@ -247,9 +247,19 @@ void addRow(QVBoxLayout *rows, const QStringList &names, QWidget *parent,
             if (!text.isEmpty()) {
                 auto *label = new QLabel(text, parent);
                 label->setBuddy(w);
+                // The unit's caption stands out, as on the paper card.
+                if (text.size() > 3 && text == text::asciiUpper(text)) {
+                    QFont bold = label->font();
+                    bold.setBold(true);
+                    label->setFont(bold);
+                }
                 line->addWidget(label);
             }
-            line->addWidget(w, qobject_cast<QComboBox *>(w) ? 0 : 1);
+            // Short codes stay short.
+            auto *edit = qobject_cast<QLineEdit *>(w);
+            if (edit && edit->maxLength() <= 12)
+                edit->setMaximumWidth(110);
+            line->addWidget(w, qobject_cast<QComboBox *>(w) ? 0 : (edit && edit->maxLength() <= 12 ? 1 : 4));
         } else {
             line->addWidget(w);
         }
