@@ -1,11 +1,11 @@
 // The plant finders driven like a user: criteria, the list, and the pick into the plant editor or, through
 // the plant transfer, into the control-report editor of the matching type.
+#include "plants/TrovaTipo.h"
 #include "PlantFixtures.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "plants/Impianti.h"
 #include "plants/Tipo.h"
-#include "plants/TrovaTipo.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportTypes.h"
 #include "support/FakeServices.h"
