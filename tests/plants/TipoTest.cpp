@@ -309,6 +309,19 @@ TEST_P(PlantEditorOne, TypingRules)
     EXPECT_FALSE(w("effModello")->isVisible());
 }
 
+TEST_P(PlantEditorOne, TabVisitsTheHeadTheKindsControlsThenThePerson)
+{
+    const QStringList order = plants::tabOrder(kind());
+    EXPECT_EQ(order.mid(0, 4), QStringList({"txtCatasto", "txtPotenzaMax", "txtGruppo", "txtComuneImp"}));
+    EXPECT_EQ(order.mid(13, 3), QStringList({"txtDataInst", "chkSingolo", "chkModulare"}));
+    EXPECT_EQ(order.last(), "chkTerzo");
+    w("txtCatasto")->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), order[i]);
+    }
+}
+
 TEST_P(PlantEditorOne, HintsInTheStatusLine)
 {
     QTest::mouseMove(w("cmdSalva"));
