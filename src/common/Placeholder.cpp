@@ -68,28 +68,6 @@ QList<Field> documentCustomerBlock()
     return fields;
 }
 
-QList<Field> plantResponsibleControls()
-{
-    return {
-        {QStringLiteral("txtFabbricante"), QStringLiteral("Fabbricante:")},
-        {QStringLiteral("txtModello"), QStringLiteral("Modello:")},
-        {QStringLiteral("txtMatricola"), QStringLiteral("Matricola:")},
-        {QStringLiteral("txtCognomeResp"), QStringLiteral("Cognome:")},
-        {QStringLiteral("txtNomeResp"), QStringLiteral("Nome:")},
-        {QStringLiteral("txtCodFiscResp"), QStringLiteral("Codice fiscale:")},
-        {QStringLiteral("txtRagioneResp"), QStringLiteral("Ragione Sociale:")},
-        {QStringLiteral("txtIvaResp"), QStringLiteral("Partita IVA:")},
-        {QStringLiteral("txtIndirizzoResp"), QStringLiteral("Indirizzo:")},
-        {QStringLiteral("txtNumResp"), QStringLiteral("N.")},
-        {QStringLiteral("txtComuneResp"), QStringLiteral("Comune:")},
-        {QStringLiteral("txtProvResp"), QStringLiteral("Prov."), Field::Combo},
-        {QStringLiteral("chkProprietario"), QStringLiteral("Proprietario"), Field::Check},
-        {QStringLiteral("chkOccupante"), QStringLiteral("Occupante"), Field::Check},
-        {QStringLiteral("chkAmministratore"), QStringLiteral("Amministratore Condominio"), Field::Check},
-        {QStringLiteral("chkTerzo"), QStringLiteral("Terzo Responsabile"), Field::Check},
-    };
-}
-
 namespace {
 
 const QString headingStyle = QStringLiteral("color: #1f4e79;");

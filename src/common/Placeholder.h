@@ -60,9 +60,8 @@ Spec moduleSpec(const QString &className, const QString &caption, const QString 
 QString notAvailableText();
 
 // Shared control sets.
-QList<Field> attachmentLabels();         // lblFile01..03, lblDesc01..03, hidden
-QList<Field> documentCustomerBlock();    // the customer block and hidden plant data of a document editor
-QList<Field> plantResponsibleControls(); // what the customer finder writes into a plant editor
+QList<Field> attachmentLabels();      // lblFile01..03, lblDesc01..03, hidden
+QList<Field> documentCustomerBlock(); // the customer block and hidden plant data of a document editor
 
 class ModuleForm : public QWidget
 {

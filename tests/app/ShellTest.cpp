@@ -411,8 +411,6 @@ const Placeholder placeholderModules[] = {
     {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmFatture", "cmdEsci"},
     {"frmRicevute", "cmdEsci"},       {"frmPreventivi", "cmdEsci"},    {"frmStatistiche", "btnEsci"},
     {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},     {"frmScadenzario", "cmdEsci"},
-    {"frmTipo1", "cmdEsci"},          {"frmTipo2", "cmdEsci"},         {"frmTipo3", "cmdEsci"},
-    {"frmTipo4", "cmdEsci"},
 };
 
 TEST_F(Shell, PlaceholderFormsSayTheyAreNotAvailableAndReturnToTheStartMenu)

@@ -1,0 +1,54 @@
+#include "plants/ExpTipo.h"
+#include "common/ProgramFolder.h"
+#include "plants/Impianti.h"
+
+TfrmExpTipo1 *frmExpTipo1 = nullptr;
+TfrmExpTipo2 *frmExpTipo2 = nullptr;
+TfrmExpTipo3 *frmExpTipo3 = nullptr;
+TfrmExpTipo4 *frmExpTipo4 = nullptr;
+
+namespace {
+
+ExportDescription description(int number)
+{
+    const plants::PlantKind &kind = plants::plantKind(number);
+    ExportDescription d;
+    d.objectName = kind.exportClass.mid(1);
+    d.caption = kind.exportCaption;
+    d.size = QSize(1100, 650);
+    for (const plants::ExportColumn &c : kind.exportColumns)
+        d.columns.push_back(c.column);
+    d.fileName = kind.exportFile;
+    d.sheetName = kind.exportSheet;
+    d.readRows = [&kind] { return plants::exportRows(programFolder(), kind); };
+    d.helpTitle = QStringLiteral("Esportazione archivio impianti termici in Microsoft Excel.");
+    d.helpText =
+        QStringLiteral(
+            "La tabella mostra tutte le schede dell'archivio, una per riga, nell'ordine in cui sono registrate.\r\n\r\n"
+            "Il pulsante Esporta scrive le schede nel file ") +
+        kind.exportFile +
+        QStringLiteral(
+            ", nella cartella di installazione del programma, in un formato che Microsoft Excel apre come un "
+            "normale foglio di lavoro. Un file esportato in precedenza viene sostituito: se il file \u00E8 "
+            "aperto in Excel occorre chiuderlo prima di esportare di nuovo.\r\n\r\n"
+            "Al termine dell'esportazione \u00E8 possibile aprire subito il file con Excel.");
+    return d;
+}
+
+} // namespace
+
+TfrmExpTipo1::TfrmExpTipo1(QWidget *owner) : ExportForm(description(1), owner)
+{
+}
+
+TfrmExpTipo2::TfrmExpTipo2(QWidget *owner) : ExportForm(description(2), owner)
+{
+}
+
+TfrmExpTipo3::TfrmExpTipo3(QWidget *owner) : ExportForm(description(3), owner)
+{
+}
+
+TfrmExpTipo4::TfrmExpTipo4(QWidget *owner) : ExportForm(description(4), owner)
+{
+}

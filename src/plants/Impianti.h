@@ -1,0 +1,55 @@
+#pragma once
+// Operations on the four plant archives: browsing, saving, the finders' search and pick, and the plant
+// transfer that writes a chosen card into its editor or into the report editor of the matching type.
+// Every call opens and closes the archive, which is created empty when missing.
+#include "common/Archive.h"
+#include "common/Finder.h"
+#include "common/Record.h"
+#include "common/Transfers.h"
+#include "plants/SchedaImpianto.h"
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace plants {
+
+// Browsing from the shown position (the text of lblPosizione; blank for a card not yet stored).
+enum class Move { First, Previous, Next, Last };
+struct BrowseResult {
+    enum class Outcome {
+        Show,    // record read at position
+        Nothing, // at an end: the card stays
+        Empty,   // "L'archivio non contiene nessuna scheda."
+        Failed   // the archive-access message
+    };
+    Outcome outcome = Outcome::Nothing;
+    std::optional<Record> record;
+    int position = 0;
+    bool clearPosition = false; // the arrow to the next card on an empty archive also empties the position
+};
+BrowseResult browse(const QString &folder, const PlantKind &kind, Move move, const QString &position);
+
+// The save: overwrite at the shown position or append (Archive's saveRecord).
+SaveResult save(const QString &folder, const PlantKind &kind, const Card &card, const QString &position);
+
+// The finders' ten criterion boxes, the same for every kind, in the order of the Return chain.
+const std::vector<finder::CriterionBox> &criterionBoxes();
+
+// RigaImpianto: person 30, tax code 16, maker and model 35, then the serial number.
+QString rigaImpianto(const Record &r);
+
+std::optional<QStringList> search(const QString &folder, const PlantKind &kind, const QStringList &typed);
+std::optional<std::vector<finder::Picked>> pick(const QString &folder, const PlantKind &kind, const QString &selected);
+
+// What a pick writes, by the finder's caller tag (trimmed, compared exactly): the kind's own tag fills its
+// editor with every field and the position; the kind's report tag fills the report editor with every
+// field but the attachments (TrasferimentoImpianto). Any other tag writes nothing.
+Transfers plantTransfer(const PlantKind &kind, const QString &tag, const Record &r, int position);
+Transfers editorTransfer(const PlantKind &kind, const Record &r, int position);
+Transfers reportTransfer(const PlantKind &kind, const Record &r);
+
+// The export grid's rows: every record in file order.
+exports::Rows exportRows(const QString &folder, const PlantKind &kind);
+
+} // namespace plants
