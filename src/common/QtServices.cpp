@@ -26,6 +26,10 @@ constexpr int kPrinterDpi = 1200;
 // sheet, banners) that the print dialog sets.
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+// Besides its caption, a title bar holds the window's icon and its buttons; a dialog has its margins.
+constexpr int kTitleBarRoom = 160;
+constexpr int kDialogMargins = 40;
+
 // Dialogs are centred on the window the user is working in.
 QWidget *dialogParent()
 {
@@ -41,6 +45,16 @@ void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &
     if (withCancel)
         box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
     box.exec();
+}
+
+// Wide enough that the window manager shows the caption whole beside its buttons, and the prompt too.
+int inputBoxWidth(const QWidget &dialog, const QString &caption, const QString &prompt)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarRoom;
+    const int label = QFontMetrics(dialog.font()).horizontalAdvance(prompt) + kDialogMargins;
+    return std::max({dialog.minimumSizeHint().width(), title, label});
 }
 
 bool isWebAddress(const QString &target)
@@ -60,6 +74,8 @@ bool isMailAddress(const QString &target)
 
 QtServices::QtServices() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    // Untitled windows and the desktop show the program's name, not the executable's.
+    QCoreApplication::setApplicationName(kProgramName);
     printer_->setResolution(kPrinterDpi);
     printer_->setPageSize(QPageSize(QPageSize::A4));
     // The print and file dialogs speak Italian where the system ships Qt's Italian translation.
@@ -106,7 +122,7 @@ bool QtServices::question(const QString &text)
 
 void QtServices::message(const QString &text)
 {
-    showMessage(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, false);
+    showMessage(QMessageBox::NoIcon, kProgramName, text, false);
 }
 
 std::optional<QString> QtServices::inputBox(const QString &caption, const QString &prompt, const QString &defaultValue)
@@ -118,6 +134,7 @@ std::optional<QString> QtServices::inputBox(const QString &caption, const QStrin
     dialog.setTextValue(defaultValue);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    dialog.setMinimumWidth(inputBoxWidth(dialog, caption, prompt));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -162,13 +179,18 @@ std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
     const QVariant options = printer_->printEngine()->property(kCupsOptions);
     if (options.isValid())
         job->printEngine()->setProperty(kCupsOptions, options);
-    job->setDocName(QGuiApplication::applicationDisplayName());
+    job->setDocName(kProgramName);
     // Landscape printouts turn the page; the others keep what the print dialog chose.
     if (landscape)
         job->setPageOrientation(QPageLayout::Landscape);
     job->setResolution(kPrinterDpi);
     job->setCopyCount(1);
     return job;
+}
+
+bool QtServices::printsToFile()
+{
+    return printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
 }
 
 QString QtServices::openFileName(const QString &title, const QString &filter)

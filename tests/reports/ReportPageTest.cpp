@@ -223,14 +223,153 @@ TEST(ReportsPageAllegatoII, PersonalNotesAndReportNumberAreNeverPrinted)
     }
 }
 
-TEST(ReportsPageAllegatoII, LongValueStaysOnOneLine)
+// Every character of the texts, blanks aside, in the order drawn.
+QString inkOf(const test::Recording &r)
+{
+    QString ink;
+    for (const test::DrawnText &t : r.texts)
+        ink += t.text;
+    return ink.remove(QLatin1Char(' '));
+}
+
+QString noBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
+// Every text field of type 1 at its capacity: words of capital letters, or the widest letter alone.
+CardSnapshot cardAtCapacity(bool widest)
 {
     CardSnapshot card;
-    card.texts.insert(QStringLiteral("Osservazioni"), QString(250, QLatin1Char('W')));
+    const QString words = QStringLiteral("IMPIANTO TERMICO CENTRALIZZATO DEL CONDOMINIO ");
+    for (const FieldInfo &field : reportType(1).record->fields()) {
+        if (field.def.flag || field.def.name == QStringLiteral("Annotazioni") ||
+            field.def.name == QStringLiteral("NumRapporto"))
+            continue;
+        // The field's name first, so that each value can be told apart on paper.
+        QString value = field.def.name.left(field.def.capacity);
+        while (value.size() < field.def.capacity)
+            value += widest ? QStringLiteral("W") : words.at(value.size() % words.size());
+        card.texts.insert(field.def.name, value.trimmed());
+    }
+    return card;
+}
+
+bool crosses(const QRectF &text, double x)
+{
+    return text.left() < x - 1 && text.right() > x + 1;
+}
+
+// The note boxes of section F: (12, 191), (12, 200), (12, 209) to x 187, each 9 units high.
+struct NoteBox {
+    QString field;
+    double top;
+};
+const NoteBox kNotes[] = {{QStringLiteral("Osservazioni"), 191},
+                          {QStringLiteral("Raccomandazioni"), 200},
+                          {QStringLiteral("Prescrizioni"), 209}};
+
+TEST(ReportsPageAllegatoII, EveryFieldAtCapacityStaysInItsBoxAndWhole)
+{
+    for (bool widest : {false, true}) {
+        const CardSnapshot card = cardAtCapacity(widest);
+        const auto r = draw(card);
+        const char *filling = widest ? "W" : "words";
+        const QString ink = inkOf(*r);
+        for (auto it = card.texts.begin(); it != card.texts.end(); ++it)
+            EXPECT_TRUE(ink.contains(noBlanks(it.value()))) << filling << ": " << it.key().toStdString();
+
+        for (const test::DrawnText &t : r->texts) {
+            const std::string name = std::string(filling) + ": " + t.text.left(30).toStdString();
+            // Within the frame.
+            EXPECT_GE(t.rect.left(), 10 * u) << name;
+            EXPECT_LE(t.rect.right(), 189 * u) << name;
+            EXPECT_GE(t.rect.top(), 10 * u) << name;
+            EXPECT_LE(t.rect.bottom(), 274 * u) << name;
+            // Over no other text.
+            for (const test::DrawnText &o : r->texts) {
+                if (&o != &t)
+                    EXPECT_FALSE(t.rect.adjusted(1, 1, -1, -1).intersects(o.rect))
+                        << name << " / " << o.text.toStdString();
+            }
+            // Across no box edge, over no square but its own mark's.
+            for (const test::DrawnShape &s : r->rects) {
+                if (!(t.rect.top() < s.rect.bottom() - 1 && s.rect.top() < t.rect.bottom() - 1))
+                    continue;
+                if (isSquare(s.rect)) {
+                    if (t.text != QStringLiteral("X"))
+                        EXPECT_FALSE(t.rect.intersects(s.rect)) << name;
+                    continue;
+                }
+                EXPECT_FALSE(crosses(t.rect, s.rect.left()) || crosses(t.rect, s.rect.right())) << name;
+            }
+        }
+        // A note lies wholly inside its box, below its caption.
+        for (const NoteBox &box : kNotes) {
+            int lines = 0;
+            for (const test::DrawnText &t : r->texts) {
+                if (!t.text.startsWith(box.field) &&
+                    !(lines > 0 && t.top() > box.top * u && t.top() < (box.top + 9) * u))
+                    continue;
+                if (t.text.endsWith(QLatin1Char(':')))
+                    continue;
+                ++lines;
+                EXPECT_GE(t.rect.left(), 12 * u) << filling << ' ' << box.field.toStdString();
+                EXPECT_LE(t.rect.right(), 187 * u) << filling << ' ' << box.field.toStdString();
+                EXPECT_GE(t.rect.top(), (box.top + 4) * u) << filling << ' ' << box.field.toStdString();
+                EXPECT_LE(t.rect.bottom(), (box.top + 9) * u) << filling << ' ' << box.field.toStdString();
+            }
+            EXPECT_GE(lines, 2) << filling << ' ' << box.field.toStdString(); // 250 characters wrap
+        }
+    }
+}
+
+// A long company name no longer runs into "P.IVA:": it is drawn smaller, still one line.
+TEST(ReportsPageAllegatoII, ALongValueIsDrawnSmallerBeforeTheNextCaption)
+{
+    CardSnapshot card;
+    const QString name = QStringLiteral("IMPIANTI TERMOIDRAULICI E CONDIZIONAMENTO ROSSI MARIO & FIGLI S.N.C. DI ROSSI "
+                                        "GIUSEPPE, ANTONIO E LUIGI");
+    card.texts.insert(QStringLiteral("RagioneResp"), name);
+    card.texts.insert(QStringLiteral("IvaResp"), QStringLiteral("01234567890"));
     const auto r = draw(card);
-    const test::DrawnText *t = r->exact(QString(250, QLatin1Char('W')));
-    ASSERT_NE(t, nullptr);
-    EXPECT_GT(t->rect.right(), kDots); // runs past the paper's edge, which cuts it
+    const test::DrawnText *company = r->exact(QStringLiteral("Ragione Sociale:  ") + name);
+    const test::DrawnText *vat = r->exact(QStringLiteral("P.IVA:  01234567890"));
+    ASSERT_NE(company, nullptr);
+    ASSERT_NE(vat, nullptr);
+    EXPECT_LT(company->rect.right(), vat->rect.left());
+    EXPECT_LT(company->pixelSize(), 113);
+    EXPECT_GE(company->pixelSize(), 80); // 70 % of 113
+    EXPECT_NEAR(company->top(), 38 * u, 1.5);
+    EXPECT_EQ(vat->pixelSize(), 113);
+}
+
+// What fits is drawn exactly as before: every text of the table at its own size and place.
+TEST(ReportsPageAllegatoII, WhatFitsKeepsItsSizeAndPlace)
+{
+    CardSnapshot filled = filledCard();
+    for (const char *cell :
+         {"Fumi", "Comburente", "O2", "CO2", "Bacharach", "Corretto", "RendComb", "RendMin", "Modulo"})
+        filled.texts[QString::fromLatin1(cell)] = QStringLiteral("120,5"); // the measurement cells are narrow
+    for (const CardSnapshot &card : {CardSnapshot{}, filled}) {
+        const auto r = draw(card);
+        for (const PageSection &section : pageAllegatoII().sections) {
+            for (const PageText &item : section.texts) {
+                const QString text = fillText(item.text, card);
+                int seen = 0;
+                for (const test::DrawnText &t : r->texts) {
+                    if (t.text != text)
+                        continue;
+                    if ((!item.centred() && std::abs(t.x() - item.x * u) > 1.5) || std::abs(t.top() - item.y * u) > 1.5)
+                        continue; // the same words elsewhere on the page
+                    ++seen;
+                    EXPECT_EQ(t.pixelSize(), qRound(item.font.size * 12.5)) << text.toStdString();
+                }
+                if (!text.isEmpty())
+                    EXPECT_GE(seen, 1) << text.toStdString();
+            }
+        }
+    }
 }
 
 // Each caption (the page with an empty card) ends before whatever stands to its right on its row:
