@@ -108,7 +108,17 @@ FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device,
     }
     if (wraps)
         return make(full, wrapped(text, font, device, width));
-    // Nothing typed is lost: a text with nowhere else to go becomes smaller still.
+    // Nothing typed is lost: a text too long for one line at the smallest share takes the room below
+    // it, if it has any, on lines as large as fit; otherwise it becomes smaller still.
+    if (height < kNoBottom) {
+        for (int pixels = smallest - 1; pixels > 1; --pixels) {
+            if (oneLine(pixels))
+                return make(pixels, {text});
+            QStringList lines = wrapped(text, sized(font, pixels), device, width);
+            if (lines.size() * QFontMetricsF(sized(font, pixels), &device).height() <= height)
+                return make(pixels, lines);
+        }
+    }
     for (int pixels = smallest - 1; pixels > 1; --pixels) {
         if (oneLine(pixels))
             return make(pixels, {text});

@@ -40,7 +40,8 @@ int copiesFromText(const QString &typed);
 // would run past its room is drawn in a smaller size of the same font, down to kSmallestShare of it;
 // a text that may wrap goes on further lines within its room, at the largest size whose lines fit the
 // room's height (at its own size when the room has no bottom). Only when none of these fits is the
-// size taken below kSmallestShare: what the user typed is never cut off on paper.
+// size taken below kSmallestShare, on the lines that fit the room's height (one line in a room without
+// a bottom): what the user typed is never cut off on paper.
 inline constexpr double kSmallestShare = 0.7;
 inline constexpr double kNoBottom = std::numeric_limits<double>::infinity();
 

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMediaPlayer>
@@ -26,9 +28,8 @@ constexpr int kPrinterDpi = 1200;
 // sheet, banners) that the print dialog sets.
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// Besides its caption, a title bar holds the window's icon and its buttons; a dialog has its margins.
+// Besides its caption, a title bar holds the window's icon and its buttons.
 constexpr int kTitleBarRoom = 160;
-constexpr int kDialogMargins = 40;
 
 // Dialogs are centred on the window the user is working in.
 QWidget *dialogParent()
@@ -47,14 +48,18 @@ void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &
     box.exec();
 }
 
-// Wide enough that the window manager shows the caption whole beside its buttons, and the prompt too.
-int inputBoxWidth(const QWidget &dialog, const QString &caption, const QString &prompt)
+// Wide enough that the window manager shows the caption whole beside its icon and buttons. The prompt's
+// label spans the dialog, so its minimum width widens the dialog; it keeps its prompt on one line.
+void widenInputBox(QInputDialog &dialog, const QString &caption)
 {
+    auto *label = dialog.findChild<QLabel *>();
+    if (!label)
+        return;
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
     const int title = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarRoom;
-    const int label = QFontMetrics(dialog.font()).horizontalAdvance(prompt) + kDialogMargins;
-    return std::max({dialog.minimumSizeHint().width(), title, label});
+    label->setMinimumWidth(std::max(label->sizeHint().width(), title - margins.left() - margins.right()));
 }
 
 bool isWebAddress(const QString &target)
@@ -134,7 +139,7 @@ std::optional<QString> QtServices::inputBox(const QString &caption, const QStrin
     dialog.setTextValue(defaultValue);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annulla"));
-    dialog.setMinimumWidth(inputBoxWidth(dialog, caption, prompt));
+    widenInputBox(dialog, caption);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -86,13 +86,48 @@ double boxBottom(const PageTable &page, double x, double y)
     return bottom;
 }
 
-TextRoom roomOf(const PageTable &page, const PageText &t, double limit)
+TextRoom roomAcross(const PageTable &page, const PageText &t, double limit)
 {
     TextRoom room = t.centred() ? centredRoom(page, t, limit) : TextRoom{t.x, rightOfRow(page, t, limit), 0};
     if (t.right > 0 && !t.centred())
         room.right = std::min(t.right, limit);
-    room.bottom = t.wraps ? (t.bottom > 0 ? t.bottom : boxBottom(page, t.x, t.y) - kFloorGap) : rowBottom(t);
     return room;
+}
+
+bool across(double left1, double right1, double left2, double right2)
+{
+    return left1 < right2 && left2 < right1;
+}
+
+// The free space below a text, across its room: down to the next text, square, box edge or rule there.
+double freeBelow(const PageTable &page, const std::vector<const PageText *> &texts, const std::vector<TextRoom> &rooms,
+                 size_t i)
+{
+    const PageText &t = *texts[i];
+    const TextRoom &room = rooms[i];
+    double below = kFrame.bottom;
+    for (size_t j = 0; j < texts.size(); ++j) {
+        if (j != i && texts[j]->y > t.y && across(room.left, room.right, rooms[j].left, rooms[j].right))
+            below = std::min(below, texts[j]->y);
+    }
+    for (const PageSection &section : page.sections) {
+        for (const PageSquare &sq : section.squares) {
+            if (sq.y > t.y && across(room.left, room.right, sq.x, sq.x + kSquareSize))
+                below = std::min(below, sq.y);
+        }
+    }
+    for (const PageBox &b : page.boxes) {
+        if (!across(room.left, room.right, b.left, b.right))
+            continue;
+        for (double edge : {b.top, b.bottom})
+            if (edge > t.y)
+                below = std::min(below, edge);
+    }
+    for (const PageRule &r : page.rules) {
+        if (r.y > t.y && across(room.left, room.right, r.left, r.right))
+            below = std::min(below, r.y);
+    }
+    return std::max(rowBottom(t), below - kFloorGap);
 }
 
 class PagePainter
@@ -125,7 +160,7 @@ public:
             return;
         p_.setPen(QPen(Qt::black));
         p_.setBrush(Qt::NoBrush);
-        const double height = t.wraps ? (room.bottom - t.y) * u_ : kNoBottom;
+        const double height = (room.bottom - t.y) * u_;
         const FittedText fitted =
             fitText(value, pageFont(t.font, dpi_), *p_.device(), (room.right - room.left) * u_, height, t.wraps);
         drawFitted(p_, fitted, room.left * u_, room.right * u_, t.y * u_, fitted.lineHeight, t.centred());
@@ -180,10 +215,23 @@ QString captionOf(const QString &pattern)
 
 std::vector<TextRoom> textRooms(const PageTable &page, double limit)
 {
+    std::vector<const PageText *> texts;
     std::vector<TextRoom> rooms;
-    for (const PageSection &section : page.sections)
-        for (const PageText &t : section.texts)
-            rooms.push_back(roomOf(page, t, limit));
+    for (const PageSection &section : page.sections) {
+        for (const PageText &t : section.texts) {
+            texts.push_back(&t);
+            rooms.push_back(roomAcross(page, t, limit));
+        }
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const PageText &t = *texts[i];
+        if (t.bottom > 0)
+            rooms[i].bottom = t.bottom;
+        else if (t.wraps)
+            rooms[i].bottom = boxBottom(page, t.x, t.y) - kFloorGap;
+        else
+            rooms[i].bottom = t.centred() ? rowBottom(t) : freeBelow(page, texts, rooms, i);
+    }
     return rooms;
 }
 

@@ -35,7 +35,7 @@ struct PageText {
     double centreTo = 0;
     bool wraps = false; // a note box: a long value wraps onto further lines within its box
     double right = 0;   // where its room ends on the right; 0: worked out from the page (textRooms)
-    double bottom = 0;  // where a wrapping text's room ends below; 0: the bottom of the box it lies in
+    double bottom = 0;  // where its room ends below; 0: a wrapping text's box bottom, or what stands below
     bool centred() const { return centreTo > 0; }
 };
 
@@ -111,7 +111,9 @@ struct TextRoom {
 // a left-aligned text's room ends just before whatever stands next to it on its row (the next text, a
 // square, the edge of a box) or at the frame; a centred text's room is centred on its centre, within
 // the box edges on either side. A wrapping text's room reaches down to the bottom of the box it lies in
-// (unless the table sets bottom); any other text has one line. limit: the printable page's right edge.
+// (unless the table sets bottom); any other left-aligned text's room reaches down to whatever stands
+// below it, which only a text too long for one line at the smallest share uses. limit: the printable
+// page's right edge.
 std::vector<TextRoom> textRooms(const PageTable &page, double limit = kFrame.right);
 
 // Tahoma at size (1/96 inch) scaled to dpi; where Tahoma is missing, Liberation Sans, whose widths are

@@ -3,6 +3,9 @@
 #include "reports/ReportPage.h"
 #include "reports/ReportTypes.h"
 #include "support/RecordingDevice.h"
+#include <QDir>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -269,10 +272,23 @@ const NoteBox kNotes[] = {{QStringLiteral("Osservazioni"), 191},
                           {QStringLiteral("Raccomandazioni"), 200},
                           {QStringLiteral("Prescrizioni"), 209}};
 
+// For a look at the page: ORVANTIS_PRINT_OUT=<folder> keeps it as a PDF.
+void keepPdf(const QString &name, const CardSnapshot &card)
+{
+    const QString folder = qEnvironmentVariable("ORVANTIS_PRINT_OUT");
+    if (folder.isEmpty())
+        return;
+    QPdfWriter pdf(QDir(folder).filePath(name));
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printReportPage(pdf, pageAllegatoII(), card);
+}
+
 TEST(ReportsPageAllegatoII, EveryFieldAtCapacityStaysInItsBoxAndWhole)
 {
     for (bool widest : {false, true}) {
         const CardSnapshot card = cardAtCapacity(widest);
+        keepPdf(widest ? QStringLiteral("AllegatoII-W.pdf") : QStringLiteral("AllegatoII-capacity.pdf"), card);
         const auto r = draw(card);
         const char *filling = widest ? "W" : "words";
         const QString ink = inkOf(*r);
@@ -431,4 +447,41 @@ TEST(ReportsPageMachinery, EveryFieldAPageNamesIsATextFieldOfItsRecord)
             }
         }
     }
+}
+
+// A small page shows where each text's room ends, as every report type's table gets it.
+TEST(ReportsPageMachinery, TheRoomOfATextEndsBeforeTheNextThingOnItsRow)
+{
+    PageTable page;
+    page.boxes.push_back({12, 40, 60, 52});  // a measurement cell
+    page.boxes.push_back({12, 60, 187, 70}); // a note box
+    page.sections.push_back({QStringLiteral("A"),
+                             {
+                                 {12, 20, kFont9, QStringLiteral("Ragione Sociale: {RagioneResp}")}, // next text
+                                 {100, 20.2, kFont9b, QStringLiteral("P.IVA: {IvaResp}")},           // the frame
+                                 {12, 30, kFont9, QStringLiteral("Conforme:")},                      // a square
+                                 {14, 45, kFont9, QStringLiteral("{Fumi}"), 40},              // centred in its cell
+                                 {13, 65, kFont9, QStringLiteral("{Osservazioni}"), 0, true}, // wraps in its box
+                                 {12, 80, kFont9, QStringLiteral("{Tecnico}"), 0, false, 90}, // set by the table
+                                 {12, 90, kFont9, QStringLiteral("{Data}"), 0, true, 0, 95},
+                             },
+                             {{50, 30, QStringLiteral("ConformeSi")}}});
+    const std::vector<TextRoom> rooms = textRooms(page);
+    struct Expect {
+        double left;
+        double right;
+        double bottom; // wrapping texts only
+    };
+    const Expect expected[] = {
+        {12, 99, 0}, {100, 188.5, 0}, {12, 49.5, 0}, {12.5, 41.5, 0}, {13, 186.5, 69.8}, {12, 90, 0}, {12, 188.5, 95},
+    };
+    ASSERT_EQ(rooms.size(), std::size(expected));
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rooms[i].left, expected[i].left) << i;
+        EXPECT_DOUBLE_EQ(rooms[i].right, expected[i].right) << i;
+        if (expected[i].bottom > 0)
+            EXPECT_DOUBLE_EQ(rooms[i].bottom, expected[i].bottom) << i;
+    }
+    // The printable page ends a room before the frame does.
+    EXPECT_DOUBLE_EQ(textRooms(page, 150)[1].right, 149.5);
 }
