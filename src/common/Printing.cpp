@@ -63,6 +63,18 @@ QStringList wrapped(const QString &text, const QFont &font, QPaintDevice &device
     return lines;
 }
 
+// The copies typed in the input box, confirmed in the print dialog (Cancel in either prints nothing).
+void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+{
+    const auto copies = askCopies();
+    if (!copies)
+        return;
+    const auto confirmed = services().printDialog(*copies);
+    if (!confirmed)
+        return;
+    printCopies(*confirmed, turn, drawCopy);
+}
+
 // Between pages the windows are repainted; input waits, so no button can start a second printout meanwhile.
 void keepWindowsPainted()
 {
@@ -90,16 +102,22 @@ FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device,
     const int smallest = std::max(1, int(std::ceil(full * kSmallestShare)));
     const auto oneLine = [&](int pixels) { return advance(text, sized(font, pixels), device) <= width; };
 
+    // At a size, the text on one line, or on the lines that fit the room's height.
+    const auto inRoom = [&](int pixels) -> std::optional<FittedText> {
+        if (oneLine(pixels))
+            return make(pixels, {text});
+        QStringList lines = wrapped(text, sized(font, pixels), device, width);
+        if (lines.size() * QFontMetricsF(sized(font, pixels), &device).height() <= height)
+            return make(pixels, lines);
+        return std::nullopt;
+    };
+
     if (oneLine(full))
         return make(full, {text});
     if (wraps && height < kNoBottom) {
-        // A room with a bottom: the largest size at which the text fits it, on one line or on several.
         for (int pixels = full - 1; pixels >= 1; --pixels) {
-            if (oneLine(pixels))
-                return make(pixels, {text});
-            QStringList lines = wrapped(text, sized(font, pixels), device, width);
-            if (lines.size() * QFontMetricsF(sized(font, pixels), &device).height() <= height)
-                return make(pixels, lines);
+            if (auto fitted = inRoom(pixels))
+                return *fitted;
         }
     }
     for (int pixels = full - 1; pixels >= smallest; --pixels) {
@@ -110,16 +128,9 @@ FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device,
         return make(full, wrapped(text, font, device, width));
     // Nothing typed is lost: a text too long for one line at the smallest share takes the room below
     // it, if it has any, on lines as large as fit; otherwise it becomes smaller still.
-    if (height < kNoBottom) {
-        for (int pixels = smallest - 1; pixels > 1; --pixels) {
-            if (oneLine(pixels))
-                return make(pixels, {text});
-            QStringList lines = wrapped(text, sized(font, pixels), device, width);
-            if (lines.size() * QFontMetricsF(sized(font, pixels), &device).height() <= height)
-                return make(pixels, lines);
-        }
-    }
     for (int pixels = smallest - 1; pixels > 1; --pixels) {
+        if (auto fitted = height < kNoBottom ? inRoom(pixels) : std::nullopt)
+            return *fitted;
         if (oneLine(pixels))
             return make(pixels, {text});
     }
@@ -257,15 +268,9 @@ void StampaElenco(const QString &title, const QStringList &entries, bool landsca
     }
     if (!services().question(question))
         return;
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
-    printCopies(
-        *confirmed, landscape ? PageTurn::Landscape : PageTurn::AsChosen,
-        [&](QPainter &p, QPagedPaintDevice &device) { drawElenco(p, device, title, entries, services().now()); });
+    askAndPrint(landscape ? PageTurn::Landscape : PageTurn::AsChosen, [&](QPainter &p, QPagedPaintDevice &device) {
+        drawElenco(p, device, title, entries, services().now());
+    });
 }
 
 void drawScheda(QPainter &p, QPagedPaintDevice &device, const QString &title, const std::vector<CardRow> &rows,
@@ -315,12 +320,6 @@ void StampaScheda(const QString &title, const std::vector<CardRow> &rows)
 {
     if (!services().question(kDomandaStampaScheda))
         return;
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
-    printCopies(*confirmed, PageTurn::AsChosen,
+    askAndPrint(PageTurn::AsChosen,
                 [&](QPainter &p, QPagedPaintDevice &device) { drawScheda(p, device, title, rows, services().now()); });
 }

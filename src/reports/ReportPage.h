@@ -84,7 +84,7 @@ inline constexpr double kMarkOffset = 0.5;
 inline const QString kMark = QStringLiteral("X");
 inline constexpr double kTextGap = 1;    // a text's room ends this far before the next text on its row
 inline constexpr double kEdgeGap = 0.5;  // ... and before a square, a box edge or the frame
-inline constexpr double kFloorGap = 0.2; // a wrapping text's last line ends this far above its box's bottom
+inline constexpr double kFloorGap = 0.2; // a text's last line ends this far above what stands below it
 
 // The card to print, as the editor shows it: trimmed box texts and ticked boxes, by field name.
 struct CardSnapshot {
