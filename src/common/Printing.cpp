@@ -1,8 +1,11 @@
 #include "common/Printing.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -11,8 +14,9 @@ const QString kCourier = QStringLiteral("Courier New");
 constexpr int kListLeft = 200; // list printouts start 200 dots from the left edge
 constexpr int kBottomMargin = 200;
 
-// Every text stays on one line and is clipped only by the page, never by its box.
+// Every text stays on one line; a fitted text never reaches past its box, so nothing needs clipping.
 constexpr int kLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+constexpr int kCentredFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 void solidBlack(QPainter &p)
 {
@@ -26,8 +30,41 @@ QRectF boxTo(double x, double y, double right, double bottom)
     return QRectF(QPointF(x, y), QPointF(right, bottom));
 }
 
-// One job per copy the print dialog confirmed; a count of 0 prints nothing.
-template <typename Draw> void printCopies(bool landscape, const Draw &draw)
+QFont sized(const QFont &font, int pixels)
+{
+    QFont f(font);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+double advance(const QString &text, const QFont &font, QPaintDevice &device)
+{
+    return QFontMetricsF(font, &device).horizontalAdvance(text);
+}
+
+// The lines of text within width: broken at blanks, or anywhere inside a word longer than a line.
+// The blanks where a line breaks are not drawn.
+QStringList wrapped(const QString &text, const QFont &font, QPaintDevice &device, double width)
+{
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (part.size() > 1 && part.back() == QLatin1Char(' '))
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The copies typed in the input box, confirmed in the print dialog (Cancel in either prints nothing).
+void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
 {
     const auto copies = askCopies();
     if (!copies)
@@ -35,15 +72,108 @@ template <typename Draw> void printCopies(bool landscape, const Draw &draw)
     const auto confirmed = services().printDialog(*copies);
     if (!confirmed)
         return;
-    for (int i = 0; i < *confirmed; ++i) {
-        std::unique_ptr<QPagedPaintDevice> device = services().startPrintJob(landscape);
-        if (!device)
-            return;
-        draw(*device, services().now());
-    }
+    printCopies(*confirmed, turn, drawCopy);
+}
+
+// Between pages the windows are repainted; input waits, so no button can start a second printout meanwhile.
+void keepWindowsPainted()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
+
+FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device, double width, double height,
+                   bool wraps)
+{
+    const auto make = [&](int pixels, QStringList lines) {
+        FittedText fitted;
+        fitted.font = sized(font, pixels);
+        const QFontMetricsF metrics(fitted.font, &device);
+        fitted.lineHeight = metrics.height();
+        for (const QString &line : lines)
+            fitted.width = std::max(fitted.width, metrics.horizontalAdvance(line));
+        fitted.lines = std::move(lines);
+        return fitted;
+    };
+    if (text.isEmpty())
+        return make(font.pixelSize(), {});
+    const int full = font.pixelSize();
+    const int smallest = std::max(1, int(std::ceil(full * kSmallestShare)));
+    const auto oneLine = [&](int pixels) { return advance(text, sized(font, pixels), device) <= width; };
+
+    // At a size, the text on one line, or on the lines that fit the room's height.
+    const auto inRoom = [&](int pixels) -> std::optional<FittedText> {
+        if (oneLine(pixels))
+            return make(pixels, {text});
+        QStringList lines = wrapped(text, sized(font, pixels), device, width);
+        if (lines.size() * QFontMetricsF(sized(font, pixels), &device).height() <= height)
+            return make(pixels, lines);
+        return std::nullopt;
+    };
+
+    if (oneLine(full))
+        return make(full, {text});
+    if (wraps && height < kNoBottom) {
+        for (int pixels = full - 1; pixels >= 1; --pixels) {
+            if (auto fitted = inRoom(pixels))
+                return *fitted;
+        }
+    }
+    for (int pixels = full - 1; pixels >= smallest; --pixels) {
+        if (oneLine(pixels))
+            return make(pixels, {text});
+    }
+    if (wraps)
+        return make(full, wrapped(text, font, device, width));
+    // Nothing typed is lost: a text too long for one line at the smallest share takes the room below
+    // it, if it has any, on lines as large as fit; otherwise it becomes smaller still.
+    for (int pixels = smallest - 1; pixels > 1; --pixels) {
+        if (auto fitted = height < kNoBottom ? inRoom(pixels) : std::nullopt)
+            return *fitted;
+        if (oneLine(pixels))
+            return make(pixels, {text});
+    }
+    return make(1, {text});
+}
+
+void drawFitted(QPainter &p, const FittedText &fitted, double left, double right, double top, double step, bool centred)
+{
+    p.setFont(fitted.font);
+    double y = top;
+    for (const QString &line : fitted.lines) {
+        p.drawText(QRectF(QPointF(left, y), QPointF(std::max(left, right), y + fitted.lineHeight)),
+                   centred ? kCentredFlags : kLineFlags, line);
+        y += step;
+    }
+}
+
+void printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+{
+    // A printer gets one job per copy; a file would be replaced by each job, so it gets them all.
+    const bool oneFile = services().printsToFile();
+    const int jobs = oneFile ? std::min(copies, 1) : copies;
+    const int copiesPerJob = oneFile ? copies : 1;
+    for (int job = 0; job < jobs; ++job) {
+        std::unique_ptr<QPagedPaintDevice> device = services().startPrintJob(turn == PageTurn::Landscape);
+        if (!device)
+            return;
+        if (turn == PageTurn::Portrait)
+            device->setPageOrientation(QPageLayout::Portrait);
+        QPainter painter(device.get());
+        if (!painter.isActive())
+            return;
+        for (int copy = 0; copy < copiesPerJob; ++copy) {
+            if (copy > 0) {
+                device->newPage();
+                keepWindowsPainted();
+            }
+            painter.save();
+            drawCopy(painter, *device);
+            painter.restore();
+        }
+    }
+}
 
 int printPixelSize(double size96, int dpi)
 {
@@ -88,34 +218,46 @@ std::optional<int> askCopies()
     return copiesFromText(*typed);
 }
 
-void drawElenco(QPagedPaintDevice &device, const QString &title, const QStringList &entries, const QDateTime &when)
+void drawElenco(QPainter &p, QPagedPaintDevice &device, const QString &title, const QStringList &entries,
+                const QDateTime &when)
 {
-    QPainter p(&device);
     solidBlack(p);
     const QFont titleFont = printFont(kCourier, 14, device, true, true);
     const QFont entryFont = printFont(kCourier, 10, device);
     const QFont footerFont = printFont(kCourier, 12, device, true, true);
     const int h = printLineHeight(titleFont, device);
     const int right = device.width() - kListLeft;
-    const int bottom = device.height() - kBottomMargin;
     const int pageBreak = device.height() - 3 * h;
 
-    p.setFont(titleFont);
-    p.drawText(boxTo(kListLeft, h, right, bottom), kLineFlags, title);
+    drawFitted(p, fitText(title, titleFont, device, right - kListLeft), kListLeft, right, h, h);
 
-    p.setFont(entryFont);
     int y = 3 * h;
     for (const QString &entry : entries) {
-        if (y >= pageBreak) {
-            device.newPage();
-            y = 2 * h;
+        const FittedText fitted = fitText(entry, entryFont, device, right - kListLeft, kNoBottom, true);
+        const int lines = std::max<int>(1, int(fitted.lines.size()));
+        for (int i = 0; i < lines; ++i) {
+            // The lines of one entry stay on one page, unless the entry is taller than a page.
+            const bool keepTogether = i == 0 && lines > 1 && y > 2 * h && y + (lines - 1) * h >= pageBreak;
+            if (y >= pageBreak || keepTogether) {
+                device.newPage();
+                keepWindowsPainted();
+                y = 2 * h;
+            }
+            if (i < fitted.lines.size()) {
+                p.setFont(fitted.font);
+                p.drawText(QRectF(QPointF(kListLeft, y), QPointF(right, y + h)), kLineFlags, fitted.lines[i]);
+            }
+            y += h;
         }
-        p.drawText(boxTo(kListLeft, y, right, bottom), kLineFlags, entry);
-        y += h;
     }
     // Two lines below the last entry, wherever that falls.
-    p.setFont(footerFont);
-    p.drawText(boxTo(kListLeft, y + h, right, bottom), kLineFlags, printFooter(when));
+    drawFitted(p, fitText(printFooter(when), footerFont, device, right - kListLeft), kListLeft, right, y + h, h);
+}
+
+void drawElenco(QPagedPaintDevice &device, const QString &title, const QStringList &entries, const QDateTime &when)
+{
+    QPainter p(&device);
+    drawElenco(p, device, title, entries, when);
 }
 
 void StampaElenco(const QString &title, const QStringList &entries, bool landscape, const QString &question)
@@ -126,13 +268,14 @@ void StampaElenco(const QString &title, const QStringList &entries, bool landsca
     }
     if (!services().question(question))
         return;
-    printCopies(landscape,
-                [&](QPagedPaintDevice &device, const QDateTime &when) { drawElenco(device, title, entries, when); });
+    askAndPrint(landscape ? PageTurn::Landscape : PageTurn::AsChosen, [&](QPainter &p, QPagedPaintDevice &device) {
+        drawElenco(p, device, title, entries, services().now());
+    });
 }
 
-void drawScheda(QPaintDevice &device, const QString &title, const std::vector<CardRow> &rows, const QDateTime &when)
+void drawScheda(QPainter &p, QPagedPaintDevice &device, const QString &title, const std::vector<CardRow> &rows,
+                const QDateTime &when)
 {
-    QPainter p(&device);
     solidBlack(p);
     const QFont titleFont = printFont(kCourier, 14, device, true, true);
     // The heights of "X" and "Y" are both the font's line height.
@@ -140,29 +283,43 @@ void drawScheda(QPaintDevice &device, const QString &title, const std::vector<Ca
     const int hY = hX;
     const int right = device.width() - hX;
     const int bottom = device.height() - kBottomMargin;
+    const int valueLeft = 15 * hX;
+    const int labelGap = hX / 4; // a label never touches its value
 
     p.setFont(titleFont);
     p.drawText(boxTo(hX, hY, right, bottom), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, title);
 
     const QFont labelFont = printFont(kCourier, 12, device);
     const QFont valueFont = printFont(kCourier, 12, device, true);
-    int k = 0;
+    int y = hY;
     for (const CardRow &row : rows) {
-        ++k;
-        const int y = (1 + 2 * k) * hY;
-        p.setFont(labelFont);
-        p.drawText(boxTo(hX, y, right, bottom), kLineFlags, row.label);
-        p.setFont(valueFont);
-        p.drawText(boxTo(15 * hX, y, right, bottom), kLineFlags, row.value);
+        y += 2 * hY;
+        const FittedText label = fitText(row.label, labelFont, device, valueLeft - labelGap - hX);
+        const FittedText value = fitText(row.value, valueFont, device, right - valueLeft, kNoBottom, true);
+        const int lines = std::max<int>(1, int(value.lines.size()));
+        if (y + lines * hY > bottom && y > 3 * hY) {
+            device.newPage();
+            y = 2 * hY;
+        }
+        drawFitted(p, label, hX, valueLeft - labelGap, y, hY);
+        drawFitted(p, value, valueLeft, right, y, hY);
+        y += (lines - 1) * hY;
     }
-    p.setFont(printFont(kCourier, 12, device, true, true));
-    p.drawText(boxTo(hX, (2 * k + 3) * hY, right, bottom), kLineFlags, printFooter(when));
+    const QFont footerFont = printFont(kCourier, 12, device, true, true);
+    drawFitted(p, fitText(printFooter(when), footerFont, device, right - hX), hX, right, y + 2 * hY, hY);
+}
+
+void drawScheda(QPagedPaintDevice &device, const QString &title, const std::vector<CardRow> &rows,
+                const QDateTime &when)
+{
+    QPainter p(&device);
+    drawScheda(p, device, title, rows, when);
 }
 
 void StampaScheda(const QString &title, const std::vector<CardRow> &rows)
 {
     if (!services().question(kDomandaStampaScheda))
         return;
-    printCopies(false,
-                [&](QPagedPaintDevice &device, const QDateTime &when) { drawScheda(device, title, rows, when); });
+    askAndPrint(PageTurn::AsChosen,
+                [&](QPainter &p, QPagedPaintDevice &device) { drawScheda(p, device, title, rows, services().now()); });
 }

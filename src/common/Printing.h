@@ -4,8 +4,12 @@
 #include <QDateTime>
 #include <QFont>
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,10 +36,41 @@ std::optional<int> askCopies();
 // The copies of the input box's answer: blank, not all digits (as typed) or too large counts as 1.
 int copiesFromText(const QString &typed);
 
+// How a printed text fits its room. A text is drawn on one line at its own size when it fits; one that
+// would run past its room is drawn in a smaller size of the same font, down to kSmallestShare of it;
+// a text that may wrap goes on further lines within its room, at the largest size whose lines fit the
+// room's height (at its own size when the room has no bottom). Only when none of these fits is the
+// size taken below kSmallestShare, on the lines that fit the room's height (one line in a room without
+// a bottom): what the user typed is never cut off on paper.
+inline constexpr double kSmallestShare = 0.7;
+inline constexpr double kNoBottom = std::numeric_limits<double>::infinity();
+
+struct FittedText {
+    QFont font;            // the size it is drawn in
+    QStringList lines;     // one line unless it wraps; none for an empty text
+    double lineHeight = 0; // the font's line height on the device, in dots
+    double width = 0;      // the widest line, in dots
+};
+// width and height: the room from the text's top-left corner, in the device's dots.
+FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device, double width,
+                   double height = kNoBottom, bool wraps = false);
+// Draws the lines from top, each step lower; within [left, right] left-aligned, or centred when asked.
+void drawFitted(QPainter &p, const FittedText &fitted, double left, double right, double top, double step,
+                bool centred = false);
+
+// The copies of one printout through the services' printer: each copy is its own job with a copy
+// count of 1; when the print dialog chose a file, one job whose file holds the copies one after the
+// other. drawCopy draws one whole copy, starting on a fresh page. A count of 0 prints nothing.
+enum class PageTurn { AsChosen, Landscape, Portrait };
+void printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
+
 // The list printout. question: "Si vuole stampare il presente elenco?" or its riepilogo/inventario sister.
 void StampaElenco(const QString &title, const QStringList &entries, bool landscape = false,
                   const QString &question = kDomandaStampaElenco);
-// One job's drawing, apart so tests can draw on any device.
+// One copy's drawing, apart so tests can draw on any device. A long entry is drawn smaller, or on
+// further lines, within the page's box.
+void drawElenco(QPainter &p, QPagedPaintDevice &device, const QString &title, const QStringList &entries,
+                const QDateTime &when);
 void drawElenco(QPagedPaintDevice &device, const QString &title, const QStringList &entries, const QDateTime &when);
 
 struct CardRow {
@@ -43,4 +78,9 @@ struct CardRow {
     QString value;
 };
 void StampaScheda(const QString &title, const std::vector<CardRow> &rows);
-void drawScheda(QPaintDevice &device, const QString &title, const std::vector<CardRow> &rows, const QDateTime &when);
+// A long value is drawn smaller, or on further lines that push the next rows down; a card taller than
+// the page goes on to a new page.
+void drawScheda(QPainter &p, QPagedPaintDevice &device, const QString &title, const std::vector<CardRow> &rows,
+                const QDateTime &when);
+void drawScheda(QPagedPaintDevice &device, const QString &title, const std::vector<CardRow> &rows,
+                const QDateTime &when);

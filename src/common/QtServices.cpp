@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMediaPlayer>
@@ -26,6 +28,9 @@ constexpr int kPrinterDpi = 1200;
 // sheet, banners) that the print dialog sets.
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+// Besides its caption, a title bar holds the window's icon and its buttons.
+constexpr int kTitleBarRoom = 160;
+
 // Dialogs are centred on the window the user is working in.
 QWidget *dialogParent()
 {
@@ -41,6 +46,20 @@ void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &
     if (withCancel)
         box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
     box.exec();
+}
+
+// Wide enough that the window manager shows the caption whole beside its icon and buttons. The prompt's
+// label spans the dialog, so its minimum width widens the dialog; it keeps its prompt on one line.
+void widenInputBox(QInputDialog &dialog, const QString &caption)
+{
+    auto *label = dialog.findChild<QLabel *>();
+    if (!label)
+        return;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    const int title = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarRoom;
+    label->setMinimumWidth(std::max(label->sizeHint().width(), title - margins.left() - margins.right()));
 }
 
 bool isWebAddress(const QString &target)
@@ -60,6 +79,8 @@ bool isMailAddress(const QString &target)
 
 QtServices::QtServices() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    // Untitled windows and the desktop show the program's name, not the executable's.
+    QCoreApplication::setApplicationName(kProgramName);
     printer_->setResolution(kPrinterDpi);
     printer_->setPageSize(QPageSize(QPageSize::A4));
     // The print and file dialogs speak Italian where the system ships Qt's Italian translation.
@@ -106,7 +127,7 @@ bool QtServices::question(const QString &text)
 
 void QtServices::message(const QString &text)
 {
-    showMessage(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, false);
+    showMessage(QMessageBox::NoIcon, kProgramName, text, false);
 }
 
 std::optional<QString> QtServices::inputBox(const QString &caption, const QString &prompt, const QString &defaultValue)
@@ -118,6 +139,7 @@ std::optional<QString> QtServices::inputBox(const QString &caption, const QStrin
     dialog.setTextValue(defaultValue);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    widenInputBox(dialog, caption);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -162,13 +184,18 @@ std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
     const QVariant options = printer_->printEngine()->property(kCupsOptions);
     if (options.isValid())
         job->printEngine()->setProperty(kCupsOptions, options);
-    job->setDocName(QGuiApplication::applicationDisplayName());
+    job->setDocName(kProgramName);
     // Landscape printouts turn the page; the others keep what the print dialog chose.
     if (landscape)
         job->setPageOrientation(QPageLayout::Landscape);
     job->setResolution(kPrinterDpi);
     job->setCopyCount(1);
     return job;
+}
+
+bool QtServices::printsToFile()
+{
+    return printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
 }
 
 QString QtServices::openFileName(const QString &title, const QString &filter)

@@ -29,6 +29,9 @@ public:
     // One print job on the printer chosen in the last print dialog: 1200 dpi, one copy, A4 unless
     // the dialog chose otherwise. The job ends when the device is destroyed (end the painter first).
     virtual std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape = false) = 0;
+    // True when the last print dialog chose a file rather than a printer: every job would write that
+    // same file, so the copies of a printout go into one job (printCopies).
+    virtual bool printsToFile() = 0;
     // Open-file dialog: the chosen path, or "" on Cancel.
     virtual QString openFileName(const QString &title, const QString &filter) = 0;
     // Opener: a file path, web address or mailto: address, without enclosing quotes.
@@ -42,6 +45,9 @@ public:
 // The installed services; the program and each test install theirs before any form is made.
 Services &services();
 Services *setServices(Services *s); // returns the services installed before
+
+// The program's name as the user sees it: plain message boxes, print jobs, untitled windows.
+inline const QString kProgramName = QStringLiteral("Orvantis Pro");
 
 // Removes one pair of enclosing double quotes from an opener target, as callers pass them.
 QString stripOpenerQuotes(const QString &target);

@@ -263,11 +263,11 @@ PageTable build()
               QStringLiteral("La sostituzione di un sistema di regolazione on/off con un sistema programmabile su "
                              "pi\u00F9 livelli di temperatura")},
              {13, 192, kFont9b, QStringLiteral("OSSERVAZIONI:")},
-             {13, 196, kFont9, QStringLiteral("{Osservazioni}")},
+             {13, 196, kFont9, QStringLiteral("{Osservazioni}"), 0, true},
              {13, 201, kFont9b, QStringLiteral("RACCOMANDAZIONI (11):")},
-             {13, 205, kFont9, QStringLiteral("{Raccomandazioni}")},
+             {13, 205, kFont9, QStringLiteral("{Raccomandazioni}"), 0, true},
              {13, 210, kFont9b, QStringLiteral("PRESCRIZIONI (12):")},
-             {13, 214, kFont9, QStringLiteral("{Prescrizioni}")},
+             {13, 214, kFont9, QStringLiteral("{Prescrizioni}"), 0, true},
          },
          {
              {47, 174, QStringLiteral("Valvole")},

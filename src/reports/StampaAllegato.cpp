@@ -100,15 +100,10 @@ void TfrmStampaAllegato::btnStampaClick()
     // The dialog's own copy count is overridden by the form's box; Cancel leaves the form open.
     if (!services().printDialog(copies))
         return;
-    const reports::PageTable *page = type_.page;
-    if (page) {
+    if (const reports::PageTable *page = type_.page) {
         const reports::CardSnapshot card = reports::snapshotCard(type_);
-        for (int i = 0; i < copies; ++i) {
-            const auto device = services().startPrintJob(false);
-            if (!device)
-                break;
-            reports::printReportPage(*device, *page, card);
-        }
+        printCopies(copies, PageTurn::Portrait,
+                    [&](QPainter &p, QPagedPaintDevice &device) { reports::drawReportCopy(p, device, *page, card); });
     }
     accept();
 }

@@ -1,6 +1,8 @@
 #include "common/Printing.h"
 #include "support/FakeServices.h"
 #include "support/RecordingDevice.h"
+#include "support/TestSupport.h"
+#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -142,12 +144,141 @@ TEST(PrintingElenco, PageBreaks)
     }
 }
 
-TEST(PrintingElenco, EveryEntryStaysOnOneLine)
+// Every character of text, blanks aside, in the order drawn.
+QString inkOf(const QStringList &texts)
 {
-    const QString longEntry = QString("Rossi Mario ").repeated(40);
-    const Recording rec = drawList(QSize(4000, 6000), {longEntry, "Bianchi"});
-    EXPECT_EQ(rec.textList(), (QStringList{"Elenco clienti", longEntry, "Bianchi", kFooter}));
-    EXPECT_GT(rec.exact(longEntry)->rect.right(), 4000); // clipped by the page only
+    return texts.join(QString()).remove(QLatin1Char(' '));
+}
+
+QString noBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
+QFont courier(int pixels)
+{
+    QFont font("Courier New");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+TEST(PrintingFit, OneLineThenSmallerThenFurtherLines)
+{
+    auto rec = std::make_shared<Recording>();
+    RecordingDevice device(rec);
+    const QFont font = courier(125);
+    const double room = QFontMetricsF(font, &device).horizontalAdvance(QString(40, 'M'));
+    const QString words = QString("parola lunga ").repeated(12).trimmed(); // 155 characters
+    struct Case {
+        const char *name;
+        QString text;
+        bool wraps;
+        double height;
+        int lines;     // 0: more than one
+        int minPixels; // the size drawn lies between these
+        int maxPixels;
+    };
+    const std::vector<Case> cases = {
+        {"fits: as it is", QString(40, 'M'), true, kNoBottom, 1, 125, 125},
+        {"a little long: smaller", QString(50, 'M'), true, kNoBottom, 1, 88, 124},
+        {"too long for 70 %, no wrap: smaller still", QString(80, 'M'), false, kNoBottom, 1, 1, 87},
+        {"too long for 70 %, wraps: own size, two lines", QString(80, 'M'), true, kNoBottom, 2, 125, 125},
+        {"words wrap at blanks", words, true, kNoBottom, 0, 125, 125},
+        {"a low room: smaller lines that fit its height", QString(120, 'M'), true, 2 * 141.0, 2, 1, 124},
+    };
+    for (const Case &c : cases) {
+        const FittedText f = fitText(c.text, font, device, room, c.height, c.wraps);
+        const QFontMetricsF metrics(f.font, &device);
+        if (c.lines > 0)
+            EXPECT_EQ(f.lines.size(), c.lines) << c.name;
+        else
+            EXPECT_GT(f.lines.size(), 1) << c.name;
+        EXPECT_GE(f.font.pixelSize(), c.minPixels) << c.name;
+        EXPECT_LE(f.font.pixelSize(), c.maxPixels) << c.name;
+        EXPECT_EQ(f.font.family(), "Courier New") << c.name;
+        for (const QString &line : f.lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), room + 0.01) << c.name;
+            EXPECT_FALSE(line.startsWith(' ') || line.endsWith(' ')) << c.name;
+        }
+        EXPECT_EQ(inkOf(f.lines), noBlanks(c.text)) << c.name;
+        EXPECT_LE(f.lines.size() * metrics.height(), c.height) << c.name;
+    }
+    // Words are broken only at blanks.
+    const FittedText f = fitText(words, font, device, room, kNoBottom, true);
+    EXPECT_EQ(f.lines.join(' '), words);
+}
+
+TEST(PrintingElenco, LongEntriesStayWithinTheBoxAndKeepEveryCharacter)
+{
+    const int h = lineStep();
+    const QSize page(4000, 20000);
+    const double box = 4000 - 2 * 200;
+    const int perLine = int(box / 75); // Courier New 10 is 75 dots a character at 1200 dpi
+    const QStringList entries = {
+        "Rossi Mario",
+        QString("Bianchi Luca ").repeated(perLine * 12 / 10 / 13 + 1).trimmed(), // about 1.2 lines: smaller
+        QString("Verdi Anna via Roma ").repeated(perLine * 3 / 20).trimmed(),    // about 3 lines: wraps
+        QString(perLine * 2, 'W'),                                               // no blank at all
+        "Neri Carlo",
+    };
+    const Recording rec = drawList(page, entries);
+    for (const DrawnText &t : rec.texts) {
+        EXPECT_GE(t.rect.left(), 200 - 0.5) << t.text.toStdString();
+        EXPECT_LE(t.rect.right(), 4000 - 200 + 0.5) << t.text.toStdString();
+    }
+    const QString ink = inkOf(rec.textList());
+    for (const QString &entry : entries)
+        EXPECT_TRUE(ink.contains(noBlanks(entry))) << entry.toStdString();
+
+    // What fits is drawn as before; a wrapped entry's lines step h and push the next entries down.
+    const DrawnText *first = rec.exact("Rossi Mario");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pixelSize(), 125);
+    EXPECT_EQ(qRound(first->top()), 3 * h);
+    const DrawnText *second = rec.exact(entries[1]);
+    ASSERT_NE(second, nullptr);
+    EXPECT_LT(second->pixelSize(), 125);
+    EXPECT_GE(second->pixelSize(), 88);
+    EXPECT_EQ(qRound(second->top()), 4 * h);
+    const DrawnText *wrapStart = rec.find("Verdi Anna");
+    ASSERT_NE(wrapStart, nullptr);
+    EXPECT_EQ(wrapStart->pixelSize(), 125);
+    EXPECT_EQ(qRound(wrapStart->top()), 5 * h);
+    const DrawnText *last = rec.exact("Neri Carlo");
+    ASSERT_NE(last, nullptr);
+    const int lines = int(rec.texts.size()) - 4; // title, two one-line entries, "Neri Carlo" and footer aside
+    EXPECT_GE(lines, 3 + 2);
+    EXPECT_EQ(qRound(last->top()), (5 + lines - 1) * h);
+    EXPECT_EQ(qRound(rec.exact(kFooter)->top()), (5 + lines + 1) * h);
+}
+
+TEST(PrintingElenco, TheLinesOfAnEntryStayOnOnePage)
+{
+    const int h = lineStep();
+    // A page of 10 lines: the break line is 7h. Entries at 3h..6h, then a three-line entry.
+    QStringList entries = numbered(4);
+    entries << QString(60 * 3, 'W');
+    const Recording rec = drawList(QSize(60 * 75 + 400, 10 * h), entries);
+    ASSERT_EQ(rec.pages, 2);
+    int wrappedLines = 0;
+    for (const DrawnText &t : rec.texts) {
+        if (!t.text.startsWith('W'))
+            continue;
+        EXPECT_EQ(t.page, 2);
+        EXPECT_EQ(qRound(t.top()), (2 + wrappedLines) * h);
+        ++wrappedLines;
+    }
+    EXPECT_EQ(wrappedLines, 3);
+}
+
+TEST(PrintingElenco, WindowsKeepPaintingBetweenPages)
+{
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        qApp, [&handled] { handled = true; }, Qt::QueuedConnection);
+    const Recording rec = drawList(RecordingDevice::a4(), numbered(130));
+    ASSERT_GE(rec.pages, 2);
+    EXPECT_TRUE(handled); // nothing else runs the event loop here
 }
 
 // The whole road through the services: question, copies, print dialog, one job per copy.
@@ -313,19 +444,66 @@ TEST(PrintingScheda, RowsAtOddMultiplesOfTheLineStep)
     EXPECT_TRUE(footer->bold() && footer->underline());
 }
 
-TEST(PrintingScheda, NoPageBreakAndOnlyTheTitleWraps)
+TEST(PrintingScheda, LongValuesGetSmallerOrWrapAndPushTheNextRowsDown)
 {
     const int h = lineStep();
+    const QSize page(6000, 14000);
+    const double valueRoom = 6000 - h - 15 * h;
+    const int perLine = int(valueRoom / 90); // Courier New 12 is 90 dots a character at 1200 dpi
+    const std::vector<CardRow> rows = {
+        {"Cognome:", "Rossi"},
+        {"Ragione Sociale:", QString("Impianti ").repeated(perLine * 11 / 10 / 9 + 1).trimmed()},
+        {"Note:", QString("caldaia da sostituire ").repeated(perLine * 5 / 2 / 22).trimmed()},
+        {"Nome:", "Mario"},
+    };
+    const Recording rec = drawCard(page, "Scheda cliente", rows);
+    EXPECT_EQ(rec.pages, 1);
+    for (const DrawnText &t : rec.texts) {
+        EXPECT_LE(t.rect.right(), 6000 - h + 0.5) << t.text.toStdString();
+        if (t.bold() && !t.underline())
+            EXPECT_GE(t.rect.left(), 15 * h - 0.5) << t.text.toStdString();
+    }
+    const QString ink = inkOf(rec.textList());
+    for (const CardRow &row : rows)
+        EXPECT_TRUE(ink.contains(noBlanks(row.label + row.value))) << row.value.toStdString();
+
+    EXPECT_EQ(rec.exact("Rossi")->pixelSize(), 150);
+    const DrawnText *smaller = rec.exact(rows[1].value);
+    ASSERT_NE(smaller, nullptr);
+    EXPECT_LT(smaller->pixelSize(), 150);
+    EXPECT_GE(smaller->pixelSize(), 105);
+    EXPECT_EQ(qRound(smaller->top()), 5 * h);
+    int noteLines = 0;
+    for (const DrawnText &t : rec.texts) {
+        if (t.text.contains("caldaia") || t.text.contains("sostituire")) {
+            EXPECT_EQ(qRound(t.top()), (7 + noteLines) * h);
+            EXPECT_EQ(t.pixelSize(), 150);
+            ++noteLines;
+        }
+    }
+    ASSERT_GE(noteLines, 2);
+    EXPECT_EQ(qRound(rec.exact("Nome:")->top()), (7 + noteLines - 1 + 2) * h);
+    EXPECT_EQ(qRound(rec.exact("Mario")->top()), (7 + noteLines - 1 + 2) * h);
+    EXPECT_EQ(qRound(rec.exact(kFooter)->top()), (7 + noteLines - 1 + 4) * h);
+}
+
+TEST(PrintingScheda, ACardTallerThanThePageGoesOnToANewPageAndOnlyTheTitleWraps)
+{
     std::vector<CardRow> rows;
     for (int i = 1; i <= 40; ++i)
-        rows.push_back({QStringLiteral("Campo %1:").arg(i), QString("valore lungo ").repeated(20)});
+        rows.push_back({QStringLiteral("Campo %1:").arg(i), QString("valore lungo %1 ").arg(i).repeated(20).trimmed()});
     const QString title = QString("Scheda impianto ").repeated(10);
     const Recording rec = drawCard(QSize(6000, 8000), title, rows);
-    EXPECT_EQ(rec.pages, 1);
-    const DrawnText *footer = rec.exact(kFooter);
-    ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(qRound(footer->top()), 83 * h); // far below the page: printing never breaks a card
-    EXPECT_EQ(rec.textList().count(QString("valore lungo ").repeated(20)), 40);
+    EXPECT_GT(rec.pages, 1);
+    for (const DrawnText &t : rec.texts) {
+        if (t.text == kFooter)
+            continue; // the footer follows the last row without a page check
+        EXPECT_LE(t.rect.bottom(), 8000 - 200 + 0.5) << t.text.toStdString();
+        EXPECT_LE(t.rect.right(), 6000) << t.text.toStdString();
+    }
+    const QString ink = inkOf(rec.textList());
+    for (const CardRow &row : rows)
+        EXPECT_TRUE(ink.contains(noBlanks(row.label + row.value))) << row.label.toStdString();
     int titleLines = 0;
     for (const DrawnText &t : rec.texts)
         titleLines += t.text.contains("Scheda impianto") ? 1 : 0;
@@ -368,6 +546,47 @@ TEST(PrintingStampaScheda, AsksPrintsOneJobPerCopyAndStops)
             .expectPrintDialog(0);
         StampaScheda("Scheda cliente", rows);
         EXPECT_EQ(svc.jobCount(), 0);
+    }
+}
+
+// Printing to a file: the copies are pages of one file, since each job would replace it.
+TEST(PrintingCopies, ToAFileTheCopiesArePagesOfOneFile)
+{
+    test::TempFolder folder;
+    const QString path = folder.file("Stampa.pdf");
+    const auto pagesOf = [](const QString &file) {
+        QFile pdf(file);
+        return pdf.open(QIODevice::ReadOnly)
+                   ? int(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")))
+                   : -1;
+    };
+    const QStringList entries = numbered(130); // two pages
+    struct Case {
+        const char *name;
+        QString question;
+        std::function<void()> print;
+        int pagesPerCopy;
+    };
+    const std::vector<Case> cases = {
+        {"list", "Si vuole stampare il presente elenco?", [&] { StampaElenco("Elenco clienti", entries); }, 2},
+        {"card", "Si vuole stampare la presente scheda?",
+         [] {
+             StampaScheda("Scheda cliente", {{"Cognome:", "Rossi"}});
+         },
+         1},
+    };
+    for (const Case &c : cases) {
+        for (int copies : {2, 3, 0}) {
+            QFile::remove(path);
+            test::FakeServices svc;
+            svc.setPrintToFile(path);
+            svc.expectQuestion(c.question, true)
+                .expectInput(kCopiesCaption, QString::number(copies))
+                .expectPrintDialog(copies);
+            c.print();
+            EXPECT_EQ(svc.jobCount(), copies > 0 ? 1 : 0) << c.name << ' ' << copies;
+            EXPECT_EQ(pagesOf(path), copies > 0 ? copies * c.pagesPerCopy : -1) << c.name << ' ' << copies;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -256,6 +257,51 @@ TEST(QtServices, MessageDialogsShowTheirButtonsAndText)
     }
 }
 
+TEST(QtServices, ThePlainMessageAndThePrintJobsCarryTheProgramsName)
+{
+    QtServices svc;
+    QString caption;
+    onNextModal([&](QWidget *w) {
+        caption = w->windowTitle();
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    svc.message("Nessuna voce.");
+    EXPECT_EQ(caption, "Orvantis Pro");
+    auto device = svc.startPrintJob(false);
+    auto *printer = dynamic_cast<QPrinter *>(device.get());
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->docName(), "Orvantis Pro");
+    // A window without a caption of its own shows the program's name, not the executable's.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Orvantis Pro");
+}
+
+TEST(QtServices, TheInputBoxShowsItsCaptionAndPromptWhole)
+{
+    QtServices svc;
+    struct Case {
+        QString caption;
+        QString prompt;
+    };
+    const std::vector<Case> cases = {
+        {"Numero copie da stampare", "Copie:"},
+        {"Numero copie da stampare", "Indicare il numero di copie da stampare per ciascuna scheda dell'elenco:"},
+    };
+    for (const Case &c : cases) {
+        onNextModal([&](QWidget *w) {
+            QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+            bold.setBold(true);
+            // The title bar holds the caption beside an icon and three buttons of about 24 pixels.
+            EXPECT_GE(w->width(), QFontMetrics(bold).horizontalAdvance(c.caption) + 4 * 24) << c.caption.toStdString();
+            for (auto *label : w->findChildren<QLabel *>()) {
+                if (label->text() == c.prompt)
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << c.prompt.toStdString();
+            }
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        svc.inputBox(c.caption, c.prompt, "1");
+    }
+}
+
 TEST(QtServices, QuestionIsTrueForSiAndFalseForNo)
 {
     QtServices svc;
@@ -329,7 +375,9 @@ TEST(QtServices, EveryJobGoesToTheFileChosenInThePrintDialog)
         fileName->setText(path);
         qobject_cast<QDialog *>(w)->accept();
     });
+    EXPECT_FALSE(svc.printsToFile());
     ASSERT_EQ(svc.printDialog(2), 2);
+    EXPECT_TRUE(svc.printsToFile());
     for (int job = 1; job <= 2; ++job) {
         QFile::remove(path);
         {

@@ -3,6 +3,9 @@
 #include "reports/ReportPage.h"
 #include "reports/ReportTypes.h"
 #include "support/RecordingDevice.h"
+#include <QDir>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -223,14 +226,166 @@ TEST(ReportsPageAllegatoII, PersonalNotesAndReportNumberAreNeverPrinted)
     }
 }
 
-TEST(ReportsPageAllegatoII, LongValueStaysOnOneLine)
+// Every character of the texts, blanks aside, in the order drawn.
+QString inkOf(const test::Recording &r)
+{
+    QString ink;
+    for (const test::DrawnText &t : r.texts)
+        ink += t.text;
+    return ink.remove(QLatin1Char(' '));
+}
+
+QString noBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
+// Every text field of type 1 at its capacity: words of capital letters, or the widest letter alone.
+CardSnapshot cardAtCapacity(bool widest)
 {
     CardSnapshot card;
-    card.texts.insert(QStringLiteral("Osservazioni"), QString(250, QLatin1Char('W')));
+    const QString words = QStringLiteral("IMPIANTO TERMICO CENTRALIZZATO DEL CONDOMINIO ");
+    for (const FieldInfo &field : reportType(1).record->fields()) {
+        if (field.def.flag || field.def.name == QStringLiteral("Annotazioni") ||
+            field.def.name == QStringLiteral("NumRapporto"))
+            continue;
+        // The field's name first, so that each value can be told apart on paper.
+        QString value = field.def.name.left(field.def.capacity);
+        while (value.size() < field.def.capacity)
+            value += widest ? QStringLiteral("W") : words.at(value.size() % words.size());
+        card.texts.insert(field.def.name, value.trimmed());
+    }
+    return card;
+}
+
+bool crosses(const QRectF &text, double x)
+{
+    return text.left() < x - 1 && text.right() > x + 1;
+}
+
+// The note boxes of section F: (12, 191), (12, 200), (12, 209) to x 187, each 9 units high.
+struct NoteBox {
+    QString field;
+    double top;
+};
+const NoteBox kNotes[] = {{QStringLiteral("Osservazioni"), 191},
+                          {QStringLiteral("Raccomandazioni"), 200},
+                          {QStringLiteral("Prescrizioni"), 209}};
+
+// For a look at the page: ORVANTIS_PRINT_OUT=<folder> keeps it as a PDF.
+void keepPdf(const QString &name, const CardSnapshot &card)
+{
+    const QString folder = qEnvironmentVariable("ORVANTIS_PRINT_OUT");
+    if (folder.isEmpty())
+        return;
+    QPdfWriter pdf(QDir(folder).filePath(name));
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printReportPage(pdf, pageAllegatoII(), card);
+}
+
+TEST(ReportsPageAllegatoII, EveryFieldAtCapacityStaysInItsBoxAndWhole)
+{
+    for (bool widest : {false, true}) {
+        const CardSnapshot card = cardAtCapacity(widest);
+        keepPdf(widest ? QStringLiteral("AllegatoII-W.pdf") : QStringLiteral("AllegatoII-capacity.pdf"), card);
+        const auto r = draw(card);
+        const char *filling = widest ? "W" : "words";
+        const QString ink = inkOf(*r);
+        for (auto it = card.texts.begin(); it != card.texts.end(); ++it)
+            EXPECT_TRUE(ink.contains(noBlanks(it.value()))) << filling << ": " << it.key().toStdString();
+
+        for (const test::DrawnText &t : r->texts) {
+            const std::string name = std::string(filling) + ": " + t.text.left(30).toStdString();
+            // Within the frame.
+            EXPECT_GE(t.rect.left(), 10 * u) << name;
+            EXPECT_LE(t.rect.right(), 189 * u) << name;
+            EXPECT_GE(t.rect.top(), 10 * u) << name;
+            EXPECT_LE(t.rect.bottom(), 274 * u) << name;
+            // Over no other text.
+            for (const test::DrawnText &o : r->texts) {
+                if (&o != &t)
+                    EXPECT_FALSE(t.rect.adjusted(1, 1, -1, -1).intersects(o.rect))
+                        << name << " / " << o.text.toStdString();
+            }
+            // Across no box edge, over no square but its own mark's.
+            for (const test::DrawnShape &s : r->rects) {
+                if (!(t.rect.top() < s.rect.bottom() - 1 && s.rect.top() < t.rect.bottom() - 1))
+                    continue;
+                if (isSquare(s.rect)) {
+                    if (t.text != QStringLiteral("X"))
+                        EXPECT_FALSE(t.rect.intersects(s.rect)) << name;
+                    continue;
+                }
+                EXPECT_FALSE(crosses(t.rect, s.rect.left()) || crosses(t.rect, s.rect.right())) << name;
+            }
+        }
+        // A note lies wholly inside its box, below its caption.
+        for (const NoteBox &box : kNotes) {
+            int lines = 0;
+            for (const test::DrawnText &t : r->texts) {
+                if (!t.text.startsWith(box.field) &&
+                    !(lines > 0 && t.top() > box.top * u && t.top() < (box.top + 9) * u))
+                    continue;
+                if (t.text.endsWith(QLatin1Char(':')))
+                    continue;
+                ++lines;
+                EXPECT_GE(t.rect.left(), 12 * u) << filling << ' ' << box.field.toStdString();
+                EXPECT_LE(t.rect.right(), 187 * u) << filling << ' ' << box.field.toStdString();
+                EXPECT_GE(t.rect.top(), (box.top + 4) * u) << filling << ' ' << box.field.toStdString();
+                EXPECT_LE(t.rect.bottom(), (box.top + 9) * u) << filling << ' ' << box.field.toStdString();
+            }
+            EXPECT_GE(lines, 2) << filling << ' ' << box.field.toStdString(); // 250 characters wrap
+        }
+    }
+}
+
+// A long company name no longer runs into "P.IVA:": it is drawn smaller, still one line.
+TEST(ReportsPageAllegatoII, ALongValueIsDrawnSmallerBeforeTheNextCaption)
+{
+    CardSnapshot card;
+    const QString name = QStringLiteral("IMPIANTI TERMOIDRAULICI E CONDIZIONAMENTO ROSSI MARIO & FIGLI S.N.C. DI ROSSI "
+                                        "GIUSEPPE, ANTONIO E LUIGI");
+    card.texts.insert(QStringLiteral("RagioneResp"), name);
+    card.texts.insert(QStringLiteral("IvaResp"), QStringLiteral("01234567890"));
     const auto r = draw(card);
-    const test::DrawnText *t = r->exact(QString(250, QLatin1Char('W')));
-    ASSERT_NE(t, nullptr);
-    EXPECT_GT(t->rect.right(), kDots); // runs past the paper's edge, which cuts it
+    const test::DrawnText *company = r->exact(QStringLiteral("Ragione Sociale:  ") + name);
+    const test::DrawnText *vat = r->exact(QStringLiteral("P.IVA:  01234567890"));
+    ASSERT_NE(company, nullptr);
+    ASSERT_NE(vat, nullptr);
+    EXPECT_LT(company->rect.right(), vat->rect.left());
+    EXPECT_LT(company->pixelSize(), 113);
+    EXPECT_GE(company->pixelSize(), 80); // 70 % of 113
+    EXPECT_NEAR(company->top(), 38 * u, 1.5);
+    EXPECT_EQ(vat->pixelSize(), 113);
+}
+
+// What fits is drawn exactly as before: every text of the table at its own size and place.
+TEST(ReportsPageAllegatoII, WhatFitsKeepsItsSizeAndPlace)
+{
+    CardSnapshot filled = filledCard();
+    for (const char *cell :
+         {"Fumi", "Comburente", "O2", "CO2", "Bacharach", "Corretto", "RendComb", "RendMin", "Modulo"})
+        filled.texts[QString::fromLatin1(cell)] = QStringLiteral("120,5"); // the measurement cells are narrow
+    for (const CardSnapshot &card : {CardSnapshot{}, filled}) {
+        const auto r = draw(card);
+        for (const PageSection &section : pageAllegatoII().sections) {
+            for (const PageText &item : section.texts) {
+                const QString text = fillText(item.text, card);
+                int seen = 0;
+                for (const test::DrawnText &t : r->texts) {
+                    if (t.text != text)
+                        continue;
+                    if ((!item.centred() && std::abs(t.x() - item.x * u) > 1.5) || std::abs(t.top() - item.y * u) > 1.5)
+                        continue; // the same words elsewhere on the page
+                    ++seen;
+                    EXPECT_EQ(t.pixelSize(), qRound(item.font.size * 12.5)) << text.toStdString();
+                }
+                if (!text.isEmpty())
+                    EXPECT_GE(seen, 1) << text.toStdString();
+            }
+        }
+    }
 }
 
 // Each caption (the page with an empty card) ends before whatever stands to its right on its row:
@@ -292,4 +447,41 @@ TEST(ReportsPageMachinery, EveryFieldAPageNamesIsATextFieldOfItsRecord)
             }
         }
     }
+}
+
+// A small page shows where each text's room ends, as every report type's table gets it.
+TEST(ReportsPageMachinery, TheRoomOfATextEndsBeforeTheNextThingOnItsRow)
+{
+    PageTable page;
+    page.boxes.push_back({12, 40, 60, 52});  // a measurement cell
+    page.boxes.push_back({12, 60, 187, 70}); // a note box
+    page.sections.push_back({QStringLiteral("A"),
+                             {
+                                 {12, 20, kFont9, QStringLiteral("Ragione Sociale: {RagioneResp}")}, // next text
+                                 {100, 20.2, kFont9b, QStringLiteral("P.IVA: {IvaResp}")},           // the frame
+                                 {12, 30, kFont9, QStringLiteral("Conforme:")},                      // a square
+                                 {14, 45, kFont9, QStringLiteral("{Fumi}"), 40},              // centred in its cell
+                                 {13, 65, kFont9, QStringLiteral("{Osservazioni}"), 0, true}, // wraps in its box
+                                 {12, 80, kFont9, QStringLiteral("{Tecnico}"), 0, false, 90}, // set by the table
+                                 {12, 90, kFont9, QStringLiteral("{Data}"), 0, true, 0, 95},
+                             },
+                             {{50, 30, QStringLiteral("ConformeSi")}}});
+    const std::vector<TextRoom> rooms = textRooms(page);
+    struct Expect {
+        double left;
+        double right;
+        double bottom; // wrapping texts only
+    };
+    const Expect expected[] = {
+        {12, 99, 0}, {100, 188.5, 0}, {12, 49.5, 0}, {12.5, 41.5, 0}, {13, 186.5, 69.8}, {12, 90, 0}, {12, 188.5, 95},
+    };
+    ASSERT_EQ(rooms.size(), std::size(expected));
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rooms[i].left, expected[i].left) << i;
+        EXPECT_DOUBLE_EQ(rooms[i].right, expected[i].right) << i;
+        if (expected[i].bottom > 0)
+            EXPECT_DOUBLE_EQ(rooms[i].bottom, expected[i].bottom) << i;
+    }
+    // The printable page ends a room before the frame does.
+    EXPECT_DOUBLE_EQ(textRooms(page, 150)[1].right, 149.5);
 }

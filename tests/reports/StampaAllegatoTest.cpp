@@ -237,6 +237,32 @@ TEST_F(ReportsPrintForm, WholeReportPrintsAsOnePdfPage)
     }
 }
 
+TEST_F(ReportsPrintForm, CopiesToAFileArePagesOfOnePdf)
+{
+    fillEditor();
+    const QString path = folder_.file(QStringLiteral("Allegato.pdf"));
+    svc_.setPrintToFile(path);
+    for (int copies : {2, 3}) {
+        QFile::remove(path);
+        svc_.clearCalls();
+        open();
+        svc_.expectPrintDialog(1);
+        print(QString::number(copies));
+        EXPECT_EQ(svc_.texts(test::Kind::PrintJob).size(), 1) << copies;
+        QFile pdf(path);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << copies;
+        const QString bytes = QString::fromLatin1(pdf.readAll());
+        EXPECT_EQ(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), copies);
+        auto boxes = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).globalMatch(bytes);
+        int upright = 0;
+        while (boxes.hasNext()) {
+            const auto box = boxes.next();
+            upright += box.captured(1).toDouble() < box.captured(2).toDouble() ? 1 : 0;
+        }
+        EXPECT_EQ(upright, copies); // each copy on an upright page
+    }
+}
+
 TEST_F(ReportsPrintForm, PrintsPortraitWhateverTheDialogWasLeftAt)
 {
     fillEditor();

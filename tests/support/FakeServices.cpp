@@ -202,7 +202,8 @@ std::unique_ptr<QPagedPaintDevice> FakeServices::startPrintJob(bool landscape)
             tempPrintFolder_ = std::make_unique<QTemporaryDir>();
         folder = tempPrintFolder_->path();
     }
-    const QString path = QDir(folder).filePath(QStringLiteral("job-%1.pdf").arg(jobs_));
+    const QString path =
+        printToFile_.isEmpty() ? QDir(folder).filePath(QStringLiteral("job-%1.pdf").arg(jobs_)) : printToFile_;
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(1200);
     writer->setPageLayout(QPageLayout(

@@ -56,6 +56,9 @@ public:
     {
         factory_ = std::move(f);
     }
+    // As if the print dialog had chosen the file path: printsToFile() is true and every job writes that
+    // file, replacing what the job before wrote.
+    void setPrintToFile(const QString &path) { printToFile_ = path; }
     QStringList printedFiles() const { return printed_; }
     int jobCount() const { return jobs_; }
 
@@ -77,6 +80,7 @@ public:
                                     const QString &defaultValue) override;
     std::optional<int> printDialog(int copies) override;
     std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape) override;
+    bool printsToFile() override { return !printToFile_.isEmpty(); }
     QString openFileName(const QString &title, const QString &filter) override;
     void open(const QString &target) override;
     void playSound(const QString &path) override;
@@ -99,6 +103,7 @@ private:
     std::vector<Call> calls_;
     bool lenient_ = false;
     QString printFolder_;
+    QString printToFile_;
     std::unique_ptr<QTemporaryDir> tempPrintFolder_;
     std::function<std::unique_ptr<QPagedPaintDevice>(bool)> factory_;
     QStringList printed_;
