@@ -48,6 +48,12 @@ struct EditorCase {
     const char *renamedFlag; // "Field>control" or ""
 };
 
+// Test names and failures show the type, not the bytes of the case.
+void PrintTo(const EditorCase &c, std::ostream *os)
+{
+    *os << "type " << c.type;
+}
+
 const char *kCommonExclusive[] = {"chkProprietario chkOccupante chkAmministratore chkTerzo",
                                   "Conforme/",
                                   "LibImpianto/",

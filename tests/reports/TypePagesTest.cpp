@@ -114,6 +114,12 @@ struct PageCase {
     int printedFields; // edit boxes the page prints: all but the report number and the personal notes
 };
 
+// Test names and failures show the type, not the bytes of the case.
+void PrintTo(const PageCase &c, std::ostream *os)
+{
+    *os << "type " << c.type;
+}
+
 const double kDots = 9921; // A4 width at 1200 dpi
 const double u = kDots / 200.5;
 

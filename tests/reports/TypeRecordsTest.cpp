@@ -108,7 +108,12 @@ std::vector<Expected> expand(const QString &layout, int *end)
     return out;
 }
 
-class ReportTypeRecord : public ::testing::TestWithParam<std::pair<int, const char *>>
+const char *layoutOf(int type)
+{
+    return type == 2 ? kTypeIII : type == 3 ? kTypeIV : kTypeV;
+}
+
+class ReportTypeRecord : public ::testing::TestWithParam<int>
 {
 };
 
@@ -116,7 +121,8 @@ class ReportTypeRecord : public ::testing::TestWithParam<std::pair<int, const ch
 
 TEST_P(ReportTypeRecord, EveryFieldInFileOrderAtItsOffset)
 {
-    const auto [type, layout] = GetParam();
+    const int type = GetParam();
+    const char *layout = layoutOf(type);
     int end = 0;
     const auto expected = expand(QString::fromLatin1(kHead) + QLatin1Char('\n') + QString::fromLatin1(layout), &end);
     const RecordTable &record = *reportType(type).record;
@@ -132,7 +138,5 @@ TEST_P(ReportTypeRecord, EveryFieldInFileOrderAtItsOffset)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ReportTypeRecord,
-                         ::testing::Values(std::make_pair(2, kTypeIII), std::make_pair(3, kTypeIV),
-                                           std::make_pair(4, kTypeV)),
-                         [](const auto &info) { return "Type" + std::to_string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Types, ReportTypeRecord, ::testing::Values(2, 3, 4),
+                         [](const auto &info) { return "Type" + std::to_string(info.param); });

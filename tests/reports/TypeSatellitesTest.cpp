@@ -37,6 +37,12 @@ struct SatelliteCase {
     const char *pageText; // a caption only this type's page prints, with ownText "T-1" in it
 };
 
+// Test names and failures show the type, not the bytes of the case.
+void PrintTo(const SatelliteCase &c, std::ostream *os)
+{
+    *os << "type " << c.type;
+}
+
 const std::vector<SatelliteCase> &cases()
 {
     static const std::vector<SatelliteCase> all = {
