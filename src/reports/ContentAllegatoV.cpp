@@ -71,14 +71,15 @@ Section sectionE()
         pieces(shared::measures({{"Potenza elettrica nominale ai morsetti:", "MorsElet", "(kW)"},
                                  {"Potenza assorbita con il combustibile:", "Assorbita", "(kW)"}})),
         pieces(shared::measures({{"Potenza termica nominale (massimo recupero):", "MaxRecupero", "(kW)"}})),
+        // The longest caption takes two lines, as on the printed form, so the captions' column stays narrow.
         pieces(shared::measures(
-            {{"Potenza termica a piena potenza con by-pass fumi aperto (se presente):", "Bypass", "(kW)"}})),
+            {{"Potenza termica a piena potenza con by-pass\nfumi aperto (se presente):", "Bypass", "(kW)"}})),
         pieces({label(s("Emissioni di monossido di carbonio CO riportati al 5% di O:")), edit(s("Monossido"), 20)}),
-        pieces(shared::measures({{"Temperatura aria comburente:", "TempComb", "°C"},
-                                 {"Temperatura acqua in uscita:", "AcquaUsc", "°C"},
-                                 {"Temperatura acqua in ingresso (°C):", "AcquaIng", "°C"}})),
-        pieces(shared::measures({{"Potenza ai morsetti del generatore:", "MorsGene", "(kW)"},
-                                 {"Temperatura acqua motore (solo m.c.i.):", "AcquaMotore", "°C"}})),
+        pieces(shared::measures(
+            {{"Temperatura aria comburente:", "TempComb", "°C"}, {"Temperatura acqua in uscita:", "AcquaUsc", "°C"}})),
+        pieces(shared::measures({{"Temperatura acqua in ingresso (°C):", "AcquaIng", "°C"},
+                                 {"Potenza ai morsetti del generatore:", "MorsGene", "(kW)"}})),
+        pieces(shared::measures({{"Temperatura acqua motore (solo m.c.i.):", "AcquaMotore", "°C"}})),
         pieces(shared::measures({{"Temperatura fumi a valle dello scambiatore fumi (°C):", "FumiValle", "°C"}})),
         pieces(shared::measures({{"Temperatura fumi a monte dello scambiatore fumi (°C):", "FumiMonte", "°C"}})),
     };
