@@ -1,6 +1,5 @@
 #pragma once
-// TfrmAllegatoIII: the control-report editor of type 2 (Annex III); its content is not built yet, so the
-// form tells the user so and closes back to the start menu.
+// TfrmAllegatoIII: the control-report editor of type 2 (Annex III, refrigeration units).
 #include "reports/ReportEditor.h"
 
 class TfrmAllegatoIII : public reports::ReportEditor

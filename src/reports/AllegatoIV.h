@@ -1,6 +1,5 @@
 #pragma once
-// TfrmAllegatoIV: the control-report editor of type 3 (Annex IV); its content is not built yet, so the
-// form tells the user so and closes back to the start menu.
+// TfrmAllegatoIV: the control-report editor of type 3 (Annex IV, heat exchangers).
 #include "reports/ReportEditor.h"
 
 class TfrmAllegatoIV : public reports::ReportEditor

@@ -1,6 +1,5 @@
 #pragma once
-// TfrmAllegatoV: the control-report editor of type 4 (Annex V); its content is not built yet, so the
-// form tells the user so and closes back to the start menu.
+// TfrmAllegatoV: the control-report editor of type 4 (Annex V, cogenerators).
 #include "reports/ReportEditor.h"
 
 class TfrmAllegatoV : public reports::ReportEditor

@@ -3,6 +3,7 @@
 #include "reports/ReportContent.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportRecords.h"
+#include "reports/ReportTypeTables.h"
 #include <array>
 #include <stdexcept>
 
@@ -49,9 +50,12 @@ const std::array<ReportType, 4> &types()
     static const std::array<ReportType, 4> table = {
         makeType(1, QStringLiteral("II"), QStringLiteral("gruppi termici"), &schedaAllegatoII(), &contentAllegatoII(),
                  &pageAllegatoII()),
-        makeType(2, QStringLiteral("III"), QStringLiteral("gruppi frigo"), &schedaAllegatoIII(), nullptr, nullptr),
-        makeType(3, QStringLiteral("IV"), QStringLiteral("scambiatori"), &schedaAllegatoIV(), nullptr, nullptr),
-        makeType(4, QStringLiteral("V"), QStringLiteral("cogeneratori"), &schedaAllegatoV(), nullptr, nullptr),
+        makeType(2, QStringLiteral("III"), QStringLiteral("gruppi frigo"), &schedaAllegatoIII(), &contentAllegatoIII(),
+                 &pageAllegatoIII()),
+        makeType(3, QStringLiteral("IV"), QStringLiteral("scambiatori"), &schedaAllegatoIV(), &contentAllegatoIV(),
+                 &pageAllegatoIV()),
+        makeType(4, QStringLiteral("V"), QStringLiteral("cogeneratori"), &schedaAllegatoV(), &contentAllegatoV(),
+                 &pageAllegatoV()),
     };
     return table;
 }

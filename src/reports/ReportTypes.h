@@ -19,8 +19,8 @@ struct ReportType {
     QString editorClass;          // "TfrmAllegatoII"
     QString settingsSection;      // "Numerazione Allegati II"
     const RecordTable *record;    // TSchedaAllegatoII ...
-    const EditorContent *content; // sections, groups and chains of the editor; nullptr: not built yet
-    const PageTable *page;        // the printed form; nullptr: not laid out yet
+    const EditorContent *content; // sections, groups and chains of the editor
+    const PageTable *page;        // the printed form
 
     QString kindText;          // lblTipo: "TIPO 1 (gruppi termici)"
     QString designCaption;     // " Orvantis Pro - Allegato II"

@@ -352,22 +352,3 @@ TEST_F(EditorTest, HintsFollowTheMouse)
               QStringLiteral("Visualizza la sezione dell'Allegato II relativa al controllo e alla verifica "
                              "energetica del Gruppo Termico GT."));
 }
-
-TEST(ReportEditorsNotBuilt, SayTheyAreNotAvailableAndCloseToTheStartMenu)
-{
-    test::FakeServices svc;
-    forms::clearModules();
-    QWidget start;
-    forms::registerModule(QStringLiteral("frmAvvio"), &start);
-    TfrmAllegatoIII editor;
-    forms::registerModule(QStringLiteral("frmAllegatoIII"), &editor);
-    editor.show();
-    EXPECT_TRUE(forms::controlText(&editor, QStringLiteral("lblNonDisponibile")).contains(QStringLiteral("III")));
-    EXPECT_EQ(forms::controlText(&editor, QStringLiteral("lblTipo")), QStringLiteral("TIPO 2 (gruppi frigo)"));
-    forms::setControlText(&editor, QStringLiteral("lblFile"), QStringLiteral("/x/2015.al3")); // the menu writes it
-    QTest::mouseClick(editor.findChild<QWidget *>(QStringLiteral("cmdEsci")), Qt::LeftButton);
-    EXPECT_FALSE(editor.isVisible());
-    EXPECT_TRUE(start.isVisible());
-    EXPECT_TRUE(svc.calls().empty());
-    forms::clearModules();
-}
