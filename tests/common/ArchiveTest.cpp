@@ -308,7 +308,7 @@ TEST(ArchiveJournal, AWholeJournalIsCompletedWhateverTheStateOfItsRecord)
         {
             Archive a(dir.file(QStringLiteral("a.pro")), table());
             ASSERT_TRUE(a.ok()) << c.state;
-            EXPECT_EQ(a.read(7)->bytes(), r4) << c.state;
+            EXPECT_EQ(a.read(7).value_or(Record(table())).bytes(), r4) << c.state;
             EXPECT_TRUE(a.write(1, Record(table(), r2))) << c.state;
         }
         EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r2 + c.after.mid(r1.size())) << c.state;
@@ -396,7 +396,7 @@ TEST(ArchiveJournal, AReadOnlyArchiveWithAJournalIsReadAndRefusesWrites)
         EXPECT_EQ(dir.read(QStringLiteral("a.pro.jnl")), journal);
     }
     // Writable again: the next opening completes the interrupted write.
-    EXPECT_EQ(readArchive(path, table())->size(), 7u);
+    EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 7u);
     EXPECT_EQ(dir.read(QStringLiteral("a.pro")), six + r4);
 }
 
@@ -420,7 +420,7 @@ TEST(ArchiveJournal, AFolderWithoutWriteRightMakesTheSaveFailAndChangesNothing)
             EXPECT_FALSE(saved.ok) << position;
             EXPECT_EQ(saved.message, msg::kAccessoArchivio) << position;
         }
-        EXPECT_EQ(readArchive(path, table())->size(), 2u);
+        EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 2u);
     }
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
