@@ -1,3 +1,9 @@
+# Sanitizers for every target: any report stops the program (no recovery), so a test that meets one fails.
+if(ORVANTIS_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # orvantis_add_logic(NAME area SOURCES ... LIBS ...): <area>_logic, QtCore/QtGui only.
 function(orvantis_add_logic)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, builds, and then starts the program ("run")
-# or runs every test ("test").
+# Installs what a fresh Debian 12 machine lacks, builds, and then starts the program ("run"),
+# runs every test ("test"), or runs every test in a second build with the sanitizers ("sanitize").
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-run}"
@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
     libqt6opengl6-dev libgl-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    fonts-liberation fonts-dejavu-core qt6-translations-l10n
+    fonts-liberation fonts-dejavu-core qt6-translations-l10n libreoffice-calc-nogui
 )
 
 missing=()
@@ -40,8 +40,22 @@ test)
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300
     ;;
+sanitize)
+    # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: the first report ends the test that
+    # met it, so any report fails the run. The options hold for the build too (tests are listed by running
+    # them). Leaks kept by system libraries are suppressed in tools/lsan.supp, never ours.
+    build="${ORVANTIS_SANITIZE_BUILD_DIR:-$here/build-asan}"
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=ON \
+        -DORVANTIS_SANITIZE=ON
+    cmake --build "$build" -j "$jobs"
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac

@@ -2,8 +2,52 @@
 
 #include "common/Text.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A journal: the tag, the record size and the 1-based position (32-bit little-endian), the record,
+// then the SHA-256 of all that. Any other length or checksum is a journal torn while being written.
+const QByteArray kJournalTag = QByteArrayLiteral("ORVJNL1\n");
+constexpr qint64 kJournalHeader = 16;
+constexpr qint64 kJournalChecksum = 32;
+constexpr quint32 kLargestRecord = 1 << 24; // a damaged size never makes us read a huge file
+
+QByteArray checksum(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray journalBytes(int n, const QByteArray &record)
+{
+    QByteArray bytes = kJournalTag;
+    bytes.resize(kJournalHeader);
+    qToLittleEndian<quint32>(quint32(record.size()), bytes.data() + 8);
+    qToLittleEndian<quint32>(quint32(n), bytes.data() + 12);
+    bytes += record;
+    bytes += checksum(bytes);
+    return bytes;
+}
+
+// Makes the journal's name itself survive a power loss. Some file systems cannot sync a folder:
+// the journal's contents are synced all the same.
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
 
 Archive::Archive(const QString &path, const RecordTable &table) : file_(path), table_(&table)
 {
@@ -14,6 +58,66 @@ Archive::Archive(const QString &path, const RecordTable &table) : file_(path), t
         ok_ = true;
     else if (file_.exists() && file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         ok_ = true;
+    if (ok_)
+        replayJournal();
+}
+
+void Archive::replayJournal()
+{
+    QFile journal(journalPath());
+    if (!journal.exists())
+        return;
+    if (!journal.open(QIODevice::ReadOnly)) {
+        journalPending_ = true;
+        return;
+    }
+    const QByteArray header = journal.read(kJournalHeader);
+    bool whole = header.size() == kJournalHeader && header.startsWith(kJournalTag);
+    const quint32 size = whole ? qFromLittleEndian<quint32>(header.constData() + 8) : 0;
+    const quint32 n = whole ? qFromLittleEndian<quint32>(header.constData() + 12) : 0;
+    QByteArray rest;
+    if (whole && size <= kLargestRecord) {
+        rest = journal.read(size + kJournalChecksum + 1);
+        whole = rest.size() == size + kJournalChecksum && checksum(header + rest.left(size)) == rest.mid(size);
+    } else {
+        whole = false;
+    }
+    journal.close();
+
+    if (!whole) {
+        // Torn before it was complete: the archive itself was not touched yet.
+        QFile::remove(journalPath());
+        return;
+    }
+    const bool fits = qint64(size) == table_->size() && n >= 1 && qint64(n) <= qint64(count()) + 1;
+    if (!fits || !file_.isWritable() || !writeInPlace(int(n), rest.left(size))) {
+        journalPending_ = true;
+        return;
+    }
+    QFile::remove(journalPath());
+}
+
+bool Archive::writeJournal(int n, const QByteArray &bytes) const
+{
+    QFile journal(journalPath());
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    const QByteArray data = journalBytes(n, bytes);
+    bool written = journal.write(data) == data.size() && journal.flush() && ::fsync(journal.handle()) == 0;
+    journal.close();
+    written = written && journal.error() == QFileDevice::NoError;
+    if (!written) {
+        QFile::remove(journalPath());
+        return false;
+    }
+    syncFolderOf(journalPath());
+    return true;
+}
+
+bool Archive::writeInPlace(int n, const QByteArray &bytes)
+{
+    const qint64 size = table_->size();
+    return file_.seek((n - 1) * size) && file_.write(bytes) == size && file_.flush() && ::fsync(file_.handle()) == 0;
 }
 
 Archive::~Archive()
@@ -66,16 +170,22 @@ std::optional<std::vector<Record>> Archive::readAll() const
 
 bool Archive::write(int n, const Record &r)
 {
-    if (!ok_ || !file_.isOpen() || !file_.isWritable())
+    if (!ok_ || journalPending_ || !file_.isOpen() || !file_.isWritable())
         return false;
     const qint64 size = table_->size();
     if (r.bytes().size() != size || n < 1 || n > count() + 1)
         return false;
-    if (!file_.seek((n - 1) * size))
+    // No journal (a folder we may not write in, a full disk): nothing is changed.
+    if (!writeJournal(n, r.bytes()))
         return false;
-    if (file_.write(r.bytes()) != size)
+    if (!writeInPlace(n, r.bytes())) {
+        // The record may be half written: the journal stays, and the next opening completes it.
+        journalPending_ = true;
         return false;
-    return file_.flush();
+    }
+    // The record is on disk: a journal that could not be removed only repeats it, harmlessly.
+    QFile::remove(journalPath());
+    return true;
 }
 
 std::optional<int> Archive::append(const Record &r)

@@ -1,6 +1,9 @@
 #pragma once
 // An archive is a file of fixed-size records with no header. Each handler opens it, works and
 // closes it before returning (the object closes the file when it goes out of scope).
+// A record is written all or nothing: it goes first, with its position and a checksum, to a journal
+// beside the archive ("<archive>.jnl", synced to disk), then in place, and the journal is removed.
+// Opening the archive completes a whole journal left by an interrupted write and drops a torn one.
 #include "common/Record.h"
 #include <QFile>
 #include <QString>
@@ -26,6 +29,8 @@ class Archive
 public:
     // ApriArchivio: opens the file for reading and writing, creating it only when it does not
     // exist (an existing file is never truncated). ok() is false when neither works.
+    // A journal this archive cannot complete (read-only file, another record size, a position past
+    // the end) stays where it is, and every write through this object then fails.
     Archive(const QString &path, const RecordTable &table);
     ~Archive();
     Archive(const Archive &) = delete;
@@ -36,14 +41,20 @@ public:
 
     std::optional<Record> read(int n) const; // 1-based; nullopt outside 1..count or on a read error
     std::optional<std::vector<Record>> readAll() const;
-    bool write(int n, const Record &r);         // 1..count+1; write and flush checked
+    bool write(int n, const Record &r);         // 1..count+1; journalled, every step checked
     std::optional<int> append(const Record &r); // writes at count+1, returns that position
     bool close();                               // flushes and closes; false when that fails
 
 private:
+    void replayJournal();
+    bool writeJournal(int n, const QByteArray &bytes) const;
+    bool writeInPlace(int n, const QByteArray &bytes);
+    QString journalPath() const { return file_.fileName() + QStringLiteral(".jnl"); }
+
     mutable QFile file_;
     const RecordTable *table_;
     bool ok_ = false;
+    bool journalPending_ = false; // a journal that could not be completed: writes are refused
 };
 
 // Read-only helpers for lists and finders: every record in file order, or nullopt on a failure.

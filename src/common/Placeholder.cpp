@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace placeholder {
 
@@ -169,7 +170,8 @@ QPushButton *buildPage(QWidget *form, const Spec &spec, QVBoxLayout *content)
     detail->setWordWrap(true);
     content->addWidget(detail);
 
-    auto *grid = new QGridLayout;
+    // Handed to the page only when it holds a control: a form without fields frees it here.
+    auto grid = std::make_unique<QGridLayout>();
     grid->setHorizontalSpacing(10);
     int cell = 0;
     for (const Field &field : spec.fields) {
@@ -191,7 +193,7 @@ QPushButton *buildPage(QWidget *form, const Spec &spec, QVBoxLayout *content)
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(3, 1);
         content->addSpacing(8);
-        content->addLayout(grid);
+        content->addLayout(grid.release());
     }
     if (spec.memory || qobject_cast<QDialog *>(form)) {
         auto *memory = new QLabel(spec.memoryDesign, form);

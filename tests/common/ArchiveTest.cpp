@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -129,6 +130,7 @@ TEST(Archive, SaveAtTheShownPositionOverwrites)
         EXPECT_EQ(saved.position, c.stored) << c.position;
         EXPECT_EQ(saved.message, c.message) << c.position;
         EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.after) << c.position;
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("a.pro.jnl")))) << c.position;
     }
 }
 
@@ -243,6 +245,186 @@ TEST(Archive, AFailedWriteIsReportedAndTheOldRecordsSurvive)
     EXPECT_TRUE(retry.ok);
     EXPECT_EQ(retry.position, 3);
     EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r1 + r2 + r3);
+}
+
+// Six records: an archive larger than one journal, so that a size limit can let the journal through
+// and cut the record off in place.
+const QByteArray six = r1 + r2 + r3 + r1 + r2 + r3;
+const QByteArray r4 = rec(QStringLiteral("quat"), QStringLiteral("BO"), true).bytes();
+
+// Appends `record` to the archive `bytes` with the disk full four bytes into it: the save fails and
+// leaves the archive with a torn tail and its journal, as a power loss in the middle of the write would.
+// Returns that journal.
+QByteArray cutOffAppend(const test::TempFolder &dir, const QString &name, const QByteArray &bytes, const Record &record)
+{
+    dir.write(name, bytes);
+    {
+        FileSizeLimit limit(rlim_t(bytes.size() + 4));
+        const auto saved = saveRecord(dir.file(name), record, QString());
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.message, msg::kAccessoArchivio);
+    }
+    EXPECT_EQ(dir.read(name), bytes + record.bytes().left(4));
+    return dir.read(name + QStringLiteral(".jnl"));
+}
+
+TEST(ArchiveJournal, AWriteCutOffInPlaceIsCompletedByTheNextOpening)
+{
+    test::TempFolder dir;
+    const QByteArray journal = cutOffAppend(dir, QStringLiteral("a.pro"), six, Record(table(), r4));
+    ASSERT_FALSE(journal.isEmpty());
+    // Created like any new file of the program: with the user's default permissions.
+    dir.write(QStringLiteral("fresh"), "x");
+    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("a.pro.jnl"))).permissions(),
+              QFileInfo(dir.file(QStringLiteral("fresh"))).permissions());
+
+    const auto all = readArchive(dir.file(QStringLiteral("a.pro")), table());
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 7u);
+    EXPECT_EQ(all->back().bytes(), r4);
+    EXPECT_EQ(dir.read(QStringLiteral("a.pro")), six + r4);
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("a.pro.jnl"))));
+}
+
+TEST(ArchiveJournal, AWholeJournalIsCompletedWhateverTheStateOfItsRecord)
+{
+    test::TempFolder source;
+    const QByteArray journal = cutOffAppend(source, QStringLiteral("a.pro"), six, Record(table(), r4));
+    // The journal puts r4 at position 7.
+    const struct {
+        const char *state;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"not begun", six, six + r4},
+        {"torn tail", six + r4.left(7), six + r4},
+        {"half old, half new", six + r4.left(5) + r1.mid(5) + r2, six + r4 + r2},
+        {"already written", six + r4 + r3, six + r4 + r3},
+    };
+    for (const auto &c : cases) {
+        test::TempFolder dir;
+        dir.write(QStringLiteral("a.pro"), c.before);
+        dir.write(QStringLiteral("a.pro.jnl"), journal);
+        {
+            Archive a(dir.file(QStringLiteral("a.pro")), table());
+            ASSERT_TRUE(a.ok()) << c.state;
+            EXPECT_EQ(a.read(7).value_or(Record(table())).bytes(), r4) << c.state;
+            EXPECT_TRUE(a.write(1, Record(table(), r2))) << c.state;
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r2 + c.after.mid(r1.size())) << c.state;
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("a.pro.jnl")))) << c.state;
+    }
+}
+
+TEST(ArchiveJournal, ATornJournalIsDroppedAndTheArchiveKept)
+{
+    test::TempFolder source;
+    const QByteArray journal = cutOffAppend(source, QStringLiteral("a.pro"), six, Record(table(), r4));
+    std::vector<std::pair<std::string, QByteArray>> torn;
+    for (int keep : {0, 1, 8, 15, 16, 20, int(journal.size()) - 1})
+        torn.emplace_back("cut to " + std::to_string(keep) + " bytes", journal.left(keep));
+    for (int at : {0, 9, 13, 20, int(journal.size()) - 1}) {
+        QByteArray changed = journal;
+        changed[at] = char(changed[at] ^ 0x20);
+        torn.emplace_back("byte " + std::to_string(at) + " changed", changed);
+    }
+    torn.emplace_back("one byte more", journal + "x");
+    for (const auto &[what, bytes] : torn) {
+        test::TempFolder dir;
+        dir.write(QStringLiteral("a.pro"), six);
+        dir.write(QStringLiteral("a.pro.jnl"), bytes);
+        const auto all = readArchive(dir.file(QStringLiteral("a.pro")), table());
+        ASSERT_TRUE(all) << what;
+        EXPECT_EQ(all->size(), 6u) << what;
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), six) << what;
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("a.pro.jnl")))) << what;
+        EXPECT_TRUE(saveRecord(dir.file(QStringLiteral("a.pro")), Record(table(), r4), QStringLiteral("1")).ok) << what;
+    }
+}
+
+TEST(ArchiveJournal, AJournalTheArchiveCannotTakeStaysAndWritesFail)
+{
+    // A journal of a record of another size, and one for a position past the end of this archive.
+    test::TempFolder source;
+    const RecordTable other({Text("A", 9)}, 10);
+    QByteArray otherRecords;
+    for (int i = 0; i < 6; ++i)
+        otherRecords += Record(other).bytes();
+    Record otherRecord(other);
+    otherRecord.set(QStringLiteral("A"), QStringLiteral("altro"));
+    const struct {
+        const char *what;
+        QByteArray journal;
+    } cases[] = {
+        {"other size", cutOffAppend(source, QStringLiteral("o.pro"), otherRecords, otherRecord)},
+        {"past the end", cutOffAppend(source, QStringLiteral("a.pro"), six + r1, Record(table(), r4))},
+    };
+    for (const auto &c : cases) {
+        ASSERT_FALSE(c.journal.isEmpty()) << c.what;
+        test::TempFolder dir;
+        dir.write(QStringLiteral("a.pro"), six);
+        dir.write(QStringLiteral("a.pro.jnl"), c.journal);
+        const auto all = readArchive(dir.file(QStringLiteral("a.pro")), table());
+        ASSERT_TRUE(all) << c.what;
+        EXPECT_EQ(all->size(), 6u) << c.what;
+        for (const char *position : {"", "1"}) {
+            const auto saved =
+                saveRecord(dir.file(QStringLiteral("a.pro")), Record(table(), r4), QString::fromLatin1(position));
+            EXPECT_FALSE(saved.ok) << c.what;
+            EXPECT_EQ(saved.message, msg::kAccessoArchivio) << c.what;
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), six) << c.what;
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro.jnl")), c.journal) << c.what;
+    }
+}
+
+TEST(ArchiveJournal, AReadOnlyArchiveWithAJournalIsReadAndRefusesWrites)
+{
+    test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("a.pro"));
+    const QByteArray journal = cutOffAppend(dir, QStringLiteral("a.pro"), six, Record(table(), r4));
+    {
+        test::Unprivileged user({path});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
+        const auto all = readArchive(path, table());
+        ASSERT_TRUE(all);
+        EXPECT_EQ(all->size(), 6u);
+        const auto saved = saveRecord(path, rec(QStringLiteral("x")), QStringLiteral("1"));
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.message, msg::kAccessoArchivio);
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro.jnl")), journal);
+    }
+    // Writable again: the next opening completes the interrupted write.
+    EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 7u);
+    EXPECT_EQ(dir.read(QStringLiteral("a.pro")), six + r4);
+}
+
+TEST(ArchiveJournal, AFolderWithoutWriteRightMakesTheSaveFailAndChangesNothing)
+{
+    // The archive itself may be written, but no journal can be made beside it.
+    test::TempFolder dir;
+    const QString sub = dir.file(QStringLiteral("ro"));
+    QDir().mkdir(sub);
+    const QString path = sub + QStringLiteral("/a.pro");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(r1 + r2);
+    file.close();
+    {
+        test::Unprivileged user({sub});
+        if (!user.enforced())
+            GTEST_SKIP() << test::Unprivileged::kNotEnforced;
+        for (const char *position : {"", "1", "3"}) {
+            const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString::fromLatin1(position));
+            EXPECT_FALSE(saved.ok) << position;
+            EXPECT_EQ(saved.message, msg::kAccessoArchivio) << position;
+        }
+        EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 2u);
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), r1 + r2);
 }
 
 } // namespace
