@@ -44,6 +44,11 @@ private:
     mutable QFile file_;
     const RecordTable *table_;
     bool ok_ = false;
+
+public:
+    // Records first..first + n - 1 (1-based, all within 1..count) into buffer, whose storage is reused
+    // from call to call; false outside the archive or on a read error.
+    bool readBlock(int first, int n, QByteArray &buffer) const;
 };
 
 // Read-only helpers for lists and finders: every record in file order, or nullopt on a failure.

@@ -12,28 +12,52 @@ std::vector<ExcelColumn> excelColumns(const std::vector<Column> &columns)
     return out;
 }
 
-Rows readRows(const QString &path, const RecordTable &table, const std::function<QStringList(const Record &)> &row)
+std::optional<int> countRows(const Source &source)
 {
-    Rows out;
-    Archive archive(path, table);
+    Archive archive(source.path, *source.table);
     if (!archive.ok())
-        return out;
+        return std::nullopt;
     const int count = archive.count();
-    out.rows.reserve(std::size_t(count));
-    for (int n = 1; n <= count; ++n) {
-        const auto r = archive.read(n);
-        if (!r)
-            return out;
-        out.rows.push_back(row(*r));
-    }
-    out.complete = archive.close();
-    return out;
+    if (!archive.close())
+        return std::nullopt;
+    return count;
 }
 
-bool writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-               const std::vector<QStringList> &rows)
+std::optional<std::vector<QStringList>> readRows(const Source &source, int first, int n)
 {
-    return writeExcelFile(path, sheetName, excelColumns(columns), rows);
+    Archive archive(source.path, *source.table);
+    QByteArray block;
+    if (!archive.ok() || !archive.readBlock(first, n, block))
+        return std::nullopt;
+    const int size = source.table->size();
+    std::vector<QStringList> rows;
+    rows.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        rows.push_back(source.row(Record(*source.table, block.mid(qsizetype(i) * size, size))));
+    if (!archive.close())
+        return std::nullopt;
+    return rows;
+}
+
+scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+                        const Source &source, const scan::Progress &progress)
+{
+    ExcelFileWriter writer(path, sheetName, excelColumns(columns));
+    if (!writer.ok())
+        return scan::Outcome::Failed;
+    bool written = true;
+    const auto outcome = scan::forEachRecord(
+        source.path, *source.table,
+        [&](int, const Record &r) {
+            if (written)
+                written = writer.addRow(source.row(r));
+        },
+        [&](int done, int total) { return written && (!progress || progress(done, total)); });
+    if (!written)
+        return scan::Outcome::Failed;
+    if (outcome != scan::Outcome::Done)
+        return outcome;
+    return writer.commit() ? scan::Outcome::Done : scan::Outcome::Failed;
 }
 
 } // namespace exports

@@ -37,47 +37,84 @@ const std::vector<exports::Column> &exportColumns()
     return columns;
 }
 
+namespace {
+// A column's value: one field, or two joined by a blank; the title column is worked out from the flags.
+struct CellFields {
+    const char *first;
+    const char *second = nullptr;
+};
+const CellFields kCells[] = {
+    {"Cognome"},
+    {"Nome"},
+    {"Ragione"},
+    {"Recapito"},
+    {"Indirizzo", "Num"},
+    {"Comune", "Prov"},
+    {"Cap"},
+    {nullptr},
+    {"TelCasa"},
+    {"TelUff"},
+    {"TelCel"},
+    {"Fax"},
+    {"Email"},
+    {"CodFisc"},
+    {"Carta"},
+    {"ScadeCarta"},
+    {"PartitaIva"},
+    {"Iban"},
+    {"Impianto"},
+    {"Catasto"},
+    {"Matricola"},
+    {"Fabbricante", "Modello"},
+    {"PotenzaMax"},
+    {"Questioni"},
+    {"Note"},
+};
+
+// The fields looked up once: a row is built for every record exported or shown.
+struct ResolvedCell {
+    const FieldInfo *first = nullptr; // nullptr: the title of responsibility
+    const FieldInfo *second = nullptr;
+};
+struct ResolvedRow {
+    std::vector<ResolvedCell> cells;
+    const FieldInfo *owner, *occupant, *administrator, *thirdParty;
+};
+const ResolvedRow &resolvedRow()
+{
+    static const ResolvedRow row = [] {
+        const RecordTable &t = TSchedaCliente();
+        const auto f = [&t](const char *name) { return name ? &t.field(QString::fromLatin1(name)) : nullptr; };
+        ResolvedRow r{{}, f("Proprietario"), f("Occupante"), f("Amministratore"), f("Terzo")};
+        for (const CellFields &c : kCells)
+            r.cells.push_back({f(c.first), f(c.second)});
+        return r;
+    }();
+    return row;
+}
+} // namespace
+
 QStringList exportRow(const Record &r)
 {
-    const auto f = [&r](const char *field) { return r.get(QString::fromLatin1(field)); };
-    const auto yes = [&r](const char *field) { return r.get(QString::fromLatin1(field)) == kSi; };
-    const QString sp = QStringLiteral(" ");
-    QStringList row = {
-        f("Cognome"),
-        f("Nome"),
-        f("Ragione"),
-        f("Recapito"),
-        f("Indirizzo") + sp + f("Num"),
-        f("Comune") + sp + f("Prov"),
-        f("Cap"),
-        responsibilityTitle(yes("Proprietario"), yes("Occupante"), yes("Amministratore"), yes("Terzo"),
-                            TitleWording::Export),
-        f("TelCasa"),
-        f("TelUff"),
-        f("TelCel"),
-        f("Fax"),
-        f("Email"),
-        f("CodFisc"),
-        f("Carta"),
-        f("ScadeCarta"),
-        f("PartitaIva"),
-        f("Iban"),
-        f("Impianto"),
-        f("Catasto"),
-        f("Matricola"),
-        f("Fabbricante") + sp + f("Modello"),
-        f("PotenzaMax"),
-        f("Questioni"),
-        f("Note"),
-    };
-    for (QString &value : row)
-        value = text::trim(value);
+    const ResolvedRow &resolved = resolvedRow();
+    const auto yes = [&r](const FieldInfo *flag) { return r.get(*flag) == kSi; };
+    QStringList row;
+    row.reserve(qsizetype(resolved.cells.size()));
+    for (const ResolvedCell &c : resolved.cells) {
+        if (!c.first)
+            row << responsibilityTitle(yes(resolved.owner), yes(resolved.occupant), yes(resolved.administrator),
+                                       yes(resolved.thirdParty), TitleWording::Export);
+        else if (!c.second)
+            row << r.get(*c.first); // read trimmed
+        else
+            row << text::trim(r.get(*c.first) + QLatin1Char(' ') + r.get(*c.second));
+    }
     return row;
 }
 
-exports::Rows exportRows(const QString &folder)
+exports::Source exportSource(const QString &folder)
 {
-    return exports::readRows(archivePath(folder), TSchedaCliente(), exportRow);
+    return {archivePath(folder), &TSchedaCliente(), exportRow};
 }
 
 } // namespace customers

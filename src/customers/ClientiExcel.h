@@ -15,7 +15,7 @@ const std::vector<exports::Column> &exportColumns(); // the 25 columns after the
 
 QStringList exportRow(const Record &r); // the 25 values, trimmed
 
-// Every record of the archive as a grid row, in file order.
-exports::Rows exportRows(const QString &folder);
+// The archive of the folder with its rows: what the grid shows and the file holds.
+exports::Source exportSource(const QString &folder);
 
 } // namespace customers

@@ -60,27 +60,52 @@ std::vector<exports::Column> shownColumns(const std::vector<ReportColumn> &colum
     return out;
 }
 
-QString columnValue(const ReportColumn &column, const Record &r)
+namespace {
+// The columns with their fields looked up in the type's record table once: a row is built for every
+// report exported or shown.
+struct ResolvedColumn {
+    const ReportColumn *column;
+    std::vector<const FieldInfo *> fields;
+};
+
+QString resolvedValue(const ResolvedColumn &c, const Record &r)
 {
-    switch (column.kind) {
+    switch (c.column->kind) {
     case ReportColumn::Kind::Field:
-        return text::trim(r.get(column.fields.at(0)));
+        return r.get(*c.fields.at(0));
     case ReportColumn::Kind::Joined: {
-        QStringList parts;
-        for (const QString &f : column.fields)
-            parts << text::trim(r.get(f));
-        return parts.join(QLatin1Char(' '));
+        QString joined;
+        for (std::size_t i = 0; i < c.fields.size(); ++i) {
+            if (i > 0)
+                joined += QLatin1Char(' ');
+            joined += r.get(*c.fields[i]);
+        }
+        return joined;
     }
     case ReportColumn::Kind::Role: {
         QString role;
-        for (int i = 0; i < column.fields.size(); ++i) {
-            if (r.flag(column.fields.at(i)) == FlagState::Ticked)
-                role = column.labels.value(i);
+        for (std::size_t i = 0; i < c.fields.size(); ++i) {
+            if (FlagSiNo(r.get(*c.fields[i])) == FlagState::Ticked)
+                role = c.column->labels.value(qsizetype(i));
         }
         return role;
     }
     }
     return {};
+}
+
+ResolvedColumn resolved(const ReportColumn &column, const RecordTable &table)
+{
+    ResolvedColumn r{&column, {}};
+    for (const QString &name : column.fields)
+        r.fields.push_back(&table.field(name));
+    return r;
+}
+} // namespace
+
+QString columnValue(const ReportColumn &column, const Record &r)
+{
+    return resolvedValue(resolved(column, r.table()), r);
 }
 
 QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
@@ -91,15 +116,25 @@ QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
     return row;
 }
 
-ExportRows readExportRows(const QString &path, const ReportType &type)
+exports::Source exportSource(const QString &archive, const ReportType &type)
 {
-    const auto &columns = exportColumns(type);
-    return exports::readRows(path, *type.record, [&columns](const Record &r) { return exportRow(columns, r); });
+    std::vector<ResolvedColumn> columns;
+    for (const ReportColumn &c : exportColumns(type))
+        columns.push_back(resolved(c, *type.record));
+    return {archive, type.record, [columns = std::move(columns)](const Record &r) {
+                QStringList row;
+                row.reserve(qsizetype(columns.size()));
+                for (const ResolvedColumn &c : columns)
+                    row << resolvedValue(c, r);
+                return row;
+            }};
 }
 
-bool writeExport(const QString &path, const ReportType &type, const std::vector<QStringList> &rows)
+scan::Outcome writeExport(const QString &path, const QString &archive, const ReportType &type,
+                          const scan::Progress &progress)
 {
-    return exports::writeRows(path, type.exportSheet, shownColumns(exportColumns(type)), rows);
+    return exports::writeRows(path, type.exportSheet, shownColumns(exportColumns(type)), exportSource(archive, type),
+                              progress);
 }
 
 QString exportHelpText()

@@ -29,10 +29,10 @@ TEST(ExcelHtml, TinyDocumentExactBytes)
     const QByteArray expected = frameBefore("Anagrafica Clienti") + "<tr>" +
                                 "<td style=\"text-align: left; font-weight: bold;\" width=200>Cognome Cliente</td>" +
                                 "<td style=\"text-align: left; font-weight: bold;\" width=80>Importo</td>" + "</tr>" +
-                                "<tr>" + "<td style=\"text-align: left;\">Rossi</td>" +
-                                "<td style=\"text-align: right;\">12,50</td>" + "</tr>" + "<tr>" +
-                                "<td style=\"text-align: left;\"></td>" + "<td style=\"text-align: right;\">0</td>" +
-                                "</tr>" + kFrameAfter;
+                                "<tr>" + "<td sdnum=\"1040;0;@\" style=\"text-align: left;\">Rossi</td>" +
+                                "<td sdnum=\"1040;0;@\" style=\"text-align: right;\">12,50</td>" + "</tr>" + "<tr>" +
+                                "<td sdnum=\"1040;0;@\" style=\"text-align: left;\"></td>" +
+                                "<td sdnum=\"1040;0;@\" style=\"text-align: right;\">0</td>" + "</tr>" + kFrameAfter;
     EXPECT_EQ(ModelloExcelHtml("Anagrafica Clienti", kColumns, {{"  Rossi \t", " 12,50"}, {"   ", "0"}}), expected);
 }
 
@@ -50,7 +50,8 @@ TEST(ExcelHtml, EscapesAmpersandAndAnglesEverywhereAndNothingElse)
     const QByteArray doc = ModelloExcelHtml("R&D <1>", {{"Nome & \"Ditta\"", 5, false}}, {{"<b>Rossi</b> & 'figli'"}});
     EXPECT_TRUE(doc.contains("<x:Name>R&amp;D &lt;1&gt;</x:Name>"));
     EXPECT_TRUE(doc.contains("width=5>Nome &amp; \"Ditta\"</td>"));
-    EXPECT_TRUE(doc.contains("<td style=\"text-align: left;\">&lt;b&gt;Rossi&lt;/b&gt; &amp; 'figli'</td>"));
+    EXPECT_TRUE(
+        doc.contains("<td sdnum=\"1040;0;@\" style=\"text-align: left;\">&lt;b&gt;Rossi&lt;/b&gt; &amp; 'figli'</td>"));
     EXPECT_FALSE(doc.contains("<b>"));
 }
 
