@@ -134,29 +134,64 @@ char *writeCell(char *out, QStringView cell)
     return out;
 }
 
-// A row with fewer cells than columns leaves the missing cells empty; extra cells are not written.
-// LibreOffice reads the data cells as text only through sdnum: it ignores the table's x:str.
-void appendDataRow(QByteArray &out, const std::vector<ExcelColumn> &columns, const QStringList &cells)
+// A cell already in Windows-1252, trimmed and escaped at out (room for 5 bytes a byte).
+char *writeEncodedCell(char *out, QByteArrayView cell)
+{
+    qsizetype begin = 0;
+    qsizetype end = cell.size();
+    while (begin < end && static_cast<unsigned char>(cell[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(cell[end - 1]) <= 32)
+        --end;
+    for (const char *c = cell.data() + begin, *stop = cell.data() + end; c < stop; ++c) {
+        switch (*c) {
+        case '&':
+            out = std::copy_n("&amp;", 5, out);
+            break;
+        case '<':
+            out = std::copy_n("&lt;", 4, out);
+            break;
+        case '>':
+            out = std::copy_n("&gt;", 4, out);
+            break;
+        default:
+            *out++ = *c;
+        }
+    }
+    return out;
+}
+
+// One data row from cells of either kind; a row with fewer cells than columns leaves the missing cells
+// empty, and extra cells are not written. LibreOffice reads the data cells as text only through sdnum:
+// it ignores the table's x:str.
+template <typename Cells, typename Write>
+void appendRow(QByteArray &out, const std::vector<ExcelColumn> &columns, const Cells &cells, Write write)
 {
     static constexpr std::string_view left = "<td sdnum=\"1040;0;@\" style=\"text-align: left;\">";
     static constexpr std::string_view right = "<td sdnum=\"1040;0;@\" style=\"text-align: right;\">";
     static constexpr std::string_view close = "</td>";
+    const qsizetype n = std::min(qsizetype(cells.size()), qsizetype(columns.size()));
     qsizetype room = 9 + qsizetype(columns.size()) * qsizetype(right.size() + close.size());
-    for (qsizetype i = 0; i < cells.size() && i < qsizetype(columns.size()); ++i)
-        room += 5 * cells.at(i).size();
+    for (qsizetype i = 0; i < n; ++i)
+        room += 5 * cells[i].size();
     const qsizetype at = out.size();
     out.resize(at + room);
     char *p = out.data() + at;
     p = std::copy_n("<tr>", 4, p);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string_view &open = columns[i].rightAligned ? right : left;
+    for (qsizetype i = 0; i < qsizetype(columns.size()); ++i) {
+        const std::string_view &open = columns[std::size_t(i)].rightAligned ? right : left;
         p = std::copy(open.begin(), open.end(), p);
-        if (qsizetype(i) < cells.size())
-            p = writeCell(p, trimmedView(cells.at(qsizetype(i))));
+        if (i < n)
+            p = write(p, cells[i]);
         p = std::copy(close.begin(), close.end(), p);
     }
     p = std::copy_n("</tr>", 5, p);
     out.resize(p - out.constData());
+}
+
+void appendDataRow(QByteArray &out, const std::vector<ExcelColumn> &columns, const QStringList &cells)
+{
+    appendRow(out, columns, cells, [](char *p, const QString &cell) { return writeCell(p, trimmedView(cell)); });
 }
 
 } // namespace
@@ -218,6 +253,14 @@ bool ExcelFileWriter::addRow(const QStringList &cells)
     if (!ok_)
         return false;
     appendDataRow(pending_, columns_, cells);
+    return flush(false);
+}
+
+bool ExcelFileWriter::addEncodedRow(const std::vector<QByteArrayView> &cells)
+{
+    if (!ok_)
+        return false;
+    appendRow(pending_, columns_, cells, writeEncodedCell);
     return flush(false);
 }
 

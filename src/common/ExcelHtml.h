@@ -1,6 +1,7 @@
 #pragma once
 // The Excel-readable HTML document (ModelloExcelHtml) every export writes with the extension .xls.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,9 @@ public:
 
     bool ok() const { return ok_; }
     bool addRow(const QStringList &cells); // false once anything failed
-    bool commit();                         // the end of the document; replaces the target
+    // The same with the cells already in Windows-1252 (trimmed and escaped here).
+    bool addEncodedRow(const std::vector<QByteArrayView> &cells);
+    bool commit(); // the end of the document; replaces the target
 
 private:
     bool flush(bool force);

@@ -41,13 +41,21 @@ struct Column {
 };
 std::vector<ExcelColumn> excelColumns(const std::vector<Column> &columns);
 
-// Where an export's rows come from: the archive, its record table and the row of a record (the grid's
-// columns 1..N).
-using RowBuilder = std::function<QStringList(const Record &)>;
+// A cell of an export row (one per column 1..N): the record's fields joined by one blank and trimmed,
+// or, when computed is set, a text worked out from the record. Fields are written to the file straight
+// from the record's bytes, with no text made for them.
+struct Cell {
+    std::vector<const FieldInfo *> fields;
+    std::function<QString(const Record &)> computed;
+};
+using Cells = std::vector<Cell>;
+QStringList rowOf(const Cells &cells, const Record &r);
+
+// Where an export's rows come from: the archive, its record table and the cells of a row.
 struct Source {
     QString path;
     const RecordTable *table = nullptr;
-    RowBuilder row;
+    Cells cells;
 };
 
 // The number of records (the archive is created empty when missing); nullopt when it cannot be opened.

@@ -111,7 +111,7 @@ void ExportForm::showEvent(QShowEvent *event)
 
 exports::Source ExportForm::source() const
 {
-    return {d_.archivePath ? d_.archivePath() : QString(), d_.table, d_.row};
+    return {d_.archivePath ? d_.archivePath() : QString(), d_.table, d_.cells};
 }
 
 void ExportForm::FormShow()

@@ -25,10 +25,10 @@ struct ExportDescription {
     QString fileName;                     // in the program folder: "Clienti.xls"
     QString sheetName;
     // The archive (its path asked each time the window is shown and at each export), its records and
-    // the grid's columns 1..N of a record.
+    // the cells of the grid's columns 1..N.
     std::function<QString()> archivePath;
     const RecordTable *table = nullptr;
-    exports::RowBuilder row;
+    exports::Cells cells;
     QString helpTitle;
     QString helpText;
 };

@@ -38,7 +38,7 @@ const std::vector<exports::Column> &exportColumns()
 }
 
 namespace {
-// A column's value: one field, or two joined by a blank; the title column is worked out from the flags.
+// A column's fields: one, or two joined by a blank; none for the title, worked out from the flags.
 struct CellFields {
     const char *first;
     const char *second = nullptr;
@@ -71,50 +71,42 @@ const CellFields kCells[] = {
     {"Note"},
 };
 
-// The fields looked up once: a row is built for every record exported or shown.
-struct ResolvedCell {
-    const FieldInfo *first = nullptr; // nullptr: the title of responsibility
-    const FieldInfo *second = nullptr;
-};
-struct ResolvedRow {
-    std::vector<ResolvedCell> cells;
-    const FieldInfo *owner, *occupant, *administrator, *thirdParty;
-};
-const ResolvedRow &resolvedRow()
-{
-    static const ResolvedRow row = [] {
-        const RecordTable &t = TSchedaCliente();
-        const auto f = [&t](const char *name) { return name ? &t.field(QString::fromLatin1(name)) : nullptr; };
-        ResolvedRow r{{}, f("Proprietario"), f("Occupante"), f("Amministratore"), f("Terzo")};
-        for (const CellFields &c : kCells)
-            r.cells.push_back({f(c.first), f(c.second)});
-        return r;
-    }();
-    return row;
-}
 } // namespace
+
+const exports::Cells &exportCells()
+{
+    static const exports::Cells cells = [] {
+        const RecordTable &t = TSchedaCliente();
+        const auto f = [&t](const char *name) { return &t.field(QString::fromLatin1(name)); };
+        const auto yes = [](const Record &r, const FieldInfo *flag) { return r.get(*flag) == kSi; };
+        exports::Cells out;
+        for (const CellFields &c : kCells) {
+            if (!c.first) {
+                out.push_back({{},
+                               [=, owner = f("Proprietario"), occupant = f("Occupante"),
+                                administrator = f("Amministratore"), thirdParty = f("Terzo")](const Record &r) {
+                                   return responsibilityTitle(yes(r, owner), yes(r, occupant), yes(r, administrator),
+                                                              yes(r, thirdParty), TitleWording::Export);
+                               }});
+            } else if (!c.second) {
+                out.push_back({{f(c.first)}, {}});
+            } else {
+                out.push_back({{f(c.first), f(c.second)}, {}});
+            }
+        }
+        return out;
+    }();
+    return cells;
+}
 
 QStringList exportRow(const Record &r)
 {
-    const ResolvedRow &resolved = resolvedRow();
-    const auto yes = [&r](const FieldInfo *flag) { return r.get(*flag) == kSi; };
-    QStringList row;
-    row.reserve(qsizetype(resolved.cells.size()));
-    for (const ResolvedCell &c : resolved.cells) {
-        if (!c.first)
-            row << responsibilityTitle(yes(resolved.owner), yes(resolved.occupant), yes(resolved.administrator),
-                                       yes(resolved.thirdParty), TitleWording::Export);
-        else if (!c.second)
-            row << r.get(*c.first); // read trimmed
-        else
-            row << text::trim(r.get(*c.first) + QLatin1Char(' ') + r.get(*c.second));
-    }
-    return row;
+    return exports::rowOf(exportCells(), r);
 }
 
 exports::Source exportSource(const QString &folder)
 {
-    return {archivePath(folder), &TSchedaCliente(), exportRow};
+    return {archivePath(folder), &TSchedaCliente(), exportCells()};
 }
 
 } // namespace customers

@@ -18,7 +18,7 @@ ExportDescription description()
     d.sheetName = customers::kFoglioExport;
     d.archivePath = [] { return customers::archivePath(programFolder()); };
     d.table = &customers::TSchedaCliente();
-    d.row = customers::exportRow;
+    d.cells = customers::exportCells();
     d.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
     d.helpText = QStringLiteral(
         "La tabella mostra tutte le schede dell'archivio Clienti, una per riga, nell'ordine in cui sono "

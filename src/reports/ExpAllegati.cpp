@@ -23,7 +23,7 @@ ExportDescription description(const reports::ReportType &type)
     // The year archive the editor has open.
     d.archivePath = [&type] { return reports::satellite::archivePathOf(type); };
     d.table = type.record;
-    d.row = reports::exportSource({}, type).row;
+    d.cells = reports::exportCells(type);
     d.helpTitle = type.exportHelpTitle;
     d.helpText = reports::exportHelpText();
     return d;

@@ -60,52 +60,26 @@ std::vector<exports::Column> shownColumns(const std::vector<ReportColumn> &colum
     return out;
 }
 
-namespace {
-// The columns with their fields looked up in the type's record table once: a row is built for every
-// report exported or shown.
-struct ResolvedColumn {
-    const ReportColumn *column;
+exports::Cell exportCell(const ReportColumn &column, const RecordTable &table)
+{
     std::vector<const FieldInfo *> fields;
-};
-
-QString resolvedValue(const ResolvedColumn &c, const Record &r)
-{
-    switch (c.column->kind) {
-    case ReportColumn::Kind::Field:
-        return r.get(*c.fields.at(0));
-    case ReportColumn::Kind::Joined: {
-        QString joined;
-        for (std::size_t i = 0; i < c.fields.size(); ++i) {
-            if (i > 0)
-                joined += QLatin1Char(' ');
-            joined += r.get(*c.fields[i]);
-        }
-        return joined;
-    }
-    case ReportColumn::Kind::Role: {
-        QString role;
-        for (std::size_t i = 0; i < c.fields.size(); ++i) {
-            if (FlagSiNo(r.get(*c.fields[i])) == FlagState::Ticked)
-                role = c.column->labels.value(qsizetype(i));
-        }
-        return role;
-    }
-    }
-    return {};
-}
-
-ResolvedColumn resolved(const ReportColumn &column, const RecordTable &table)
-{
-    ResolvedColumn r{&column, {}};
     for (const QString &name : column.fields)
-        r.fields.push_back(&table.field(name));
-    return r;
+        fields.push_back(&table.field(name));
+    if (column.kind != ReportColumn::Kind::Role)
+        return {fields, {}};
+    return {{}, [fields, labels = column.labels](const Record &r) {
+                QString role;
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    if (FlagSiNo(r.get(*fields[i])) == FlagState::Ticked)
+                        role = labels.value(qsizetype(i));
+                }
+                return role;
+            }};
 }
-} // namespace
 
 QString columnValue(const ReportColumn &column, const Record &r)
 {
-    return resolvedValue(resolved(column, r.table()), r);
+    return exports::rowOf({exportCell(column, r.table())}, r).value(0);
 }
 
 QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
@@ -116,18 +90,17 @@ QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
     return row;
 }
 
+exports::Cells exportCells(const ReportType &type)
+{
+    exports::Cells cells;
+    for (const ReportColumn &c : exportColumns(type))
+        cells.push_back(exportCell(c, *type.record));
+    return cells;
+}
+
 exports::Source exportSource(const QString &archive, const ReportType &type)
 {
-    std::vector<ResolvedColumn> columns;
-    for (const ReportColumn &c : exportColumns(type))
-        columns.push_back(resolved(c, *type.record));
-    return {archive, type.record, [columns = std::move(columns)](const Record &r) {
-                QStringList row;
-                row.reserve(qsizetype(columns.size()));
-                for (const ResolvedColumn &c : columns)
-                    row << resolvedValue(c, r);
-                return row;
-            }};
+    return {archive, type.record, exportCells(type)};
 }
 
 scan::Outcome writeExport(const QString &path, const QString &archive, const ReportType &type,

@@ -26,6 +26,9 @@ struct ReportColumn {
 const std::vector<ReportColumn> &exportColumns(const ReportType &type);
 std::vector<exports::Column> shownColumns(const std::vector<ReportColumn> &columns);
 
+// A column's cell: its fields in the type's record table, the role worked out from its flags.
+exports::Cell exportCell(const ReportColumn &column, const RecordTable &table);
+exports::Cells exportCells(const ReportType &type);
 QString columnValue(const ReportColumn &column, const Record &r);
 QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r); // grid columns 1..25
 

@@ -88,11 +88,48 @@ TEST(ExcelHtml, WriteFailsOnAnUnwritablePath)
     EXPECT_FALSE(writeExcelFile(folder.file("cartella.xls"), "S", kColumns, {}));
 }
 
-TEST(ExcelHtml, WriteFailsWhenTheDiskIsFull)
+TEST(ExcelHtml, ADeviceInTheFilesPlaceIsNotWritten)
 {
     if (!QFile::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
     EXPECT_FALSE(writeExcelFile("/dev/full", "S", kColumns, {{"Rossi", "1"}}));
+}
+
+// Rows go to a temporary file: the target changes only at the commit, and a writer given up half-way
+// leaves the older file as it was and nothing else behind.
+TEST(ExcelHtml, TheFileIsReplacedOnlyWhenWhole)
+{
+    test::TempFolder folder;
+    folder.write("Clienti.xls", "vecchio");
+    const QString path = folder.file("Clienti.xls");
+    {
+        ExcelFileWriter writer(path, "S", kColumns);
+        ASSERT_TRUE(writer.ok());
+        for (int n = 0; n < 20000; ++n) // several megabytes: some of it reached the disk
+            ASSERT_TRUE(writer.addRow({"Rossi Mario & figli", QString::number(n)}));
+        EXPECT_EQ(folder.read("Clienti.xls"), "vecchio");
+    }
+    EXPECT_EQ(folder.read("Clienti.xls"), "vecchio");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Clienti.xls"}));
+
+    std::vector<QStringList> rows;
+    for (int n = 0; n < 20000; ++n)
+        rows.push_back({"Rossi Mario & figli", QString::number(n)});
+    ExcelFileWriter writer(path, "S", kColumns);
+    for (const QStringList &r : rows)
+        ASSERT_TRUE(writer.addRow(r));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(folder.read("Clienti.xls"), ModelloExcelHtml("S", kColumns, rows));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Clienti.xls"}));
+}
+
+// A new export gets the permissions any new file of the user gets, as the older files had.
+TEST(ExcelHtml, ANewFileHasTheUsersDefaultPermissions)
+{
+    test::TempFolder folder;
+    folder.write("Altro.txt", "x");
+    ASSERT_TRUE(writeExcelFile(folder.file("Clienti.xls"), "S", kColumns, {}));
+    EXPECT_EQ(QFile(folder.file("Clienti.xls")).permissions(), QFile(folder.file("Altro.txt")).permissions());
 }
 
 } // namespace

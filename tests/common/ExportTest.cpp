@@ -45,9 +45,9 @@ QByteArray record(const QString &nome, const QString &citta, const QString &impo
     return r.bytes();
 }
 
-QStringList row(const Record &r)
+exports::Cells cells()
 {
-    return {r.get("Nome"), r.get("Citta"), r.get("Importo")};
+    return {{{&table().field("Nome")}, {}}, {{&table().field("Citta")}, {}}, {{&table().field("Importo")}, {}}};
 }
 
 const QByteArray kHeading = "<tr><td style=\"text-align: left; font-weight: bold;\" width=120>Nome cliente</td>"
@@ -84,7 +84,7 @@ protected:
         d.sheetName = "Riepilogo prova";
         d.archivePath = [this] { return folder.file("Prova.pro"); };
         d.table = &table();
-        d.row = row;
+        d.cells = cells();
         d.helpTitle = "Esportazione archivio Prova in Microsoft Excel.";
         d.helpText = "Primo.\r\n\r\nSecondo.";
         return d;
@@ -279,7 +279,7 @@ TEST(SharedExportGrid, RowsAreReadAsShownFromAnyPlaceInTheArchive)
         archive += record("Nome " + QString::number(n), "", "");
     folder.write("Prova.pro", archive);
     RecordModel model({"N.", "Nome", "Citta", "Importo"});
-    ASSERT_TRUE(model.load({folder.file("Prova.pro"), &table(), row}));
+    ASSERT_TRUE(model.load({folder.file("Prova.pro"), &table(), cells()}));
     ASSERT_EQ(model.rowCount(), kCount);
     for (int r : {kCount - 1, 0, 63, 64, 2500, kCount - 1}) {
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), QString::number(r + 1));
@@ -290,7 +290,7 @@ TEST(SharedExportGrid, RowsAreReadAsShownFromAnyPlaceInTheArchive)
     // The archive shrank after the count: rows no longer kept and no longer there show empty cells.
     folder.write("Prova.pro", archive.left(31 * 10));
     EXPECT_EQ(model.data(model.index(100, 1)).toString(), "");
-    EXPECT_FALSE(model.load({folder.path(), &table(), row})); // a folder, not an archive
+    EXPECT_FALSE(model.load({folder.path(), &table(), cells()})); // a folder, not an archive
     EXPECT_EQ(model.rowCount(), 0);
 }
 
@@ -350,7 +350,7 @@ TEST(SharedExportColumns, TheFileTakesTheFileHeadersWidthsAndAlignment)
 TEST(SharedExportRows, AnArchiveThatCannotBeOpenedGivesNoRowsAndNoFile)
 {
     test::TempFolder folder;
-    const exports::Source source{folder.path(), &table(), row}; // a folder, not a file
+    const exports::Source source{folder.path(), &table(), cells()}; // a folder, not a file
     EXPECT_FALSE(exports::countRows(source));
     EXPECT_FALSE(exports::readRows(source, 1, 1));
     folder.write("Prova.xls", "vecchio");
@@ -359,11 +359,36 @@ TEST(SharedExportRows, AnArchiveThatCannotBeOpenedGivesNoRowsAndNoFile)
     EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
 }
 
+// The file takes the record's bytes straight, the grid reads the text: both must give the same cells,
+// whatever the bytes hold.
+TEST(SharedExportRows, TheFileHoldsTheCellsTheGridShows)
+{
+    test::TempFolder folder;
+    QByteArray damaged = record("x", "y", "1");
+    damaged[0] = char(250); // a length past the capacity: read as the capacity
+    damaged.replace(1, 10, QByteArray(" A\x80&\x81<>\r\n", 10));
+    const QByteArray archive = record("Città & C.", " a\tb ", "€ 1") + record("", "", "") + damaged;
+    folder.write("Prova.pro", archive);
+    const exports::Cells joined = {{{&table().field("Nome"), &table().field("Citta")}, {}},
+                                   {{}, [](const Record &r) { return "<" + r.get("Importo") + "> Ω"; }},
+                                   {{&table().field("Citta"), &table().field("Nome")}, {}}};
+    for (const exports::Cells &c : {cells(), joined}) {
+        const exports::Source source{folder.file("Prova.pro"), &table(), c};
+        const auto rows = exports::readRows(source, 1, 3);
+        ASSERT_TRUE(rows);
+        const std::vector<ExcelColumn> columns = {{"A", 1, false}, {"B", 2, true}, {"C", 3, false}};
+        ASSERT_EQ(exports::writeRows(folder.file("Prova.xls"), "S",
+                                     {{"A", 1, "A", 1}, {"B", 2, "B", 2, true}, {"C", 3, "C", 3}}, source),
+                  scan::Outcome::Done);
+        EXPECT_EQ(folder.read("Prova.xls"), ModelloExcelHtml("S", columns, *rows));
+    }
+}
+
 TEST(SharedExportRows, APartialRecordAtTheEndIsNotARow)
 {
     test::TempFolder folder;
     folder.write("Prova.pro", record("Rossi", "", "") + record("Verdi", "", "").left(20));
-    const exports::Source source{folder.file("Prova.pro"), &table(), row};
+    const exports::Source source{folder.file("Prova.pro"), &table(), cells()};
     EXPECT_EQ(exports::countRows(source), 1);
     const auto read = exports::readRows(source, 1, 1);
     ASSERT_TRUE(read);
