@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -31,10 +32,10 @@ constexpr int kReports = 20000;
 const QString &word(int n)
 {
     static const QString words[] = {
-        QStringLiteral("Rossi"),   QStringLiteral("Bianchi"), QStringLiteral("Città"),  QStringLiteral("Verdi"),
-        QStringLiteral("caldaia"), QStringLiteral("Milano"),  QStringLiteral("perché"), QStringLiteral("Torino"),
+        QStringLiteral("Rossi"),   QStringLiteral("Bianchi"), QStringLiteral("Città"),    QStringLiteral("Verdi"),
+        QStringLiteral("caldaia"), QStringLiteral("Milano"),  QStringLiteral("perché"),   QStringLiteral("Torino"),
         QStringLiteral("via Po"),  QStringLiteral("Ferrari"), QStringLiteral("Esposito"), QStringLiteral("Forlì"),
-        QStringLiteral("Romano"),  QStringLiteral("Colombo"), QStringLiteral("Ricci"),  QStringLiteral("Marino"),
+        QStringLiteral("Romano"),  QStringLiteral("Colombo"), QStringLiteral("Ricci"),    QStringLiteral("Marino"),
     };
     return words[unsigned(n * 2654435761u) % std::size(words)];
 }
@@ -123,7 +124,9 @@ qint64 statusKiB(const char *key)
 // The peak of resident memory over the work, above what was resident before it (MiB).
 double peakGrowth(const std::function<void()> &work)
 {
-    // Writing 5 to clear_refs resets VmHWM to the present VmRSS.
+    // Freed memory goes back to the system first, so that what an earlier figure used is not counted as
+    // resident; writing 5 to clear_refs then resets VmHWM to the present VmRSS.
+    malloc_trim(0);
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     if (reset.open(QIODevice::WriteOnly))
         reset.write("5");
@@ -166,19 +169,22 @@ void customerFigures(const QString &folder)
     const QString archive = archivePath(folder);
     generate(archive, TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
     const double plain = plainRead(archive);
-    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", kCustomers,
-                double(QFile(archive).size()) / 1e6, plain);
+    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", kCustomers, double(QFile(archive).size()) / 1e6,
+                plain);
 
     QStringList three(10);
     three[0] = QStringLiteral("zanardelli");
     const auto searchThree = [&] { check(search(folder, three).value_or(QStringList{}).size() == 3, "3 matches"); };
     figure("customer search, 50,000 cards, 3 matches:", searchThree, plain);
-    const auto searchAll = [&] { check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kCustomers,
-                                       "all match"); };
+    const auto searchAll = [&] {
+        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kCustomers, "all match");
+    };
     figure("customer search, 50,000 cards, all match:", searchAll, plain);
 
     const QString chosen = search(folder, three)->value(1);
-    const auto pickOne = [&] { check(pick(folder, chosen, rigaCliente).value_or(std::vector<finder::Picked>{}).size() == 1, "pick"); };
+    const auto pickOne = [&] {
+        check(pick(folder, chosen, rigaCliente).value_or(std::vector<finder::Picked>{}).size() == 1, "pick");
+    };
     figure("customer pick, 50,000 cards:", pickOne, plain);
 
     const QStringList headers(int(exportColumns().size()) + 1);
@@ -212,9 +218,7 @@ void typeOneReports(const QString &folder)
 
     QStringList three(10);
     three[2] = QStringLiteral("zanardelli");
-    const auto searchThree = [&] {
-        check(searchReports(archive, type, three).lines.size() == 3, "3 matches");
-    };
+    const auto searchThree = [&] { check(searchReports(archive, type, three).lines.size() == 3, "3 matches"); };
     figure("report search, 20,000 type-1 reports, 3 matches:", searchThree, plain);
     const auto searchAll = [&] {
         check(searchReports(archive, type, QStringList(10)).lines.size() == kReports, "all match");
@@ -238,6 +242,15 @@ void typeOneReports(const QString &folder)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // --archives FOLDER: only writes the two archives there (Clienti.pro, 2015.al2), to try the program
+    // itself on them.
+    if (argc > 2 && QByteArray(argv[1]) == "--archives") {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        generate(customers::archivePath(folder), customers::TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
+        generate(folder + QStringLiteral("/2015.al2"), *reports::reportType(1).record, kReports,
+                 QStringLiteral("CognomeResp"));
+        return 0;
+    }
     if (argc > 1)
         only = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir dir;
