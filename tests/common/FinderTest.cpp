@@ -137,6 +137,29 @@ TEST_F(SharedFinder, CriteriaOnTheBytesAnswerAsOnTheReadText)
     }
 }
 
+// A line written from the bytes is the line made of the read texts.
+TEST_F(SharedFinder, TheLineWriterWritesWhatPiecesOfTheReadTextsMake)
+{
+    QByteArray bytes = record("x", "y").bytes();
+    bytes[0] = char(200);
+    bytes.replace(1, 10, "  Ab\x80\x81\r\nCd");
+    const Record records[] = {record("Rossi", "Roma"), record("", ""), record("Città €", "Forlì"),
+                              record("1234567890", "a\tb"), Record(table(), bytes)};
+    const FieldInfo &nome = table().field("Nome");
+    const FieldInfo &citta = table().field("Citta");
+    for (const Record &r : records) {
+        for (int width : {0, 3, 10, 25}) {
+            finder::LineWriter w(r);
+            w.piece(nome, width).text(QLatin1StringView(" | ")).piece(nome, citta, width).text(QLatin1StringView(":"));
+            w.field(citta);
+            const QString expected = lists::piece(r.get("Nome"), width) + " | " +
+                                     lists::piece(r.get("Nome"), r.get("Citta"), width) + ":" +
+                                     lists::blankControls(r.get("Citta"));
+            EXPECT_EQ(w.take(), expected) << r.get("Nome").toStdString() << " / " << width;
+        }
+    }
+}
+
 // Enough records for several blocks of reading: the lines, the pick's numbers and the progress all carry
 // across the blocks' edges, and a torn record at the end is no record.
 TEST_F(SharedFinder, AnArchiveOfManyBlocksIsReadWhole)
