@@ -240,3 +240,14 @@ SaveResult saveRecord(const QString &path, const Record &r, const QString &posit
         return failed;
     return {true, n, msg::kSchedaSalvata};
 }
+
+bool Archive::readBlock(int first, int n, QByteArray &buffer) const
+{
+    if (n < 1 || first < 1 || first > count() - n + 1)
+        return false;
+    const qint64 size = table_->size();
+    if (!file_.seek((first - 1) * size))
+        return false;
+    buffer.resize(n * size);
+    return file_.read(buffer.data(), n * size) == n * size;
+}

@@ -55,6 +55,11 @@ private:
     const RecordTable *table_;
     bool ok_ = false;
     bool journalPending_ = false; // a journal that could not be completed: writes are refused
+
+public:
+    // Records first..first + n - 1 (1-based, all within 1..count) into buffer, whose storage is reused
+    // from call to call; false outside the archive or on a read error.
+    bool readBlock(int first, int n, QByteArray &buffer) const;
 };
 
 // Read-only helpers for lists and finders: every record in file order, or nullopt on a failure.

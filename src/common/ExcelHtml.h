@@ -1,8 +1,11 @@
 #pragma once
 // The Excel-readable HTML document (ModelloExcelHtml) every export writes with the extension .xls.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 struct ExcelColumn {
@@ -14,7 +17,34 @@ struct ExcelColumn {
 // The whole document in Windows-1252, no line breaks; cells trimmed, & < > escaped.
 QByteArray ModelloExcelHtml(const QString &sheetName, const std::vector<ExcelColumn> &columns,
                             const std::vector<QStringList> &rows);
-// Creates or empties the file and writes the document; false when anything fails.
+
+// Writes the document row by row. The rows go to a temporary file beside the target, which replaces the
+// target only when commit() succeeds: a writer dropped before that, or one that failed, leaves no part of
+// a document behind and an older file as it was.
+class ExcelFileWriter
+{
+public:
+    ExcelFileWriter(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns);
+    ~ExcelFileWriter();
+    ExcelFileWriter(const ExcelFileWriter &) = delete;
+    ExcelFileWriter &operator=(const ExcelFileWriter &) = delete;
+
+    bool ok() const { return ok_; }
+    bool addRow(const QStringList &cells); // false once anything failed
+    // The same with the cells already in Windows-1252 (trimmed and escaped here).
+    bool addEncodedRow(const std::vector<QByteArrayView> &cells);
+    bool commit(); // the end of the document; replaces the target
+
+private:
+    bool flush(bool force);
+
+    std::unique_ptr<QSaveFile> file_;
+    std::vector<ExcelColumn> columns_;
+    QByteArray pending_;
+    bool ok_ = false;
+};
+
+// Creates or replaces the file with the document; false when anything fails (an older file stays).
 bool writeExcelFile(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
                     const std::vector<QStringList> &rows);
 

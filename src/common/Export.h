@@ -1,11 +1,13 @@
 #pragma once
-// What every export window shares: its texts, the column description, the rows read from an archive
-// for the grid and the Excel-readable file written from the rows the grid shows.
+// What every export window shares: its texts, the column description, the rows of an archive's
+// records for the grid, and the Excel-readable file written from the archive.
+#include "common/ArchiveScan.h"
 #include "common/ExcelHtml.h"
 #include "common/Record.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace exports {
@@ -39,21 +41,32 @@ struct Column {
 };
 std::vector<ExcelColumn> excelColumns(const std::vector<Column> &columns);
 
-// The grid's rows below the header, columns 1..N. A failure while reading stops the filling: the rows
-// read so far stay and complete is false.
-struct Rows {
-    std::vector<QStringList> rows;
-    // Column 0 of each row; empty when the rows are numbered 1, 2, 3 from the top (a list sorted after
-    // reading keeps with each row the number it was read with).
-    std::vector<int> numbers;
-    bool complete = false;
+// A cell of an export row (one per column 1..N): the record's fields joined by one blank and trimmed,
+// or, when computed is set, a text worked out from the record. Fields are written to the file straight
+// from the record's bytes, with no text made for them.
+struct Cell {
+    std::vector<const FieldInfo *> fields;
+    std::function<QString(const Record &)> computed;
+};
+using Cells = std::vector<Cell>;
+QStringList rowOf(const Cells &cells, const Record &r);
+
+// Where an export's rows come from: the archive, its record table and the cells of a row.
+struct Source {
+    QString path;
+    const RecordTable *table = nullptr;
+    Cells cells;
 };
 
-// Every record of the archive in file order, one row each (the archive is created empty when missing).
-Rows readRows(const QString &path, const RecordTable &table, const std::function<QStringList(const Record &)> &row);
+// The number of records (the archive is created empty when missing); nullopt when it cannot be opened.
+std::optional<int> countRows(const Source &source);
+// The rows of records first..first + n - 1 (1-based, within the archive); nullopt on a failure.
+std::optional<std::vector<QStringList>> readRows(const Source &source, int first, int n);
 
-// Creates or replaces the file with the rows shown (the grid's columns 1..N); false on any failure.
-bool writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-               const std::vector<QStringList> &rows);
+// Creates or replaces the file with a row for every record of the archive, in file order, read and
+// written a block at a time. Done: the file is complete. Failed or Stopped: no part of it was written and
+// an older file is kept.
+scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+                        const Source &source, const scan::Progress &progress = {});
 
 } // namespace exports

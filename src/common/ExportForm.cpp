@@ -2,13 +2,16 @@
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "common/RecordModel.h"
 #include "common/Services.h"
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,7 +41,7 @@ ExportForm::ExportForm(ExportDescription description, QWidget *owner) : QDialog(
     auto *toolbar = new QWidget(this);
     auto *row = new QHBoxLayout(toolbar);
     row->setContentsMargins(0, 0, 0, 0);
-    QToolButton *esporta =
+    QToolButton *esporta = cmdEsporta =
         toolImage(QStringLiteral("cmdEsporta"), QStyle::SP_FileDialogToParent, QStringLiteral("Esporta"), toolbar);
     QToolButton *guida =
         toolImage(QStringLiteral("cmdGuida"), QStyle::SP_MessageBoxQuestion, QStringLiteral("Guida"), toolbar);
@@ -53,24 +56,41 @@ ExportForm::ExportForm(ExportDescription description, QWidget *owner) : QDialog(
     connect(guida, &QToolButton::clicked, this, &ExportForm::cmdGuidaClick);
     connect(esci, &QToolButton::clicked, this, &ExportForm::cmdEsciClick);
 
-    grdRecords = new QTableWidget(0, int(d_.columns.size()) + 1, this);
+    QStringList headers = {exports::kNumberHeader};
+    for (const exports::Column &c : d_.columns)
+        headers << c.gridHeader;
+    model_ = new RecordModel(headers, this);
+    grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setModel(model_);
     grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdRecords->verticalHeader()->setDefaultSectionSize(21);
-    QStringList headers = {exports::kNumberHeader};
     grdRecords->setColumnWidth(0, exports::kNumberWidth);
-    for (int c = 0; c < int(d_.columns.size()); ++c) {
-        headers << d_.columns[std::size_t(c)].gridHeader;
+    for (int c = 0; c < int(d_.columns.size()); ++c)
         grdRecords->setColumnWidth(c + 1, d_.columns[std::size_t(c)].gridWidth);
-    }
-    grdRecords->setHorizontalHeaderLabels(headers);
     layout->addWidget(grdRecords, 1);
 
+    auto *status = new QHBoxLayout;
     panInfo = new QLabel(exports::kStato, this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    layout->addWidget(panInfo);
+    status->addWidget(panInfo, 1);
+    // Shown only while a file is being written.
+    prgEsporta = new QProgressBar(this);
+    prgEsporta->setObjectName(QStringLiteral("prgEsporta"));
+    prgEsporta->setFormat(QStringLiteral("%v / %m"));
+    prgEsporta->hide();
+    status->addWidget(prgEsporta);
+    cmdInterrompi = new QToolButton(this);
+    cmdInterrompi->setObjectName(QStringLiteral("cmdInterrompi"));
+    cmdInterrompi->setText(QStringLiteral("Interrompi"));
+    cmdInterrompi->setFocusPolicy(Qt::NoFocus);
+    cmdInterrompi->hide();
+    connect(cmdInterrompi, &QToolButton::clicked, this, &ExportForm::cmdInterrompiClick);
+    status->addWidget(cmdInterrompi);
+    layout->addLayout(status);
 
     formhelpers::installHints(
         panInfo, {{esporta, exports::kHintEsporta}, {guida, exports::kHintGuida}, {esci, exports::kHintEsci}},
@@ -89,49 +109,75 @@ void ExportForm::showEvent(QShowEvent *event)
         FormShow();
 }
 
+exports::Source ExportForm::source() const
+{
+    return {d_.archivePath ? d_.archivePath() : QString(), d_.table, d_.cells};
+}
+
 void ExportForm::FormShow()
 {
     panInfo->setText(exports::kStato);
-    // A failure while filling stops silently; the grid keeps the rows read so far.
-    const exports::Rows read = d_.readRows ? d_.readRows() : exports::Rows{};
-    grdRecords->setRowCount(int(read.rows.size()));
-    for (int r = 0; r < int(read.rows.size()); ++r) {
-        const int number = std::size_t(r) < read.numbers.size() ? read.numbers[std::size_t(r)] : r + 1;
-        grdRecords->setItem(r, 0, new QTableWidgetItem(QString::number(number)));
-        const QStringList &cells = read.rows[std::size_t(r)];
-        for (int c = 0; c < cells.size(); ++c)
-            grdRecords->setItem(r, c + 1, new QTableWidgetItem(cells.at(c)));
-    }
+    // The grid reads the rows it shows; an archive that cannot be opened leaves it empty, silently.
+    model_->load(d_.table ? source() : exports::Source{});
 }
 
-std::vector<QStringList> ExportForm::shownRows() const
+bool ExportForm::exportProgress(int done, int total)
 {
-    std::vector<QStringList> rows;
-    rows.reserve(std::size_t(grdRecords->rowCount()));
-    for (int r = 0; r < grdRecords->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < grdRecords->columnCount(); ++c) {
-            const QTableWidgetItem *item = grdRecords->item(r, c);
-            cells << (item ? item->text() : QString());
-        }
-        rows.push_back(cells);
-    }
-    return rows;
+    prgEsporta->setMaximum(std::max(total, 1));
+    prgEsporta->setValue(done);
+    // The window keeps painting and answers the stop button and the close box.
+    QCoreApplication::processEvents();
+    return !stop_;
 }
 
 void ExportForm::cmdEsportaClick()
 {
-    if (!services().question(exports::kDomandaEsporta))
+    if (busy_ || !d_.table || !services().question(exports::kDomandaEsporta))
         return;
-    // What the grid shows is what is written, even when the archive changed since the window opened.
     const QString path = programFile(d_.fileName);
-    if (!exports::writeRows(path, d_.sheetName, d_.columns, shownRows())) {
+    busy_ = true;
+    stop_ = false;
+    cmdEsporta->setEnabled(false);
+    prgEsporta->setValue(0);
+    prgEsporta->show();
+    cmdInterrompi->show();
+    // The archive as it is now, record by record; the file is replaced only once it is whole.
+    const scan::Outcome written = exports::writeRows(
+        path, d_.sheetName, d_.columns, source(), [this](int done, int total) { return exportProgress(done, total); });
+    busy_ = false;
+    prgEsporta->hide();
+    cmdInterrompi->hide();
+    cmdEsporta->setEnabled(true);
+    if (closeAfter_) {
+        const int result = *closeAfter_;
+        closeAfter_.reset();
+        done(result);
+        return;
+    }
+    if (written == scan::Outcome::Stopped)
+        return;
+    if (written == scan::Outcome::Failed) {
         services().message(exports::kEsportazioneFallita);
         return;
     }
     // The opener gets the plain path: what TMisc::Open hands on when given the path in double quotes.
     if (services().question(exports::kEsportazioneRiuscita))
         services().open(path);
+}
+
+void ExportForm::cmdInterrompiClick()
+{
+    stop_ = true;
+}
+
+void ExportForm::done(int result)
+{
+    if (busy_) {
+        stop_ = true;
+        closeAfter_ = result;
+        return;
+    }
+    QDialog::done(result);
 }
 
 void ExportForm::cmdGuidaClick()

@@ -1,16 +1,20 @@
 #pragma once
-// The export window of every archive: the records in a grid (column 0 the record number), written on
-// request to an Excel-readable file in the program folder, which the user may then open. An export is a
-// thin subclass that only describes itself.
+// The export window of every archive: the records in a grid (column 0 the record number, rows read as
+// they are shown), written on request to an Excel-readable file in the program folder, which the user
+// may then open. An export is a thin subclass that only describes itself.
 #include "common/Export.h"
 #include <QDialog>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
-class QTableWidget;
+class QProgressBar;
+class QTableView;
+class QToolButton;
+class RecordModel;
 
 struct ExportDescription {
     QString objectName; // "frmExpClienti"
@@ -20,7 +24,11 @@ struct ExportDescription {
     std::vector<exports::Column> columns; // the grid's columns 1..N
     QString fileName;                     // in the program folder: "Clienti.xls"
     QString sheetName;
-    std::function<exports::Rows()> readRows; // the grid's rows, read each time the window is shown
+    // The archive (its path asked each time the window is shown and at each export), its records and
+    // the cells of the grid's columns 1..N.
+    std::function<QString()> archivePath;
+    const RecordTable *table = nullptr;
+    exports::Cells cells;
     QString helpTitle;
     QString helpText;
 };
@@ -37,13 +45,25 @@ public slots:
     void cmdGuidaClick();
     void cmdEsciClick();
 
+    void cmdInterrompiClick(); // stops an export being written
+
 protected:
     void showEvent(QShowEvent *event) override;
+    // While an export is being written, closing stops it first and then closes.
+    void done(int result) override;
 
 private:
-    std::vector<QStringList> shownRows() const; // the grid's columns 1..N, top to bottom
+    exports::Source source() const;
+    bool exportProgress(int done, int total);
 
     ExportDescription d_;
-    QTableWidget *grdRecords = nullptr;
+    RecordModel *model_ = nullptr;
+    QTableView *grdRecords = nullptr;
     QLabel *panInfo = nullptr;
+    QToolButton *cmdEsporta = nullptr;
+    QProgressBar *prgEsporta = nullptr;
+    QToolButton *cmdInterrompi = nullptr;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::optional<int> closeAfter_; // the result to close with once the export has stopped
 };

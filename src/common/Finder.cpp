@@ -1,53 +1,172 @@
 #include "common/Finder.h"
-#include "common/Archive.h"
 #include "common/Lists.h"
+#include "common/Text.h"
+
+#include <array>
+#include <string_view>
 
 namespace finder {
 
-std::optional<QStringList> search(const QString &path, const RecordTable &table, const std::vector<CriterionBox> &boxes,
-                                  const QStringList &typed, const LineBuilder &line)
+namespace {
+
+char lowered(char c)
 {
-    std::vector<const FieldInfo *> fields;
-    fields.reserve(boxes.size());
-    for (const CriterionBox &box : boxes)
-        fields.push_back(&table.field(box.field));
-    const auto meetsCriteria = [&](const Record &r) {
-        std::vector<lists::Criterion> checks;
-        checks.reserve(fields.size());
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            checks.push_back({typed.value(qsizetype(i)), r.get(*fields[i])});
-        return lists::matches(checks);
-    };
-    return entries(path, table, meetsCriteria, line);
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+// The characters of the 256 bytes; codes below 32 as blanks, as list lines show them.
+const std::array<char16_t, 256> &listDecode()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString decoded = text::fromWin1252(all);
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = b < 32 ? u' ' : decoded.at(b).unicode();
+        return t;
+    }();
+    return table;
+}
+
+std::optional<QStringList> sortedIf(scan::Outcome outcome, QStringList &lines)
+{
+    if (outcome != scan::Outcome::Done)
+        return std::nullopt;
+    lists::sortEntries(lines);
+    return std::move(lines);
+}
+
+} // namespace
+
+LineWriter::LineWriter(const Record &r) : bytes_(r.bytes().constData())
+{
+    line_.reserve(160);
+}
+
+LineWriter &LineWriter::field(const FieldInfo &f)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes_) + f.offset;
+    const int length = std::min<int>(p[0], f.def.capacity);
+    int begin = 1;
+    int end = 1 + length;
+    while (begin < end && p[begin] <= 32)
+        ++begin;
+    while (end > begin && p[end - 1] <= 32)
+        --end;
+    const auto &decode = listDecode();
+    const qsizetype at = line_.size();
+    line_.resize(at + (end - begin));
+    QChar *out = line_.data() + at;
+    for (int i = begin; i < end; ++i)
+        *out++ = QChar(decode[p[i]]);
+    return *this;
+}
+
+LineWriter &LineWriter::text(QLatin1StringView s)
+{
+    line_ += s;
+    return *this;
+}
+
+LineWriter &LineWriter::open()
+{
+    pieceStart_ = line_.size();
+    return *this;
+}
+
+LineWriter &LineWriter::close(int width)
+{
+    const qsizetype end = pieceStart_ + width;
+    if (line_.size() > end)
+        line_.truncate(end);
+    else
+        line_.append(QString(end - line_.size(), QLatin1Char(' ')));
+    return *this;
+}
+
+Criteria::Criteria(const RecordTable &table, const std::vector<CriterionBox> &boxes, const QStringList &typed)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QString t = typed.value(qsizetype(i));
+        if (text::trim(t).isEmpty())
+            continue;
+        Check check;
+        check.field = &table.field(boxes[i].field);
+        // Every decoded field holds only characters of the code page, so text outside it never occurs;
+        // within it the code page maps characters to bytes one to one, and A-Z are the same bytes.
+        check.impossible = !text::fitsWin1252(t);
+        check.lowered = text::toWin1252(t);
+        for (char &c : check.lowered)
+            c = lowered(c);
+        checks_.push_back(std::move(check));
+    }
+}
+
+bool Criteria::met(const Record &r) const
+{
+    for (const Check &check : checks_) {
+        if (check.impossible)
+            return false;
+        // The field as Record::get reads it: the length byte capped at the capacity, trimmed of bytes up
+        // to 32, which decode to the same codes.
+        const char *p = r.bytes().constData() + check.field->offset;
+        const int length = std::min<int>(static_cast<unsigned char>(p[0]), check.field->def.capacity);
+        int begin = 1;
+        int end = 1 + length;
+        while (begin < end && static_cast<unsigned char>(p[begin]) <= 32)
+            ++begin;
+        while (end > begin && static_cast<unsigned char>(p[end - 1]) <= 32)
+            --end;
+        char field[256];
+        for (int i = begin; i < end; ++i)
+            field[i - begin] = lowered(p[i]);
+        const std::string_view haystack(field, std::size_t(end - begin));
+        const std::string_view needle(check.lowered.constData(), std::size_t(check.lowered.size()));
+        if (haystack.find(needle) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> search(const QString &path, const RecordTable &table, const std::vector<CriterionBox> &boxes,
+                                  const QStringList &typed, const LineBuilder &line, const scan::Progress &progress)
+{
+    const Criteria criteria(table, boxes, typed);
+    return entries(
+        path, table, [&criteria](const Record &r) { return criteria.met(r); }, line, progress);
 }
 
 std::optional<QStringList> entries(const QString &path, const RecordTable &table,
-                                   const std::function<bool(const Record &)> &keep, const LineBuilder &line)
+                                   const std::function<bool(const Record &)> &keep, const LineBuilder &line,
+                                   const scan::Progress &progress)
 {
-    const auto records = readArchive(path, table);
-    if (!records)
-        return std::nullopt;
     QStringList lines;
-    for (const Record &r : *records) {
-        if (keep(r))
-            lines << line(r);
-    }
-    lists::sortEntries(lines);
-    return lines;
+    const auto outcome = scan::forEachRecord(
+        path, table,
+        [&](int, const Record &r) {
+            if (keep(r))
+                lines << lists::blankControls(line(r));
+        },
+        progress);
+    return sortedIf(outcome, lines);
 }
 
 std::optional<std::vector<Picked>> pick(const QString &path, const RecordTable &table, const QString &selected,
-                                        const LineBuilder &line)
+                                        const LineBuilder &line, const scan::Progress &progress)
 {
-    const auto records = readArchive(path, table);
-    if (!records)
-        return std::nullopt;
-    QStringList lines;
-    for (const Record &r : *records)
-        lines << line(r);
+    const QString key = text::trim(selected);
     std::vector<Picked> picked;
-    for (int i : lists::pickMatches(lines, selected))
-        picked.push_back({i + 1, (*records)[std::size_t(i)]});
+    const auto outcome = scan::forEachRecord(
+        path, table,
+        [&](int position, const Record &r) {
+            if (text::trim(lists::blankControls(line(r))) == key)
+                picked.push_back({position, scan::keep(r)});
+        },
+        progress);
+    if (outcome != scan::Outcome::Done)
+        return std::nullopt;
     return picked;
 }
 

@@ -4,12 +4,14 @@
 #include "common/Forms.h"
 #include "common/ListForms.h"
 #include "common/Services.h"
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -209,11 +211,23 @@ QWidget *FinderForm::buildCriteria()
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere->hide();
     layout->addWidget(lblAttendere);
+    // Shown only while a search is under way.
+    auto *progressRow = new QHBoxLayout;
+    prgRicerca = new QProgressBar(panAvvio);
+    prgRicerca->setObjectName(QStringLiteral("prgRicerca"));
+    prgRicerca->setFormat(QStringLiteral("%v / %m"));
+    prgRicerca->hide();
+    btnInterrompi = button(QStringLiteral("btnInterrompi"), QStringLiteral("Interrompi"), panAvvio);
+    btnInterrompi->hide();
+    progressRow->addWidget(prgRicerca, 1);
+    progressRow->addWidget(btnInterrompi);
+    layout->addLayout(progressRow);
+    connect(btnInterrompi, &QPushButton::clicked, this, &FinderForm::btnInterrompiClick);
     lblConta = hiddenLabel(QStringLiteral("lblConta"), panAvvio);
     layout->addStretch(1);
 
     auto *row = new QHBoxLayout;
-    QPushButton *cerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+    QPushButton *cerca = btnCerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
     QPushButton *annulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
     row->addStretch(1);
     row->addWidget(cerca);
@@ -234,17 +248,52 @@ void FinderForm::FormShow()
 
 void FinderForm::btnCercaMouseDown()
 {
+    if (busy_)
+        return;
     lblAttendere->show();
     lblAttendere->repaint();
 }
 
+bool FinderForm::searchProgress(int done, int total)
+{
+    prgRicerca->setMaximum(std::max(total, 1));
+    prgRicerca->setValue(done);
+    // The window keeps painting and answers the stop button and the close box.
+    QCoreApplication::processEvents();
+    return !stop_;
+}
+
 void FinderForm::btnCercaClick()
 {
+    if (busy_ || !btnCerca->isEnabled())
+        return;
     QStringList typed;
     for (const QLineEdit *edit : criteria_)
         typed << edit->text();
     lblConta->setText(QString::number(lists::countCriteria(typed)));
-    const auto lines = d_.search ? d_.search(typed) : std::nullopt;
+    busy_ = true;
+    stop_ = false;
+    btnCerca->setEnabled(false);
+    prgRicerca->setValue(0);
+    prgRicerca->show();
+    btnInterrompi->show();
+    const auto lines = d_.search ? d_.search(typed, [this](int done, int total) { return searchProgress(done, total); })
+                                 : std::nullopt;
+    busy_ = false;
+    prgRicerca->hide();
+    btnInterrompi->hide();
+    btnCerca->setEnabled(true);
+    if (closeAfter_) {
+        const int result = *closeAfter_;
+        closeAfter_.reset();
+        done(result);
+        return;
+    }
+    if (stop_) {
+        // Stopped by the user: the criteria stay for another try.
+        lblAttendere->hide();
+        return;
+    }
     if (!lines) {
         lblAttendere->hide();
         services().message(msg::kAccessoArchivio);
@@ -258,6 +307,11 @@ void FinderForm::btnCercaClick()
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
+void FinderForm::btnInterrompiClick()
+{
+    stop_ = true;
+}
+
 void FinderForm::btnAnnullaClick()
 {
     reject();
@@ -265,6 +319,11 @@ void FinderForm::btnAnnullaClick()
 
 void FinderForm::done(int result)
 {
+    if (busy_) {
+        stop_ = true;
+        closeAfter_ = result;
+        return;
+    }
     lblAttendere->hide();
     ListForm::done(result);
 }

@@ -19,6 +19,8 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
+class QPushButton;
 
 // The guidance above a list, and above a finder's criteria.
 inline const QStringList kIstruzioniElenco = {
@@ -50,9 +52,9 @@ struct ListDescription {
     // List forms: the entries, read each time the form is shown; nullopt when the archive cannot be read.
     std::function<std::optional<QStringList>()> entries;
     // Finders: the criterion boxes, and the search (the boxes' texts in their order -> the sorted lines;
-    // nullopt when the archive cannot be read).
+    // nullopt when the archive cannot be read or the progress asked to stop).
     std::vector<finder::CriterionBox> criteria;
-    std::function<std::optional<QStringList>(const QStringList &typed)> search;
+    std::function<std::optional<QStringList>(const QStringList &typed, const scan::Progress &progress)> search;
 
     // The pick: the records of the selected entry (nullopt when the archive cannot be read), and what each
     // one writes into the other forms. tag is the caller tag in lblMemory ("" where the form has none).
@@ -103,15 +105,24 @@ public slots:
     void btnCercaMouseDown();
     void btnCercaClick();
     void btnAnnullaClick();
+    void btnInterrompiClick(); // stops a search under way
 
 protected:
+    // While a search is under way, closing stops it first and then closes.
     void done(int result) override;
 
 private:
     QWidget *buildCriteria();
+    bool searchProgress(int done, int total);
 
     QWidget *panAvvio = nullptr;
     QList<QLineEdit *> criteria_;
     QLabel *lblAttendere = nullptr;
     QLabel *lblConta = nullptr;
+    QPushButton *btnCerca = nullptr;
+    QProgressBar *prgRicerca = nullptr;
+    QPushButton *btnInterrompi = nullptr;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::optional<int> closeAfter_; // the result to close with once the search has stopped
 };

@@ -8,8 +8,8 @@ namespace {
 QString fitted(const QString &s, int width)
 {
     if (width < 0)
-        return s;
-    return LeftStr(s + QString(width, QLatin1Char(' ')), width);
+        return blankControls(s);
+    return blankControls(LeftStr(s + QString(width, QLatin1Char(' ')), width));
 }
 
 // Only a-z fold (onto A-Z); every other character keeps its code.
@@ -19,6 +19,15 @@ char16_t folded(QChar c)
     return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
 }
 } // namespace
+
+QString blankControls(QString s)
+{
+    for (QChar &c : s) {
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+    }
+    return s;
+}
 
 QString piece(const QString &value, int width)
 {
@@ -49,7 +58,26 @@ bool lessEntry(const QString &a, const QString &b)
 
 void sortEntries(QStringList &entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), lessEntry);
+    // Sorted on copies with a-z folded to A-Z, which plain code-unit order then compares as lessEntry
+    // does, much faster than folding at every comparison.
+    struct Keyed {
+        QString key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(std::size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QString key = entries.at(i);
+        for (QChar &c : key)
+            c = QChar(folded(c));
+        keyed.push_back({std::move(key), i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
+    QStringList sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed &k : keyed)
+        sorted << std::move(entries[k.index]);
+    entries = std::move(sorted);
 }
 
 void StringGridSort(std::vector<QStringList> &rows, int column)

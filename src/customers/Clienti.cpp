@@ -91,25 +91,48 @@ bool touchArchive(const QString &folder)
 }
 
 namespace {
-// The start of both lines: name 30, contact 20 and the plant caption.
-QString personAndContact(const Record &r)
+// The fields of the list lines, looked up once: a line is built for every record a list reads.
+struct LineFields {
+    const FieldInfo &cognome, &nome, &recapito, &fabbricante, &modello, &matricola;
+};
+const LineFields &lineFields()
 {
-    return lists::piece(r.get(QStringLiteral("Cognome")), r.get(QStringLiteral("Nome")), 30) + QStringLiteral("  ") +
-           lists::piece(r.get(QStringLiteral("Recapito")), 20) + QStringLiteral("  Impianto: ");
+    static const RecordTable &t = TSchedaCliente();
+    static const LineFields fields = {t.field(QStringLiteral("Cognome")),  t.field(QStringLiteral("Nome")),
+                                      t.field(QStringLiteral("Recapito")), t.field(QStringLiteral("Fabbricante")),
+                                      t.field(QStringLiteral("Modello")),  t.field(QStringLiteral("Matricola"))};
+    return fields;
+}
+
+// The start of both lines: name 30, contact 20 and the plant caption.
+finder::LineWriter &personAndContact(finder::LineWriter &w, const LineFields &f)
+{
+    return w.piece(f.cognome, f.nome, 30)
+        .text(QLatin1StringView("  "))
+        .piece(f.recapito, 20)
+        .text(QLatin1StringView("  Impianto: "));
 }
 } // namespace
 
 QString rigaCliente(const Record &r)
 {
-    return personAndContact(r) +
-           lists::piece(r.get(QStringLiteral("Fabbricante")), r.get(QStringLiteral("Modello")), 32) +
-           QStringLiteral("  Matr. ") + r.get(QStringLiteral("Matricola"));
+    const LineFields &f = lineFields();
+    finder::LineWriter w(r);
+    personAndContact(w, f).piece(f.fabbricante, f.modello, 32).text(QLatin1StringView("  Matr. ")).field(f.matricola);
+    return w.take();
 }
 
 QString rigaLista(const Record &r)
 {
-    return personAndContact(r) + r.get(QStringLiteral("Fabbricante")) + QStringLiteral(" ") +
-           r.get(QStringLiteral("Modello")) + QStringLiteral(" Matr. ") + r.get(QStringLiteral("Matricola"));
+    const LineFields &f = lineFields();
+    finder::LineWriter w(r);
+    personAndContact(w, f)
+        .field(f.fabbricante)
+        .text(QLatin1StringView(" "))
+        .field(f.modello)
+        .text(QLatin1StringView(" Matr. "))
+        .field(f.matricola);
+    return w.take();
 }
 
 const std::vector<CriterionBox> &criterionBoxes()
@@ -129,16 +152,16 @@ const std::vector<CriterionBox> &criterionBoxes()
     return boxes;
 }
 
-std::optional<QStringList> search(const QString &folder, const QStringList &typed)
+std::optional<QStringList> search(const QString &folder, const QStringList &typed, const scan::Progress &progress)
 {
-    return finder::search(archivePath(folder), TSchedaCliente(), criterionBoxes(), typed, rigaCliente);
+    return finder::search(archivePath(folder), TSchedaCliente(), criterionBoxes(), typed, rigaCliente, progress);
 }
 
 std::optional<QStringList> flaggedLines(const QString &folder, const QString &flagField)
 {
+    const FieldInfo &flag = TSchedaCliente().field(flagField);
     return finder::entries(
-        archivePath(folder), TSchedaCliente(), [&flagField](const Record &r) { return r.get(flagField) == kSi; },
-        rigaLista);
+        archivePath(folder), TSchedaCliente(), [&flag](const Record &r) { return r.get(flag) == kSi; }, rigaLista);
 }
 
 std::optional<std::vector<finder::Picked>> pick(const QString &folder, const QString &selected, LineBuilder line)

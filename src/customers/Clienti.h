@@ -45,7 +45,7 @@ const std::vector<CriterionBox> &criterionBoxes();
 
 // Search: the lines of every record that meets every non-blank criterion (typed: the ten boxes' texts
 // in criterionBoxes() order), sorted; nullopt when the archive cannot be read.
-std::optional<QStringList> search(const QString &folder, const QStringList &typed);
+std::optional<QStringList> search(const QString &folder, const QStringList &typed, const scan::Progress &progress = {});
 
 // The lines of every record whose trimmed flag field is exactly "Sì", sorted; nullopt on a failure.
 std::optional<QStringList> flaggedLines(const QString &folder, const QString &flagField);

@@ -37,47 +37,76 @@ const std::vector<exports::Column> &exportColumns()
     return columns;
 }
 
-QStringList exportRow(const Record &r)
+namespace {
+// A column's fields: one, or two joined by a blank; none for the title, worked out from the flags.
+struct CellFields {
+    const char *first;
+    const char *second = nullptr;
+};
+const CellFields kCells[] = {
+    {"Cognome"},
+    {"Nome"},
+    {"Ragione"},
+    {"Recapito"},
+    {"Indirizzo", "Num"},
+    {"Comune", "Prov"},
+    {"Cap"},
+    {nullptr},
+    {"TelCasa"},
+    {"TelUff"},
+    {"TelCel"},
+    {"Fax"},
+    {"Email"},
+    {"CodFisc"},
+    {"Carta"},
+    {"ScadeCarta"},
+    {"PartitaIva"},
+    {"Iban"},
+    {"Impianto"},
+    {"Catasto"},
+    {"Matricola"},
+    {"Fabbricante", "Modello"},
+    {"PotenzaMax"},
+    {"Questioni"},
+    {"Note"},
+};
+
+} // namespace
+
+const exports::Cells &exportCells()
 {
-    const auto f = [&r](const char *field) { return r.get(QString::fromLatin1(field)); };
-    const auto yes = [&r](const char *field) { return r.get(QString::fromLatin1(field)) == kSi; };
-    const QString sp = QStringLiteral(" ");
-    QStringList row = {
-        f("Cognome"),
-        f("Nome"),
-        f("Ragione"),
-        f("Recapito"),
-        f("Indirizzo") + sp + f("Num"),
-        f("Comune") + sp + f("Prov"),
-        f("Cap"),
-        responsibilityTitle(yes("Proprietario"), yes("Occupante"), yes("Amministratore"), yes("Terzo"),
-                            TitleWording::Export),
-        f("TelCasa"),
-        f("TelUff"),
-        f("TelCel"),
-        f("Fax"),
-        f("Email"),
-        f("CodFisc"),
-        f("Carta"),
-        f("ScadeCarta"),
-        f("PartitaIva"),
-        f("Iban"),
-        f("Impianto"),
-        f("Catasto"),
-        f("Matricola"),
-        f("Fabbricante") + sp + f("Modello"),
-        f("PotenzaMax"),
-        f("Questioni"),
-        f("Note"),
-    };
-    for (QString &value : row)
-        value = text::trim(value);
-    return row;
+    static const exports::Cells cells = [] {
+        const RecordTable &t = TSchedaCliente();
+        const auto f = [&t](const char *name) { return &t.field(QString::fromLatin1(name)); };
+        const auto yes = [](const Record &r, const FieldInfo *flag) { return r.get(*flag) == kSi; };
+        exports::Cells out;
+        for (const CellFields &c : kCells) {
+            if (!c.first) {
+                out.push_back({{},
+                               [=, owner = f("Proprietario"), occupant = f("Occupante"),
+                                administrator = f("Amministratore"), thirdParty = f("Terzo")](const Record &r) {
+                                   return responsibilityTitle(yes(r, owner), yes(r, occupant), yes(r, administrator),
+                                                              yes(r, thirdParty), TitleWording::Export);
+                               }});
+            } else if (!c.second) {
+                out.push_back({{f(c.first)}, {}});
+            } else {
+                out.push_back({{f(c.first), f(c.second)}, {}});
+            }
+        }
+        return out;
+    }();
+    return cells;
 }
 
-exports::Rows exportRows(const QString &folder)
+QStringList exportRow(const Record &r)
 {
-    return exports::readRows(archivePath(folder), TSchedaCliente(), exportRow);
+    return exports::rowOf(exportCells(), r);
+}
+
+exports::Source exportSource(const QString &folder)
+{
+    return {archivePath(folder), &TSchedaCliente(), exportCells()};
 }
 
 } // namespace customers

@@ -13,9 +13,10 @@ inline const QString kFoglioExport = QStringLiteral("Anagrafica Clienti");
 
 const std::vector<exports::Column> &exportColumns(); // the 25 columns after the grid's "N."
 
+const exports::Cells &exportCells();    // where the 25 values come from
 QStringList exportRow(const Record &r); // the 25 values, trimmed
 
-// Every record of the archive as a grid row, in file order.
-exports::Rows exportRows(const QString &folder);
+// The archive of the folder with its rows: what the grid shows and the file holds.
+exports::Source exportSource(const QString &folder);
 
 } // namespace customers

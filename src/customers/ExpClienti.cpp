@@ -1,6 +1,7 @@
 #include "customers/ExpClienti.h"
 #include "common/ProgramFolder.h"
 #include "customers/ClientiExcel.h"
+#include "customers/SchedaCliente.h"
 
 TfrmExpClienti *frmExpClienti = nullptr;
 
@@ -15,7 +16,9 @@ ExportDescription description()
     d.columns = customers::exportColumns();
     d.fileName = customers::kFileExport;
     d.sheetName = customers::kFoglioExport;
-    d.readRows = [] { return customers::exportRows(programFolder()); };
+    d.archivePath = [] { return customers::archivePath(programFolder()); };
+    d.table = &customers::TSchedaCliente();
+    d.cells = customers::exportCells();
     d.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
     d.helpText = QStringLiteral(
         "La tabella mostra tutte le schede dell'archivio Clienti, una per riga, nell'ordine in cui sono "

@@ -14,7 +14,9 @@ ListDescription description()
     d.size = QSize(1000, 600);
     d.printTitle = QStringLiteral("Rubrica Clienti");
     d.criteria = customers::criterionBoxes();
-    d.search = [](const QStringList &typed) { return customers::search(programFolder(), typed); };
+    d.search = [](const QStringList &typed, const scan::Progress &progress) {
+        return customers::search(programFolder(), typed, progress);
+    };
     d.pick = [](const QString &selected) { return customers::pick(programFolder(), selected, customers::rigaCliente); };
     d.transfer = [](const QString &tag, const finder::Picked &p) {
         return customers::customerTransfer(tag, p.record, p.position);

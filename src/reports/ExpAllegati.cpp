@@ -21,7 +21,9 @@ ExportDescription description(const reports::ReportType &type)
     d.fileName = type.exportFile;
     d.sheetName = type.exportSheet;
     // The year archive the editor has open.
-    d.readRows = [&type] { return reports::readExportRows(reports::satellite::archivePathOf(type), type); };
+    d.archivePath = [&type] { return reports::satellite::archivePathOf(type); };
+    d.table = type.record;
+    d.cells = reports::exportCells(type);
     d.helpTitle = type.exportHelpTitle;
     d.helpText = reports::exportHelpText();
     return d;

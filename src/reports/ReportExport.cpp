@@ -60,27 +60,26 @@ std::vector<exports::Column> shownColumns(const std::vector<ReportColumn> &colum
     return out;
 }
 
+exports::Cell exportCell(const ReportColumn &column, const RecordTable &table)
+{
+    std::vector<const FieldInfo *> fields;
+    for (const QString &name : column.fields)
+        fields.push_back(&table.field(name));
+    if (column.kind != ReportColumn::Kind::Role)
+        return {fields, {}};
+    return {{}, [fields, labels = column.labels](const Record &r) {
+                QString role;
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    if (FlagSiNo(r.get(*fields[i])) == FlagState::Ticked)
+                        role = labels.value(qsizetype(i));
+                }
+                return role;
+            }};
+}
+
 QString columnValue(const ReportColumn &column, const Record &r)
 {
-    switch (column.kind) {
-    case ReportColumn::Kind::Field:
-        return text::trim(r.get(column.fields.at(0)));
-    case ReportColumn::Kind::Joined: {
-        QStringList parts;
-        for (const QString &f : column.fields)
-            parts << text::trim(r.get(f));
-        return parts.join(QLatin1Char(' '));
-    }
-    case ReportColumn::Kind::Role: {
-        QString role;
-        for (int i = 0; i < column.fields.size(); ++i) {
-            if (r.flag(column.fields.at(i)) == FlagState::Ticked)
-                role = column.labels.value(i);
-        }
-        return role;
-    }
-    }
-    return {};
+    return exports::rowOf({exportCell(column, r.table())}, r).value(0);
 }
 
 QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
@@ -91,15 +90,24 @@ QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r)
     return row;
 }
 
-ExportRows readExportRows(const QString &path, const ReportType &type)
+exports::Cells exportCells(const ReportType &type)
 {
-    const auto &columns = exportColumns(type);
-    return exports::readRows(path, *type.record, [&columns](const Record &r) { return exportRow(columns, r); });
+    exports::Cells cells;
+    for (const ReportColumn &c : exportColumns(type))
+        cells.push_back(exportCell(c, *type.record));
+    return cells;
 }
 
-bool writeExport(const QString &path, const ReportType &type, const std::vector<QStringList> &rows)
+exports::Source exportSource(const QString &archive, const ReportType &type)
 {
-    return exports::writeRows(path, type.exportSheet, shownColumns(exportColumns(type)), rows);
+    return {archive, type.record, exportCells(type)};
+}
+
+scan::Outcome writeExport(const QString &path, const QString &archive, const ReportType &type,
+                          const scan::Progress &progress)
+{
+    return exports::writeRows(path, type.exportSheet, shownColumns(exportColumns(type)), exportSource(archive, type),
+                              progress);
 }
 
 QString exportHelpText()

@@ -26,16 +26,19 @@ struct ReportColumn {
 const std::vector<ReportColumn> &exportColumns(const ReportType &type);
 std::vector<exports::Column> shownColumns(const std::vector<ReportColumn> &columns);
 
+// A column's cell: its fields in the type's record table, the role worked out from its flags.
+exports::Cell exportCell(const ReportColumn &column, const RecordTable &table);
+exports::Cells exportCells(const ReportType &type);
 QString columnValue(const ReportColumn &column, const Record &r);
 QStringList exportRow(const std::vector<ReportColumn> &columns, const Record &r); // grid columns 1..25
 
-// The grid's rows, one per record in file order. A read failure stops the filling: the rows read so
-// far stay and complete is false.
-using ExportRows = exports::Rows;
-ExportRows readExportRows(const QString &path, const ReportType &type);
+// A year archive of the type with its rows: what the grid shows and the file holds.
+exports::Source exportSource(const QString &archive, const ReportType &type);
 
-// Creates or replaces the type's file with the rows shown in the grid; false when it cannot be written.
-bool writeExport(const QString &path, const ReportType &type, const std::vector<QStringList> &rows);
+// Creates or replaces the type's file (path) with a row for every report of the year archive, in file
+// order; anything but Done leaves an older file as it was.
+scan::Outcome writeExport(const QString &path, const QString &archive, const ReportType &type,
+                          const scan::Progress &progress = {});
 
 // The export window's help.
 QString exportHelpText();

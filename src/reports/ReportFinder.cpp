@@ -1,6 +1,7 @@
 #include "reports/ReportFinder.h"
 #include "common/Lists.h"
 #include "common/Text.h"
+#include <map>
 
 namespace reports {
 
@@ -11,11 +12,6 @@ FinderCriterion criterion(const char *field, const char *caption)
     return {QStringLiteral("txt") + name, QString::fromUtf8(caption), name};
 }
 
-// Cut or padded with blanks to exactly width characters.
-QString fixed(const QString &s, int width)
-{
-    return LeftStr(s + QString(width, QLatin1Char(' ')), width);
-}
 } // namespace
 
 const std::vector<FinderCriterion> &finderCriteria(const ReportType &)
@@ -35,20 +31,54 @@ const std::vector<FinderCriterion> &finderCriteria(const ReportType &)
     return criteria;
 }
 
+namespace {
+// The fields of the line in a record table, looked up once per table: a line is built for every
+// report a finder lists or a pick reads.
+struct LineFields {
+    const FieldInfo &numero, &data, &cognome, &nome, &codFisc, &matricola, &funziona;
+};
+const LineFields &lineFields(const RecordTable &t)
+{
+    static std::map<const RecordTable *, LineFields> known;
+    auto found = known.find(&t);
+    if (found == known.end()) {
+        const auto f = [&t](const char *name) -> const FieldInfo & { return t.field(QString::fromLatin1(name)); };
+        found = known
+                    .emplace(&t, LineFields{f("NumRapporto"), f("Data"), f("CognomeResp"), f("NomeResp"),
+                                            f("CodFiscResp"), f("Matricola"), f("FunzionaSi")})
+                    .first;
+    }
+    return found->second;
+}
+} // namespace
+
 QString rigaAllegato(const Record &r)
 {
-    auto f = [&r](const char *name) { return text::trim(r.get(QString::fromLatin1(name))); };
-    return QStringLiteral("Rapp. n. ") + fixed(f("NumRapporto") + QStringLiteral(" del ") + f("Data"), 25) +
-           QStringLiteral("  Cliente: ") + lists::piece(f("CognomeResp"), f("NomeResp"), 35) +
-           QStringLiteral("  C.F. ") + lists::piece(f("CodFiscResp"), 16) + QStringLiteral("  Matr. impianto: ") +
-           lists::piece(f("Matricola"), 30) + QStringLiteral("  Funziona: ") + f("FunzionaSi");
+    const LineFields &f = lineFields(r.table());
+    finder::LineWriter w(r);
+    w.text(QLatin1StringView("Rapp. n. "))
+        .open()
+        .field(f.numero)
+        .text(QLatin1StringView(" del "))
+        .field(f.data)
+        .close(25)
+        .text(QLatin1StringView("  Cliente: "))
+        .piece(f.cognome, f.nome, 35)
+        .text(QLatin1StringView("  C.F. "))
+        .piece(f.codFisc, 16)
+        .text(QLatin1StringView("  Matr. impianto: "))
+        .piece(f.matricola, 30)
+        .text(QLatin1StringView("  Funziona: "))
+        .field(f.funziona);
+    return w.take();
 }
 
-FinderSearch searchReports(const QString &path, const ReportType &type, const QStringList &typed)
+FinderSearch searchReports(const QString &path, const ReportType &type, const QStringList &typed,
+                           const scan::Progress &progress)
 {
     FinderSearch result;
     result.criteria = lists::countCriteria(typed);
-    if (auto lines = finder::search(path, *type.record, finderCriteria(type), typed, rigaAllegato)) {
+    if (auto lines = finder::search(path, *type.record, finderCriteria(type), typed, rigaAllegato, progress)) {
         result.ok = true;
         result.lines = std::move(*lines);
     }

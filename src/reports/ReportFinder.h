@@ -27,7 +27,8 @@ struct FinderSearch {
     int criteria = 0;  // lblConta: the criteria not blank after trimming
 };
 // typed: the texts of the criterion boxes, in the order of finderCriteria.
-FinderSearch searchReports(const QString &path, const ReportType &type, const QStringList &typed);
+FinderSearch searchReports(const QString &path, const ReportType &type, const QStringList &typed,
+                           const scan::Progress &progress = {});
 
 // The reports whose line equals the selected one, in file order, with their record numbers; nullopt
 // when the archive could not be read.

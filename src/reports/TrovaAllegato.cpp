@@ -24,8 +24,8 @@ ListDescription description(const reports::ReportType &type)
     d.printQuestion = kDomandaStampaRiepilogo;
     d.criteria = reports::finderCriteria(type);
     // The year archive the editor has open, read again at each search and pick.
-    d.search = [&type](const QStringList &typed) -> std::optional<QStringList> {
-        auto found = reports::searchReports(reports::satellite::archivePathOf(type), type, typed);
+    d.search = [&type](const QStringList &typed, const scan::Progress &progress) -> std::optional<QStringList> {
+        auto found = reports::searchReports(reports::satellite::archivePathOf(type), type, typed, progress);
         if (!found.ok)
             return std::nullopt;
         return std::move(found.lines);

@@ -29,10 +29,10 @@ TEST(ExcelHtml, TinyDocumentExactBytes)
     const QByteArray expected = frameBefore("Anagrafica Clienti") + "<tr>" +
                                 "<td style=\"text-align: left; font-weight: bold;\" width=200>Cognome Cliente</td>" +
                                 "<td style=\"text-align: left; font-weight: bold;\" width=80>Importo</td>" + "</tr>" +
-                                "<tr>" + "<td style=\"text-align: left;\">Rossi</td>" +
-                                "<td style=\"text-align: right;\">12,50</td>" + "</tr>" + "<tr>" +
-                                "<td style=\"text-align: left;\"></td>" + "<td style=\"text-align: right;\">0</td>" +
-                                "</tr>" + kFrameAfter;
+                                "<tr>" + "<td sdnum=\"1040;0;@\" style=\"text-align: left;\">Rossi</td>" +
+                                "<td sdnum=\"1040;0;@\" style=\"text-align: right;\">12,50</td>" + "</tr>" + "<tr>" +
+                                "<td sdnum=\"1040;0;@\" style=\"text-align: left;\"></td>" +
+                                "<td sdnum=\"1040;0;@\" style=\"text-align: right;\">0</td>" + "</tr>" + kFrameAfter;
     EXPECT_EQ(ModelloExcelHtml("Anagrafica Clienti", kColumns, {{"  Rossi \t", " 12,50"}, {"   ", "0"}}), expected);
 }
 
@@ -50,7 +50,8 @@ TEST(ExcelHtml, EscapesAmpersandAndAnglesEverywhereAndNothingElse)
     const QByteArray doc = ModelloExcelHtml("R&D <1>", {{"Nome & \"Ditta\"", 5, false}}, {{"<b>Rossi</b> & 'figli'"}});
     EXPECT_TRUE(doc.contains("<x:Name>R&amp;D &lt;1&gt;</x:Name>"));
     EXPECT_TRUE(doc.contains("width=5>Nome &amp; \"Ditta\"</td>"));
-    EXPECT_TRUE(doc.contains("<td style=\"text-align: left;\">&lt;b&gt;Rossi&lt;/b&gt; &amp; 'figli'</td>"));
+    EXPECT_TRUE(
+        doc.contains("<td sdnum=\"1040;0;@\" style=\"text-align: left;\">&lt;b&gt;Rossi&lt;/b&gt; &amp; 'figli'</td>"));
     EXPECT_FALSE(doc.contains("<b>"));
 }
 
@@ -87,11 +88,48 @@ TEST(ExcelHtml, WriteFailsOnAnUnwritablePath)
     EXPECT_FALSE(writeExcelFile(folder.file("cartella.xls"), "S", kColumns, {}));
 }
 
-TEST(ExcelHtml, WriteFailsWhenTheDiskIsFull)
+TEST(ExcelHtml, ADeviceInTheFilesPlaceIsNotWritten)
 {
     if (!QFile::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
     EXPECT_FALSE(writeExcelFile("/dev/full", "S", kColumns, {{"Rossi", "1"}}));
+}
+
+// Rows go to a temporary file: the target changes only at the commit, and a writer given up half-way
+// leaves the older file as it was and nothing else behind.
+TEST(ExcelHtml, TheFileIsReplacedOnlyWhenWhole)
+{
+    test::TempFolder folder;
+    folder.write("Clienti.xls", "vecchio");
+    const QString path = folder.file("Clienti.xls");
+    {
+        ExcelFileWriter writer(path, "S", kColumns);
+        ASSERT_TRUE(writer.ok());
+        for (int n = 0; n < 20000; ++n) // several megabytes: some of it reached the disk
+            ASSERT_TRUE(writer.addRow({"Rossi Mario & figli", QString::number(n)}));
+        EXPECT_EQ(folder.read("Clienti.xls"), "vecchio");
+    }
+    EXPECT_EQ(folder.read("Clienti.xls"), "vecchio");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Clienti.xls"}));
+
+    std::vector<QStringList> rows;
+    for (int n = 0; n < 20000; ++n)
+        rows.push_back({"Rossi Mario & figli", QString::number(n)});
+    ExcelFileWriter writer(path, "S", kColumns);
+    for (const QStringList &r : rows)
+        ASSERT_TRUE(writer.addRow(r));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(folder.read("Clienti.xls"), ModelloExcelHtml("S", kColumns, rows));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Clienti.xls"}));
+}
+
+// A new export gets the permissions any new file of the user gets, as the older files had.
+TEST(ExcelHtml, ANewFileHasTheUsersDefaultPermissions)
+{
+    test::TempFolder folder;
+    folder.write("Altro.txt", "x");
+    ASSERT_TRUE(writeExcelFile(folder.file("Clienti.xls"), "S", kColumns, {}));
+    EXPECT_EQ(QFile(folder.file("Clienti.xls")).permissions(), QFile(folder.file("Altro.txt")).permissions());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/ExportForm.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "common/RecordModel.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -11,8 +12,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QProgressBar>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,9 +45,9 @@ QByteArray record(const QString &nome, const QString &citta, const QString &impo
     return r.bytes();
 }
 
-QStringList row(const Record &r)
+exports::Cells cells()
 {
-    return {r.get("Nome"), r.get("Citta"), r.get("Importo")};
+    return {{{&table().field("Nome")}, {}}, {{&table().field("Citta")}, {}}, {{&table().field("Importo")}, {}}};
 }
 
 const QByteArray kHeading = "<tr><td style=\"text-align: left; font-weight: bold;\" width=120>Nome cliente</td>"
@@ -53,8 +56,9 @@ const QByteArray kHeading = "<tr><td style=\"text-align: left; font-weight: bold
 
 QByteArray dataRow(const QByteArray &nome, const QByteArray &citta, const QByteArray &importo)
 {
-    return "<tr><td style=\"text-align: left;\">" + nome + "</td><td style=\"text-align: left;\">" + citta +
-           "</td><td style=\"text-align: right;\">" + importo + "</td></tr>";
+    return "<tr><td sdnum=\"1040;0;@\" style=\"text-align: left;\">" + nome +
+           "</td><td sdnum=\"1040;0;@\" style=\"text-align: left;\">" + citta +
+           "</td><td sdnum=\"1040;0;@\" style=\"text-align: right;\">" + importo + "</td></tr>";
 }
 
 class SharedExport : public ::testing::Test
@@ -78,7 +82,9 @@ protected:
                      {"Importo", 60, "Importo", 70, true}};
         d.fileName = "Prova.xls";
         d.sheetName = "Riepilogo prova";
-        d.readRows = [this] { return exports::readRows(folder.file("Prova.pro"), table(), row); };
+        d.archivePath = [this] { return folder.file("Prova.pro"); };
+        d.table = &table();
+        d.cells = cells();
         d.helpTitle = "Esportazione archivio Prova in Microsoft Excel.";
         d.helpText = "Primo.\r\n\r\nSecondo.";
         return d;
@@ -91,11 +97,16 @@ protected:
         return form;
     }
     std::unique_ptr<ExportForm> open() { return open(description()); }
-    static QTableWidget *grid(QWidget *form) { return form->findChild<QTableWidget *>("grdRecords"); }
+    static QTableView *grid(QWidget *form) { return form->findChild<QTableView *>("grdRecords"); }
+    static int rows(QWidget *form) { return grid(form)->model()->rowCount(); }
     static QString cell(QWidget *form, int r, int c)
     {
-        const QTableWidgetItem *item = grid(form)->item(r, c);
-        return item ? item->text() : QString();
+        const QAbstractItemModel *m = grid(form)->model();
+        return m->data(m->index(r, c)).toString();
+    }
+    static QString header(QWidget *form, int c)
+    {
+        return grid(form)->model()->headerData(c, Qt::Horizontal).toString();
     }
     static void click(QWidget *form, const char *name)
     {
@@ -114,13 +125,13 @@ TEST_F(SharedExport, TheGridShowsTheArchiveNumberedInFileOrder)
     EXPECT_EQ(form->objectName(), "frmExpProva");
     EXPECT_EQ(form->windowTitle(), " Esporta archivio Prova in Microsoft Excel");
     EXPECT_EQ(forms::controlText(form.get(), "panInfo"), "Esportazione archivio in Microsoft Excel.");
-    QTableWidget *g = grid(form.get());
-    ASSERT_EQ(g->columnCount(), 4);
-    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), "N.");
-    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QString::fromUtf8("Città"));
+    QTableView *g = grid(form.get());
+    ASSERT_EQ(g->model()->columnCount(), 4);
+    EXPECT_EQ(header(form.get(), 0), "N.");
+    EXPECT_EQ(header(form.get(), 2), QString::fromUtf8("Città"));
     EXPECT_EQ(g->columnWidth(0), 60);
     EXPECT_EQ(g->columnWidth(2), 80);
-    ASSERT_EQ(g->rowCount(), 2);
+    ASSERT_EQ(rows(form.get()), 2);
     EXPECT_EQ(cell(form.get(), 0, 0), "1");
     EXPECT_EQ(cell(form.get(), 1, 0), "2");
     EXPECT_EQ(cell(form.get(), 0, 1), "Rossi");
@@ -128,29 +139,76 @@ TEST_F(SharedExport, TheGridShowsTheArchiveNumberedInFileOrder)
     EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
-TEST_F(SharedExport, TheFileHoldsWhatTheGridShowsAndOpensOnRequest)
+TEST_F(SharedExport, TheFileHoldsTheArchiveAndOpensOnRequest)
 {
-    folder.write("Prova.pro", record("Rossi & C.", "Roma", "12,50"));
+    folder.write("Prova.pro", record("Rossi", "Roma", "12,50"));
     auto form = open();
-    // After the window opened: the archive changes, a cell is changed on screen, an older and longer
-    // export lies in the folder.
-    folder.write("Prova.pro", record("Dopo", "", "") + record("Altro", "", ""));
-    grid(form.get())->item(0, 2)->setText("Milano");
+    // After the window opened: the archive changes and an older, longer export lies in the folder.
+    folder.write("Prova.pro", record("Rossi & C.", "Milano", "12,50") + record("Altro", "", ""));
     folder.write("Prova.xls", QByteArray(100000, 'x'));
     svc.expectQuestion(kDomandaEsporta, true);
     svc.expectQuestion(kDomandaApri, true);
     click(form.get(), "cmdEsporta");
     const QByteArray bytes = folder.read("Prova.xls");
     EXPECT_TRUE(bytes.contains("<x:Name>Riepilogo prova</x:Name>"));
-    const QByteArray table = "<table x:str>" + kHeading + dataRow("Rossi &amp; C.", "Milano", "12,50") + "</table>";
+    const QByteArray table = "<table x:str>" + kHeading + dataRow("Rossi &amp; C.", "Milano", "12,50") +
+                             dataRow("Altro", "", "") + "</table>";
     EXPECT_EQ(bytes.mid(bytes.indexOf("<table")), table + "</body></html>");
     EXPECT_EQ(svc.opened(), QStringList({written()}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Prova.pro", "Prova.xls"}));
+}
+
+// While the file is written the window answers: the progress shows, a second press starts nothing, the
+// stop button ends the export with the older file as it was and no other file left behind.
+TEST_F(SharedExport, StoppingAnExportKeepsTheOlderFile)
+{
+    QByteArray archive;
+    for (int n = 0; n < 70000; ++n) // about 2 MB: several blocks of reading
+        archive += record("Rossi", QString::number(n), "1");
+    folder.write("Prova.pro", archive);
+    folder.write("Prova.xls", "vecchio");
+    auto form = open();
+    auto *bar = form->findChild<QProgressBar *>("prgEsporta");
+    bool shown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        shown = bar->isVisible() && form->findChild<QWidget *>("cmdInterrompi")->isVisible();
+        form->cmdEsportaClick(); // pressed again meanwhile: no second question
+        click(form.get(), "cmdInterrompi");
+    });
+    svc.expectQuestion(kDomandaEsporta, true);
+    click(form.get(), "cmdEsporta");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Prova.pro", "Prova.xls"}));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(form->findChild<QWidget *>("cmdEsporta")->isEnabled());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(SharedExport, ClosingDuringAnExportStopsItThenCloses)
+{
+    QByteArray archive;
+    for (int n = 0; n < 70000; ++n)
+        archive += record("Rossi", QString::number(n), "1");
+    folder.write("Prova.pro", archive);
+    auto form = open();
+    bool stillOpen = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        form->reject();
+        stillOpen = form->isVisible();
+    });
+    svc.expectQuestion(kDomandaEsporta, true);
+    click(form.get(), "cmdEsporta");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(written()));
 }
 
 TEST_F(SharedExport, AnEmptyArchiveWritesTheHeadingOnlyAndNoLeavesItUnopened)
 {
     auto form = open();
-    EXPECT_EQ(grid(form.get())->rowCount(), 0);
+    EXPECT_EQ(rows(form.get()), 0);
     EXPECT_TRUE(QFile::exists(folder.file("Prova.pro"))); // the missing archive was created empty
     svc.expectQuestion(kDomandaEsporta, true);
     svc.expectQuestion(kDomandaApri, false);
@@ -211,21 +269,29 @@ TEST_F(SharedExport, AFolderInTheFilesPlaceIsReported)
     EXPECT_TRUE(svc.opened().isEmpty());
 }
 
-TEST_F(SharedExport, AFailedReadKeepsTheRowsReadSoFarWithTheirNumbers)
+// The grid reads the rows it shows from the archive and keeps only a few blocks of them.
+TEST(SharedExportGrid, RowsAreReadAsShownFromAnyPlaceInTheArchive)
 {
-    ExportDescription d = description();
-    d.readRows = [] {
-        exports::Rows read;
-        read.rows = {{"Verdi", "", ""}, {"Rossi", "", ""}};
-        read.numbers = {3, 1}; // sorted after reading: each row keeps its number
-        read.complete = false;
-        return read;
-    };
-    auto form = open(std::move(d)); // silently
-    ASSERT_EQ(grid(form.get())->rowCount(), 2);
-    EXPECT_EQ(cell(form.get(), 0, 0), "3");
-    EXPECT_EQ(cell(form.get(), 0, 1), "Verdi");
-    EXPECT_EQ(cell(form.get(), 1, 0), "1");
+    test::TempFolder folder;
+    constexpr int kCount = 5000;
+    QByteArray archive;
+    for (int n = 1; n <= kCount; ++n)
+        archive += record("Nome " + QString::number(n), "", "");
+    folder.write("Prova.pro", archive);
+    RecordModel model({"N.", "Nome", "Citta", "Importo"});
+    ASSERT_TRUE(model.load({folder.file("Prova.pro"), &table(), cells()}));
+    ASSERT_EQ(model.rowCount(), kCount);
+    for (int r : {kCount - 1, 0, 63, 64, 2500, kCount - 1}) {
+        EXPECT_EQ(model.data(model.index(r, 0)).toString(), QString::number(r + 1));
+        EXPECT_EQ(model.data(model.index(r, 1)).toString(), "Nome " + QString::number(r + 1));
+    }
+    for (int r = 0; r < kCount; r += 7) // far more blocks than are kept
+        EXPECT_EQ(model.data(model.index(r, 1)).toString(), "Nome " + QString::number(r + 1));
+    // The archive shrank after the count: rows no longer kept and no longer there show empty cells.
+    folder.write("Prova.pro", archive.left(31 * 10));
+    EXPECT_EQ(model.data(model.index(100, 1)).toString(), "");
+    EXPECT_FALSE(model.load({folder.path(), &table(), cells()})); // a folder, not an archive
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 TEST_F(SharedExport, HintsAndClose)
@@ -281,22 +347,55 @@ TEST(SharedExportColumns, TheFileTakesTheFileHeadersWidthsAndAlignment)
     EXPECT_TRUE(columns[1].rightAligned);
 }
 
-TEST(SharedExportRows, AnArchiveThatCannotBeOpenedGivesNoRows)
+TEST(SharedExportRows, AnArchiveThatCannotBeOpenedGivesNoRowsAndNoFile)
 {
     test::TempFolder folder;
-    const auto read = exports::readRows(folder.path(), table(), row); // a folder, not a file
-    EXPECT_TRUE(read.rows.empty());
-    EXPECT_FALSE(read.complete);
+    const exports::Source source{folder.path(), &table(), cells()}; // a folder, not a file
+    EXPECT_FALSE(exports::countRows(source));
+    EXPECT_FALSE(exports::readRows(source, 1, 1));
+    folder.write("Prova.xls", "vecchio");
+    EXPECT_EQ(exports::writeRows(folder.file("Prova.xls"), "S", {{"Nome", 1, "Nome", 1}}, source),
+              scan::Outcome::Failed);
+    EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
+}
+
+// The file takes the record's bytes straight, the grid reads the text: both must give the same cells,
+// whatever the bytes hold.
+TEST(SharedExportRows, TheFileHoldsTheCellsTheGridShows)
+{
+    test::TempFolder folder;
+    QByteArray damaged = record("x", "y", "1");
+    damaged[0] = char(250); // a length past the capacity: read as the capacity
+    damaged.replace(1, 10, QByteArray(" A\x80&\x81<>\r\n", 10));
+    const QByteArray archive = record("Città & C.", " a\tb ", "€ 1") + record("", "", "") + damaged;
+    folder.write("Prova.pro", archive);
+    const exports::Cells joined = {{{&table().field("Nome"), &table().field("Citta")}, {}},
+                                   {{}, [](const Record &r) { return "<" + r.get("Importo") + "> Ω"; }},
+                                   {{&table().field("Citta"), &table().field("Nome")}, {}}};
+    for (const exports::Cells &c : {cells(), joined}) {
+        const exports::Source source{folder.file("Prova.pro"), &table(), c};
+        const auto rows = exports::readRows(source, 1, 3);
+        ASSERT_TRUE(rows);
+        const std::vector<ExcelColumn> columns = {{"A", 1, false}, {"B", 2, true}, {"C", 3, false}};
+        ASSERT_EQ(exports::writeRows(folder.file("Prova.xls"), "S",
+                                     {{"A", 1, "A", 1}, {"B", 2, "B", 2, true}, {"C", 3, "C", 3}}, source),
+                  scan::Outcome::Done);
+        EXPECT_EQ(folder.read("Prova.xls"), ModelloExcelHtml("S", columns, *rows));
+    }
 }
 
 TEST(SharedExportRows, APartialRecordAtTheEndIsNotARow)
 {
     test::TempFolder folder;
     folder.write("Prova.pro", record("Rossi", "", "") + record("Verdi", "", "").left(20));
-    const auto read = exports::readRows(folder.file("Prova.pro"), table(), row);
-    ASSERT_EQ(read.rows.size(), 1u);
-    EXPECT_EQ(read.rows[0].value(0), "Rossi");
-    EXPECT_TRUE(read.complete);
+    const exports::Source source{folder.file("Prova.pro"), &table(), cells()};
+    EXPECT_EQ(exports::countRows(source), 1);
+    const auto read = exports::readRows(source, 1, 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at(0).value(0), "Rossi");
+    EXPECT_FALSE(exports::readRows(source, 1, 2));
+    ASSERT_EQ(exports::writeRows(folder.file("Prova.xls"), "S", {{"Nome", 1, "Nome", 1}}, source), scan::Outcome::Done);
+    EXPECT_EQ(folder.read("Prova.xls").count("<tr>"), 2); // the heading and Rossi
 }
 
 } // namespace

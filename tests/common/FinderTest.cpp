@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +113,108 @@ TEST_F(SharedFinder, AnArchiveThatCannotBeReadFailsAndAMissingOneIsCreated)
     EXPECT_TRUE(QFile::exists(path()));
 }
 
+// The search tests the criteria on the record's bytes: it must answer as the criteria on the read text.
+TEST_F(SharedFinder, CriteriaOnTheBytesAnswerAsOnTheReadText)
+{
+    Record damaged = record("x", "Roma");
+    QByteArray bytes = damaged.bytes();
+    bytes[0] = char(200); // a length byte past the capacity reads as the capacity
+    bytes.replace(1, 10, "  Ab\x80Cd e");
+    const Record records[] = {record("Città", "Forlì"),    record("CITTÀ", "Roma"),    record("Euro \u20AC", ""),
+                              record("Ros\r\nsi", "Bari"), record("  De Rossi ", "x"), Record(table(), bytes)};
+    const QString typed[] = {"città",  "CITTÀ", "citt",       "€",       "\u20AC", "Ω", "?",    "ros\r\nsi",
+                             " rossi", "de r",  "ab\u20ACcd", "ab€cd e", "x",      " ", "ROMA", "forl"};
+    for (const Record &r : records) {
+        for (const QString &t : typed) {
+            for (int box = 0; box < 2; ++box) {
+                QStringList boxes(2);
+                boxes[box] = t;
+                const bool expected = lists::matches({{boxes[0], r.get("Nome")}, {boxes[1], r.get("Citta")}});
+                EXPECT_EQ(finder::Criteria(table(), kBoxes, boxes).met(r), expected)
+                    << r.get("Nome").toStdString() << " / " << t.toStdString() << " in box " << box;
+            }
+        }
+    }
+}
+
+// A line written from the bytes is the line made of the read texts.
+TEST_F(SharedFinder, TheLineWriterWritesWhatPiecesOfTheReadTextsMake)
+{
+    QByteArray bytes = record("x", "y").bytes();
+    bytes[0] = char(200);
+    bytes.replace(1, 10, "  Ab\x80\x81\r\nCd");
+    const Record records[] = {record("Rossi", "Roma"), record("", ""), record("Città €", "Forlì"),
+                              record("1234567890", "a\tb"), Record(table(), bytes)};
+    const FieldInfo &nome = table().field("Nome");
+    const FieldInfo &citta = table().field("Citta");
+    for (const Record &r : records) {
+        for (int width : {0, 3, 10, 25}) {
+            finder::LineWriter w(r);
+            w.piece(nome, width).text(QLatin1StringView(" | ")).piece(nome, citta, width).text(QLatin1StringView(":"));
+            w.field(citta);
+            const QString expected = lists::piece(r.get("Nome"), width) + " | " +
+                                     lists::piece(r.get("Nome"), r.get("Citta"), width) + ":" +
+                                     lists::blankControls(r.get("Citta"));
+            EXPECT_EQ(w.take(), expected) << r.get("Nome").toStdString() << " / " << width;
+        }
+    }
+}
+
+// Enough records for several blocks of reading: the lines, the pick's numbers and the progress all carry
+// across the blocks' edges, and a torn record at the end is no record.
+TEST_F(SharedFinder, AnArchiveOfManyBlocksIsReadWhole)
+{
+    constexpr int kCount = 100000; // 25 bytes each: about 2.4 MB, three blocks
+    QByteArray bytes;
+    bytes.reserve(kCount * 25 + 10);
+    const QByteArray plain = record("Bianchi", "Roma").bytes();
+    for (int n = 1; n <= kCount; ++n)
+        bytes += (n == 41943 || n == 41944 || n == kCount) ? record("Rossi", QString::number(n)).bytes() : plain;
+    bytes += record("Rossi", "torn").bytes().left(10);
+    folder.write("Prova.pro", bytes);
+
+    std::vector<std::pair<int, int>> steps;
+    const auto lines = finder::search(path(), table(), kBoxes, {"rossi"}, line, [&](int done, int total) {
+        steps.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, QStringList({"Rossi      100000", "Rossi      41943", "Rossi      41944"}));
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps.front(), std::make_pair(0, kCount));
+    EXPECT_EQ(steps.back(), std::make_pair(kCount, kCount));
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+
+    const auto picked = finder::pick(path(), table(), "Rossi      41944", line);
+    ASSERT_TRUE(picked);
+    ASSERT_EQ(picked->size(), 1u);
+    EXPECT_EQ((*picked)[0].position, 41944);
+    EXPECT_EQ((*picked)[0].record.get("Citta"), "41944"); // a record of its own, not a view on a block
+}
+
+TEST_F(SharedFinder, AProgressThatAsksToStopEndsTheSearchWithNoLines)
+{
+    put({record("Rossi", "Roma")});
+    int calls = 0;
+    const auto stopped = finder::search(path(), table(), kBoxes, {}, line, [&](int, int) { return ++calls < 2; });
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(finder::search(path(), table(), kBoxes, {}, line, [](int, int) { return false; }));
+}
+
+// A record holding line breaks is listed on one row: control characters show as blanks, and the pick
+// finds the entry as listed.
+TEST_F(SharedFinder, ControlCharactersAreListedAsBlanks)
+{
+    put({record("Ros\r\nsi", "Ro\tma")});
+    const auto lines = finder::search(path(), table(), kBoxes, {}, line);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, QStringList({"Ros  si    Ro ma"}));
+    const auto picked = finder::pick(path(), table(), lines->value(0), line);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->size(), 1u);
+}
+
 // The forms, with a description whose transfers write into a stand-in form.
 class SharedFinderForms : public SharedFinder
 {
@@ -134,7 +237,9 @@ protected:
         d.size = QSize(700, 500);
         d.printTitle = "Prova";
         d.criteria = kBoxes;
-        d.search = [this](const QStringList &typed) { return finder::search(path(), table(), kBoxes, typed, line); };
+        d.search = [this](const QStringList &typed, const scan::Progress &progress) {
+            return finder::search(path(), table(), kBoxes, typed, line, progress);
+        };
         d.entries = [this] {
             return finder::entries(
                 path(), table(), [](const Record &r) { return r.get("Elenco") == kSi; }, line);
@@ -200,13 +305,64 @@ TEST_F(SharedFinderForms, AFinderSearchesOnReturnOnCercaAndPicksForItsCaller)
 TEST_F(SharedFinderForms, AFailedSearchIsReportedAndEndsTheWait)
 {
     ListDescription d = description();
-    d.search = [](const QStringList &) { return std::optional<QStringList>(); };
+    d.search = [](const QStringList &, const scan::Progress &) { return std::optional<QStringList>(); };
     auto finder = open<FinderForm>(std::move(d));
     svc.expectMessage(kAccesso);
     QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
     EXPECT_TRUE(finder->findChild<QWidget *>("panAvvio")->isVisible());
     EXPECT_FALSE(finder->findChild<QWidget *>("panContainer")->isVisible());
     EXPECT_FALSE(finder->findChild<QWidget *>("lblAttendere")->isVisible());
+}
+
+// While a search runs the window keeps answering: the stop button ends it with the criteria still shown,
+// a second press of Cerca starts nothing, and closing waits for the search to stop.
+TEST_F(SharedFinderForms, ASearchCanBeStoppedAndIsNotStartedTwice)
+{
+    int searches = 0;
+    FinderForm *form = nullptr;
+    ListDescription d = description();
+    d.search = [&](const QStringList &, const scan::Progress &progress) -> std::optional<QStringList> {
+        ++searches;
+        EXPECT_TRUE(form->findChild<QWidget *>("prgRicerca")->isVisible());
+        EXPECT_TRUE(form->findChild<QWidget *>("btnInterrompi")->isVisible());
+        form->btnCercaClick(); // pressed again meanwhile
+        QTest::mouseClick(form->findChild<QAbstractButton *>("btnInterrompi"), Qt::LeftButton);
+        if (!progress(1, 10))
+            return std::nullopt;
+        return QStringList{"finita"};
+    };
+    auto finder = open<FinderForm>(std::move(d));
+    form = finder.get();
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton); // no message
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(finder->findChild<QWidget *>("panAvvio")->isVisible());
+    EXPECT_FALSE(finder->findChild<QWidget *>("lblAttendere")->isVisible());
+    EXPECT_FALSE(finder->findChild<QWidget *>("prgRicerca")->isVisible());
+    EXPECT_FALSE(finder->findChild<QWidget *>("btnInterrompi")->isVisible());
+    EXPECT_TRUE(finder->findChild<QWidget *>("btnCerca")->isEnabled());
+}
+
+TEST_F(SharedFinderForms, ClosingDuringASearchStopsItThenCloses)
+{
+    put({record("Rossi", "Roma")});
+    FinderForm *form = nullptr;
+    bool stillOpen = false;
+    ListDescription d = description();
+    const auto search = d.search;
+    d.search = [&](const QStringList &typed, const scan::Progress &progress) {
+        return search(typed, [&](int done, int total) {
+            form->reject();
+            stillOpen = form->isVisible();
+            return progress(done, total);
+        });
+    };
+    auto finder = open<FinderForm>(std::move(d));
+    form = finder.get();
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(finder->isVisible());
+    EXPECT_EQ(finder->result(), QDialog::Rejected);
+    EXPECT_EQ(list(finder.get())->count(), 0);
 }
 
 TEST_F(SharedFinderForms, AFixedFinderMarksTheFocusedBox)

@@ -26,6 +26,8 @@ TEST(ListsPiece, TrimsPadsAndCuts)
         {"Rossi", 0, ""},
         {"  Rossi  ", -1, "Rossi"},
         {"città", 6, "città "},
+        {"Via Roma\r\nscala B", 18, "Via Roma  scala B "}, // one row on screen, however many lines
+        {"\tA\x01\x1F\x7F", -1, "A  \x7F"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(lists::piece(c.value, c.width), c.expected) << c.value.toStdString() << " / " << c.width;

@@ -8,7 +8,10 @@
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QDir>
-#include <QTableWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,7 +43,7 @@ QByteArray dataRow(const std::vector<QByteArray> &cells)
 {
     QByteArray row = "<tr>";
     for (const QByteArray &cell : cells)
-        row += "<td style=\"text-align: left;\">" + cell + "</td>";
+        row += "<td sdnum=\"1040;0;@\" style=\"text-align: left;\">" + cell + "</td>";
     return row + "</tr>";
 }
 
@@ -57,7 +60,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
-    static QTableWidget *grid(QWidget *form) { return form->findChild<QTableWidget *>("grdRecords"); }
+    static QTableView *grid(QWidget *form) { return form->findChild<QTableView *>("grdRecords"); }
+    static QString cell(QWidget *form, int r, int c)
+    {
+        const QAbstractItemModel *m = grid(form)->model();
+        return m->data(m->index(r, c)).toString();
+    }
+    static QString header(QWidget *form, int c)
+    {
+        return grid(form)->model()->headerData(c, Qt::Horizontal).toString();
+    }
     static void esporta(QWidget *form)
     {
         QTest::mouseClick(form->findChild<QAbstractButton *>("cmdEsporta"), Qt::LeftButton);
@@ -107,26 +119,27 @@ TEST_F(CustomersExport, GridShowsEveryRecord)
     auto form = open();
     EXPECT_EQ(form->windowTitle(), " Esporta archivio Clienti in Microsoft Excel");
     EXPECT_EQ(forms::controlText(form.get(), "panInfo"), "Esportazione archivio in Microsoft Excel.");
-    QTableWidget *g = grid(form.get());
-    ASSERT_EQ(g->rowCount(), 2);
-    ASSERT_EQ(g->columnCount(), 26);
-    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), "N.");
-    EXPECT_EQ(g->horizontalHeaderItem(6)->text(), QString::fromUtf8("Città"));
-    EXPECT_EQ(g->horizontalHeaderItem(23)->text(), "Potenza termica nominale totale max");
+    QTableView *g = grid(form.get());
+    QWidget *f = form.get();
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    ASSERT_EQ(g->model()->columnCount(), 26);
+    EXPECT_EQ(header(f, 0), "N.");
+    EXPECT_EQ(header(f, 6), QString::fromUtf8("Città"));
+    EXPECT_EQ(header(f, 23), "Potenza termica nominale totale max");
     EXPECT_EQ(g->columnWidth(0), 60);
     EXPECT_EQ(g->columnWidth(4), 180);
-    EXPECT_EQ(g->item(1, 0)->text(), "2");
-    EXPECT_EQ(g->item(0, 5)->text(), "Via Roma 12");
-    EXPECT_EQ(g->item(0, 6)->text(), QString::fromUtf8("Città RM"));
-    EXPECT_EQ(g->item(0, 8)->text(), "Amministratore Condominio");
-    EXPECT_EQ(g->item(1, 5)->text(), ""); // an empty address and number leave no blank
-    EXPECT_EQ(g->item(1, 22)->text(), "");
+    EXPECT_EQ(cell(f, 1, 0), "2");
+    EXPECT_EQ(cell(f, 0, 5), "Via Roma 12");
+    EXPECT_EQ(cell(f, 0, 6), QString::fromUtf8("Città RM"));
+    EXPECT_EQ(cell(f, 0, 8), "Amministratore Condominio");
+    EXPECT_EQ(cell(f, 1, 5), ""); // an empty address and number leave no blank
+    EXPECT_EQ(cell(f, 1, 22), "");
 }
 
 TEST_F(CustomersExport, AnEmptyArchiveWritesTheHeadingRowOnly)
 {
     auto form = open();
-    EXPECT_EQ(grid(form.get())->rowCount(), 0);
+    EXPECT_EQ(grid(form.get())->model()->rowCount(), 0);
     svc.expectQuestion(exports::kDomandaEsporta, true);
     svc.expectQuestion(exports::kEsportazioneRiuscita, false);
     esporta(form.get());
@@ -171,6 +184,38 @@ TEST_F(CustomersExport, OneCustomerIsWrittenAsTheSpreadsheetShouldShowIt)
     EXPECT_FALSE(written.contains('\n'));
     EXPECT_FALSE(written.contains('\r'));
     EXPECT_EQ(svc.opened(), QStringList({QDir(folder.path()).filePath("Clienti.xls")}));
+}
+
+// LibreOffice, the spreadsheet of Linux desktops, must open the codes as the text written: a CAP, a tax
+// code or a VAT number keeps its leading zeros.
+TEST_F(CustomersExport, LibreOfficeKeepsTheLeadingZerosOfCodes)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed here";
+    put({customer({{"Cognome", "Rossi"}, {"Cap", "00184"}, {"PartitaIva", "00743110157"}, {"TelCasa", "0612"}})});
+    auto form = open();
+    svc.expectQuestion(exports::kDomandaEsporta, true);
+    svc.expectQuestion(exports::kEsportazioneRiuscita, false);
+    esporta(form.get());
+
+    QTemporaryDir profile;
+    QProcess convert;
+    convert.setProgram(soffice);
+    convert.setArguments({"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
+                          "--convert-to", "csv", "--outdir", folder.path(), folder.file("Clienti.xls")});
+    convert.start();
+    ASSERT_TRUE(convert.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    const QByteArray csv = folder.read("Clienti.csv");
+    const QList<QByteArray> lines = csv.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << csv.toStdString();
+    const QList<QByteArray> cells = lines.at(1).trimmed().split(',');
+    ASSERT_GE(cells.size(), 17) << csv.toStdString();
+    EXPECT_EQ(cells.at(0), "Rossi");
+    EXPECT_EQ(cells.at(6), "00184");
+    EXPECT_EQ(cells.at(8), "0612");
+    EXPECT_EQ(cells.at(16), "00743110157");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 #include <QDir>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -104,15 +104,17 @@ protected:
         window_.reset(newExpAllegati(1, nullptr));
         window_->show();
     }
-    QTableWidget *grid() const { return window_->findChild<QTableWidget *>(QStringLiteral("grdRecords")); }
+    QTableView *grid() const { return window_->findChild<QTableView *>(QStringLiteral("grdRecords")); }
+    int rows() const { return grid()->model()->rowCount(); }
+    QString header(int column) const { return grid()->model()->headerData(column, Qt::Horizontal).toString(); }
     void click(const char *image)
     {
         QTest::mouseClick(window_->findChild<QToolButton *>(QString::fromLatin1(image)), Qt::LeftButton);
     }
     QString cell(int row, int column) const
     {
-        const QTableWidgetItem *item = grid()->item(row, column);
-        return item ? item->text() : QString();
+        const QAbstractItemModel *m = grid()->model();
+        return m->data(m->index(row, column)).toString();
     }
 
     test::FakeServices svc_;
@@ -164,13 +166,13 @@ TEST(ReportsExportFile, OneReportArchiveGivesTheHeaderAndOneRow)
     test::TempFolder folder;
     const QString archive = folder.file(QStringLiteral("2015.al2"));
     test::writeArchive(archive, {filledReport()});
-    const ExportRows read = readExportRows(archive, reportType(1));
-    ASSERT_TRUE(read.complete);
-    ASSERT_EQ(read.rows.size(), 1u);
-    EXPECT_EQ(read.rows[0], filledValues());
+    const exports::Source source = exportSource(archive, reportType(1));
+    const auto read = exports::readRows(source, 1, 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at(0), filledValues());
 
     const QString out = folder.file(QStringLiteral("Allegati_II.xls"));
-    ASSERT_TRUE(writeExport(out, reportType(1), read.rows));
+    ASSERT_EQ(writeExport(out, archive, reportType(1)), scan::Outcome::Done);
     const QByteArray bytes = folder.read(QStringLiteral("Allegati_II.xls"));
     const QByteArray table = text::toWin1252(expectedTable({filledValues()}));
     EXPECT_TRUE(bytes.contains(table)) << bytes.toStdString();
@@ -190,10 +192,10 @@ TEST_F(ReportsExportForm, GridShowsOneNumberedRowPerReportInArchiveOrder)
     EXPECT_EQ(window_->windowTitle(), QStringLiteral(" Esporta archivio Allegati II in Microsoft Excel"));
     EXPECT_EQ(window_->findChild<QLabel *>(QStringLiteral("panInfo"))->text(),
               QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    ASSERT_EQ(grid()->rowCount(), 2);
-    ASSERT_EQ(grid()->columnCount(), 26);
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("N."));
-    EXPECT_EQ(grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Data controllo"));
+    ASSERT_EQ(rows(), 2);
+    ASSERT_EQ(grid()->model()->columnCount(), 26);
+    EXPECT_EQ(header(0), QStringLiteral("N."));
+    EXPECT_EQ(header(1), QStringLiteral("Data controllo"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("2"));
     EXPECT_EQ(cell(0, 16), QStringLiteral("Amministratore Condominio"));
@@ -216,7 +218,7 @@ TEST_F(ReportsExportForm, ExportWritesTheFileAndOpensItOnRequest)
 TEST_F(ReportsExportForm, EmptyYearExportsTheHeaderRowOnly)
 {
     open();
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(QFile::exists(path_)); // the missing archive was created empty
     svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, false);
     click("cmdEsporta");

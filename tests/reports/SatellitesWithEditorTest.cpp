@@ -123,6 +123,6 @@ TEST_F(ReportsSatellitesWithEditor, ExportReadsTheArchiveOfTheEditor)
     svc_.expectQuestion(exports::kDomandaEsporta, true).expectQuestion(exports::kEsportazioneRiuscita, false);
     openFromEditor(QStringLiteral("cmdEsporta"),
                    [&](QDialog &window) { click(&window, QStringLiteral("cmdEsporta")); });
-    EXPECT_TRUE(
-        folder_.read(QStringLiteral("Allegati_II.xls")).contains("<td style=\"text-align: left;\">01/02/2015</td>"));
+    EXPECT_TRUE(folder_.read(QStringLiteral("Allegati_II.xls"))
+                    .contains("<td sdnum=\"1040;0;@\" style=\"text-align: left;\">01/02/2015</td>"));
 }

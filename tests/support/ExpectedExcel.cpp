@@ -82,7 +82,8 @@ QString excelTable(const std::vector<SheetColumn> &columns, const std::vector<QS
     for (const QStringList &row : rows) {
         table += QStringLiteral("<tr>");
         for (const QString &cell : row)
-            table += QStringLiteral("<td style=\"text-align: left;\">") + escaped(cell) + QStringLiteral("</td>");
+            table += QStringLiteral("<td sdnum=\"1040;0;@\" style=\"text-align: left;\">") + escaped(cell) +
+                     QStringLiteral("</td>");
         table += QStringLiteral("</tr>");
     }
     return table + QStringLiteral("</table>");

@@ -15,8 +15,8 @@ struct SheetColumn {
 const std::vector<SheetColumn> &customerSheetColumns(); // Clienti.xls
 const std::vector<SheetColumn> &reportSheetColumns();   // Allegati_II.xls .. Allegati_V.xls
 
-// "<table x:str>", the bold heading row, one left-aligned row per data row (cells with & < > escaped),
-// "</table>". The text is encoded by the caller (Windows-1252).
+// "<table x:str>", the bold heading row, one left-aligned row per data row (each cell kept as text for
+// LibreOffice by sdnum="1040;0;@"; & < > escaped), "</table>". The text is encoded by the caller (Windows-1252).
 QString excelTable(const std::vector<SheetColumn> &columns, const std::vector<QStringList> &rows);
 
 } // namespace test

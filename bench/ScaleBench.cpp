@@ -1,0 +1,262 @@
+// The finders, the picks and the export writing of the program at scale: 50,000 customer cards and
+// 20,000 type-1 reports generated into a temporary folder. Each figure is the median of several runs,
+// printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
+#include "common/ArchiveScan.h"
+#include "common/Export.h"
+#include "common/Finder.h"
+#include "common/RecordModel.h"
+#include "customers/Clienti.h"
+#include "customers/ClientiExcel.h"
+#include "customers/SchedaCliente.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportFinder.h"
+#include "reports/ReportTypes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kCustomers = 50000;
+constexpr int kReports = 20000;
+
+// Deterministic words, accented letters included.
+const QString &word(int n)
+{
+    static const QString words[] = {
+        QStringLiteral("Rossi"),   QStringLiteral("Bianchi"), QStringLiteral("Città"),    QStringLiteral("Verdi"),
+        QStringLiteral("caldaia"), QStringLiteral("Milano"),  QStringLiteral("perché"),   QStringLiteral("Torino"),
+        QStringLiteral("via Po"),  QStringLiteral("Ferrari"), QStringLiteral("Esposito"), QStringLiteral("Forlì"),
+        QStringLiteral("Romano"),  QStringLiteral("Colombo"), QStringLiteral("Ricci"),    QStringLiteral("Marino"),
+    };
+    return words[unsigned(n * 2654435761u) % std::size(words)];
+}
+
+// A value of about a third of the field, as a filled card has (long notes and attachments are rare).
+QString value(const FieldInfo &f, int n)
+{
+    if (f.def.flag)
+        return (n + f.offset) % 3 ? kNo : kSi;
+    QString v = word(n + f.offset);
+    for (int w = 1; v.size() < f.def.capacity / 3; ++w)
+        v += u' ' + word(n * 7 + f.offset + w);
+    return v.left(f.def.capacity);
+}
+
+Record filled(const RecordTable &table, int n)
+{
+    Record r(table);
+    for (const FieldInfo &f : table.fields())
+        r.set(f, value(f, n));
+    return r;
+}
+
+// Writes count records; three of them (spread over the file) carry the name searched for.
+void generate(const QString &path, const RecordTable &table, int count, const QString &nameField)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        std::abort();
+    const FieldInfo &name = table.field(nameField);
+    for (int n = 1; n <= count; ++n) {
+        Record r = filled(table, n);
+        if (n == 17 || n == count / 2 || n == count - 3)
+            r.set(name, QStringLiteral("Zanardelli %1").arg(n));
+        f.write(r.bytes());
+    }
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds, the median of kRuns runs after one warm-up run.
+double timed(const std::function<void()> &work)
+{
+    work();
+    std::vector<double> ms;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(ms);
+}
+
+double plainRead(const QString &path)
+{
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    return timed([&] {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            std::abort();
+        qint64 total = 0;
+        for (qint64 n; (n = f.read(buffer.data(), buffer.size())) > 0;)
+            total += n;
+        if (total != f.size())
+            std::abort();
+    });
+}
+
+qint64 statusKiB(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak of resident memory over the work, above what was resident before it (MiB).
+double peakGrowth(const std::function<void()> &work)
+{
+    // Freed memory goes back to the system first, so that what an earlier figure used is not counted as
+    // resident; writing 5 to clear_refs then resets VmHWM to the present VmRSS.
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const qint64 before = statusKiB("VmRSS:");
+    work();
+    return double(statusKiB("VmHWM:") - before) / 1024.0;
+}
+
+// Only the figures whose text holds this (the program's first argument), when given.
+QString only;
+
+bool wanted(const char *what)
+{
+    return only.isEmpty() || QString::fromUtf8(what).contains(only);
+}
+
+// One line: the median time, its ratio to the plain read, and the peak memory the work adds.
+void figure(const char *what, const std::function<void()> &work, double plain)
+{
+    if (!wanted(what))
+        return;
+    const double growth = peakGrowth(work);
+    const double ms = timed(work);
+    std::printf("%-50s %7.1f ms, peak memory +%.1f MiB: %.1fx plain read\n", what, ms, growth, ms / plain);
+    std::fflush(stdout);
+}
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
+void customerFigures(const QString &folder)
+{
+    using namespace customers;
+    const QString archive = archivePath(folder);
+    generate(archive, TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
+    const double plain = plainRead(archive);
+    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", kCustomers, double(QFile(archive).size()) / 1e6,
+                plain);
+
+    QStringList three(10);
+    three[0] = QStringLiteral("zanardelli");
+    const auto searchThree = [&] { check(search(folder, three).value_or(QStringList{}).size() == 3, "3 matches"); };
+    figure("customer search, 50,000 cards, 3 matches:", searchThree, plain);
+    const auto searchAll = [&] {
+        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kCustomers, "all match");
+    };
+    figure("customer search, 50,000 cards, all match:", searchAll, plain);
+
+    const QString chosen = search(folder, three)->value(1);
+    const auto pickOne = [&] {
+        check(pick(folder, chosen, rigaCliente).value_or(std::vector<finder::Picked>{}).size() == 1, "pick");
+    };
+    figure("customer pick, 50,000 cards:", pickOne, plain);
+
+    const QStringList headers(int(exportColumns().size()) + 1);
+    const auto gridOpen = [&] {
+        RecordModel model(headers);
+        check(model.load(exportSource(folder)) && model.rowCount() == kCustomers, "grid");
+        for (int row = 0; row < 30; ++row)
+            for (int c = 0; c < model.columnCount(); ++c)
+                model.data(model.index(row, c));
+    };
+    figure("customer export grid open, 50,000 cards:", gridOpen, plain);
+
+    const QString file = folder + QStringLiteral("/Clienti.xls");
+    const auto write = [&] {
+        check(exports::writeRows(file, kFoglioExport, exportColumns(), exportSource(folder)) == scan::Outcome::Done,
+              "export");
+    };
+    figure("customer export written, 50,000 cards:", write, plain);
+    std::printf("customer export file: %.1f MB\n", double(QFile(file).size()) / 1e6);
+}
+
+void typeOneReports(const QString &folder)
+{
+    using namespace reports;
+    const ReportType &type = reportType(1);
+    const QString archive = folder + QStringLiteral("/2015.al2");
+    generate(archive, *type.record, kReports, QStringLiteral("CognomeResp"));
+    const double plain = plainRead(archive);
+    std::printf("type-1 reports: %d reports, %.1f MB; plain read %.1f ms\n", kReports,
+                double(QFile(archive).size()) / 1e6, plain);
+
+    QStringList three(10);
+    three[2] = QStringLiteral("zanardelli");
+    const auto searchThree = [&] { check(searchReports(archive, type, three).lines.size() == 3, "3 matches"); };
+    figure("report search, 20,000 type-1 reports, 3 matches:", searchThree, plain);
+    const auto searchAll = [&] {
+        check(searchReports(archive, type, QStringList(10)).lines.size() == kReports, "all match");
+    };
+    figure("report search, 20,000 type-1 reports, all match:", searchAll, plain);
+
+    const QString chosen = searchReports(archive, type, three).lines.value(1);
+    const auto pickOne = [&] {
+        check(pickReports(archive, type, chosen).value_or(std::vector<PickedReport>{}).size() == 1, "pick");
+    };
+    figure("report pick, 20,000 type-1 reports:", pickOne, plain);
+
+    const QString file = folder + QStringLiteral("/Allegati_II.xls");
+    const auto write = [&] { check(writeExport(file, archive, type) == scan::Outcome::Done, "export"); };
+    figure("report export written, 20,000 type-1 reports:", write, plain);
+    std::printf("report export file: %.1f MB\n", double(QFile(file).size()) / 1e6);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // --archives FOLDER: only writes the two archives there (Clienti.pro, 2015.al2), to try the program
+    // itself on them.
+    if (argc > 2 && QByteArray(argv[1]) == "--archives") {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        generate(customers::archivePath(folder), customers::TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
+        generate(folder + QStringLiteral("/2015.al2"), *reports::reportType(1).record, kReports,
+                 QStringLiteral("CognomeResp"));
+        return 0;
+    }
+    if (argc > 1)
+        only = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    customerFigures(dir.path());
+    typeOneReports(dir.path());
+    return 0;
+}
