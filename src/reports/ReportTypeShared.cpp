@@ -1,4 +1,4 @@
-// What the editors and the printed pages of report types 2 to 4 share with type 1.
+// What the editors and the printed pages of the four report types share.
 #include "reports/ReportTypeTables.h"
 
 namespace reports::shared {

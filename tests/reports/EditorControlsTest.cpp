@@ -179,8 +179,6 @@ TEST(ReportEditorLayout, BoxesShowTheirUsualLengthAndSectionsFitTheWindow)
     setProgramFolder(folder.path());
     for (int n = 1; n <= 4; ++n) {
         const reports::ReportType &type = reports::reportType(n);
-        if (!type.content)
-            continue;
         SCOPED_TRACE(type.annex.toStdString());
         reports::ReportEditor editor(type);
         editor.show();

@@ -1,6 +1,7 @@
 // The printed type-1 page, drawn on a recording device: every square at its place, one "X" per ticked
 // box, the values joined to their captions, and every caption within its room on A4.
 #include "reports/ReportPage.h"
+#include "reports/ReportTypeTables.h"
 #include "reports/ReportTypes.h"
 #include "support/RecordingDevice.h"
 #include <QDir>
