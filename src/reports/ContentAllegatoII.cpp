@@ -1,43 +1,12 @@
 // Report type 1 (Annex II, heat generators): the editor's sections B to F, groups and chains.
-#include "reports/ReportContent.h"
+#include "reports/ReportTypeTables.h"
 
 namespace reports {
 
 namespace {
-QString s(const char *latin1)
+QString s(const char *utf8)
 {
-    return QString::fromUtf8(latin1);
-}
-
-// A line of the five water treatments, after its caption.
-std::vector<Piece> treatment(const QString &caption, const QString &prefix)
-{
-    return {label(caption),
-            check(prefix + s("NR"), s("Non richiesto")),
-            check(prefix + s("AS"), s("Assente")),
-            check(prefix + s("FI"), s("Filtrazione")),
-            check(prefix + s("AD"), s("Addolcimento")),
-            check(prefix + s("CC"), s("Condiz. chimico"))};
-}
-
-Section sectionB(const QString &annex)
-{
-    Section b = sectionHead(s("B"), s("B. Documentazione tecnica"), s("alla documentazione tecnica"), annex,
-                            s("txtRaccomanda"));
-    b.lines = {
-        title(s("B. DOCUMENTAZIONE TECNICA A CORREDO")),
-        siNo(s("Dichiarazione di Conformità presente:"), s("Conforme")),
-        siNo(s("Libretto impianto presente:"), s("LibImpianto")),
-        siNo(s("Libretti uso/manutenzione generatore presenti:"), s("LibUso")),
-        siNo(s("Libretto compilato in tutte le sue parti:"), s("LibCompilato")),
-        siNo(s("L'impianto può funzionare:"), s("Funziona")),
-        pieces({label(s("Si raccomanda un intervento manutentivo entro il:")), edit(s("Raccomanda"), 24)}),
-        pieces({label(s("Orario di arrivo/partenza presso l'impianto:")), edit(s("Arrivo"), 7),
-                button(s("btnArrivo"), s("Ora")), label(s("/")), edit(s("Partenza"), 7),
-                button(s("btnPartenza"), s("Ora"))}),
-        pieces({label(s("Nome e cognome del Tecnico che ha effettuato il controllo:")), edit(s("Tecnico"), 50)}),
-    };
-    return b;
+    return QString::fromUtf8(utf8);
 }
 
 Section sectionC(const QString &annex)
@@ -47,8 +16,8 @@ Section sectionC(const QString &annex)
     c.lines = {
         title(s("C. TRATTAMENTO DELL'ACQUA")),
         pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
-        pieces(treatment(s("Trattamento in riscaldamento"), s("Riscalda"))),
-        pieces(treatment(s("Trattamento in ACS"), s("Acs"))),
+        pieces(shared::treatment(s("Trattamento in riscaldamento"), s("Riscalda"), s("Condiz. chimico"))),
+        pieces(shared::treatment(s("Trattamento in ACS"), s("Acs"), s("Condiz. chimico"))),
     };
     return c;
 }
@@ -127,32 +96,27 @@ Section sectionE(const QString &annex)
     return e;
 }
 
-Section sectionF(const QString &annex)
-{
-    Section f = sectionHead(s("F"), s("F. Check-list"), s("alla check-list"), annex, s("txtOsservazioni"));
-    f.lines = {
-        title(s("F. CHECK-LIST")),
-        pieces({label(s("OSSERVAZIONI:")), edit(s("Osservazioni"), -1)}),
-        pieces({label(s("RACCOMANDAZIONI:")), edit(s("Raccomandazioni"), -1)}),
-        pieces({label(s("PRESCRIZIONI:")), edit(s("Prescrizioni"), -1)}),
-        subTitle(s("Possibili interventi per migliorare la prestazione energetica")),
-        pieces({check(s("Valvole"), s("Adozione di valvole termostatiche sui corpi scaldanti"))}),
-        pieces({check(s("Isolamento"), s("Isolamento della rete di distribuzione nei locali non riscaldati"))}),
-        pieces({check(s("Trattamento"),
-                      s("Introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento"))}),
-        pieces({check(s("Sostituzione"),
-                      s("Sostituzione di sistema regolazione on/off con sistema programmabile su più temperature"))}),
-        subTitle(s("Annotazioni personali (non appariranno in stampa)")),
-        pieces({edit(s("Annotazioni"), -1)}),
-    };
-    return f;
-}
-
 EditorContent build()
 {
     const QString annex = s("II");
     EditorContent c;
-    c.sections = {sectionA(annex), sectionB(annex), sectionC(annex), sectionD(annex), sectionE(annex), sectionF(annex)};
+    c.sections = {
+        sectionA(annex),
+        shared::sectionB(annex),
+        sectionC(annex),
+        sectionD(annex),
+        sectionE(annex),
+        shared::sectionF(
+            annex,
+            {
+                check(s("Valvole"), s("Adozione di valvole termostatiche sui corpi scaldanti")),
+                check(s("Isolamento"), s("Isolamento della rete di distribuzione nei locali non riscaldati")),
+                check(s("Trattamento"),
+                      s("Introduzione di un sistema di trattamento dell'acqua sanitaria e per riscaldamento")),
+                check(s("Sostituzione"),
+                      s("Sostituzione di sistema regolazione on/off con sistema programmabile su più temperature")),
+            }),
+    };
 
     c.exclusive = commonExclusive();
     for (const QString &row : rowsD() + rowsE())
@@ -167,17 +131,14 @@ EditorContent build()
           s("txtUtile"), s("txtAltroComb"), s("txtCanale"), s("txtFumi"), s("txtO2"), s("txtCO2"), s("txtCorretto"),
           s("txtComburente"), s("txtBacharach"), s("txtModulo"), s("txtRendComb"), s("txtRendMin")},
          s("txtGruppo")},
-        {{s("txtOsservazioni"), s("txtRaccomandazioni"), s("txtPrescrizioni"), s("txtAnnotazioni")},
-         s("txtOsservazioni")},
+        shared::chainF(),
     };
 
     c.upperOnKey = {s("txtCodFiscResp"), s("txtProvImp"), s("txtProvResp"), s("txtProvMan")};
     c.upperOnLeave = {s("txtProvResp"), s("txtProvMan")};
     c.digitsOnly = {s("txtIvaResp"), s("txtIvaMan")};
 
-    c.hints = commonHints(s("Compila il Rapporto di Controllo importando i dati dall'archivio Gruppi Termici."));
-    for (const Section &sec : c.sections)
-        c.hints.append({s("cmdSezione") + sec.letter, sec.hint});
+    shared::hints(c, s("Compila il Rapporto di Controllo importando i dati dall'archivio Gruppi Termici."));
     return c;
 }
 } // namespace

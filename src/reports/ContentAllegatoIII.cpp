@@ -66,8 +66,8 @@ Section sectionE()
         title(s("E. CONTROLLO E VERIFICA ENERGETICA DEL GRUPPO FRIGO GF")),
         pieces(
             {label(s("GRUPPO FRIGO GF:")), edit(s("Gruppo"), 24), label(s("N° circuiti:")), edit(s("Circuiti"), 12)}),
-        pieces({label(s("Fabbricante:")), edit(s("Fabbricante"), 24), label(s("Modello:")), edit(s("Modello"), 22),
-                label(s("Matricola:")), edit(s("Matricola"), 22)}),
+        pieces({label(s("Fabbricante:")), edit(s("Fabbricante"), 24), label(s("Modello:")), edit(s("Modello"), 22)}),
+        pieces({label(s("Matricola:")), edit(s("Matricola"), 22)}),
         pieces({check(s("Recupero"), s("Ad assorbimento per recupero del calore"))}),
         pieces(
             {check(s("Fiamma"), s("Ad assorbimento a fiamma diretta con combustibile:")), edit(s("FiammaComb"), 24)}),

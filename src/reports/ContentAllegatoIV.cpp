@@ -74,8 +74,8 @@ Section sectionE()
     e.lines = {
         title(s("E. CONTROLLO E VERIFICA ENERGETICA DELLO SCAMBIATORE SC (2^ parte)")),
         pieces({label(s("SCAMBIATORE SC:")), edit(s("Scambiatore"), 24)}),
-        pieces({label(s("Fabbricante:")), edit(s("Fabbricante"), 24), label(s("Modello:")), edit(s("Modello"), 22),
-                label(s("Matricola:")), edit(s("Matricola"), 22)}),
+        pieces({label(s("Fabbricante:")), edit(s("Fabbricante"), 24), label(s("Modello:")), edit(s("Modello"), 22)}),
+        pieces({label(s("Matricola:")), edit(s("Matricola"), 22)}),
         pieces({check(s("Climatizzazione"), s("Climatizzazione invernale")), check(s("Acs"), s("Produzione ACS"))}),
         pieces({label(s("Potenza termica nominale:")), edit(s("PotTermicaNom"), 12), unit(s("(kW)"))}),
         pieces({label(s("Alimentazione:")), check(s("CaldaAli"), s("Acqua calda")),

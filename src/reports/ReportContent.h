@@ -127,6 +127,4 @@ inline QString companySection()
 QString helpTitle();
 QString helpText(bool withDocuments);
 
-const EditorContent &contentAllegatoII();
-
 } // namespace reports

@@ -108,8 +108,6 @@ void ReportEditor::closeEvent(QCloseEvent *event)
 
 void ReportEditor::formShow()
 {
-    if (!available())
-        return;
     const QStringList company = readCompany(folder());
     const auto &keys = companyKeys();
     for (int i = 0; i < int(keys.size()) && i < company.size(); ++i)
@@ -120,13 +118,11 @@ void ReportEditor::formShow()
 
 void ReportEditor::formClose()
 {
-    if (available()) {
-        QStringList company;
-        for (const CompanyKey &k : companyKeys())
-            company << text(k.control);
-        if (!writeCompany(folder(), company))
-            services().error(msg::kAccessoArchivio);
-    }
+    QStringList company;
+    for (const CompanyKey &k : companyKeys())
+        company << text(k.control);
+    if (!writeCompany(folder(), company))
+        services().error(msg::kAccessoArchivio);
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }
@@ -311,7 +307,7 @@ void ReportEditor::showSection(int index)
         panels_[i]->setVisible(i == index);
         indicators_[i]->setVisible(i == index);
     }
-    if (available() && index >= 0 && index < int(type_.content->sections.size())) {
+    if (index >= 0 && index < int(type_.content->sections.size())) {
         const QString first = type_.content->sections[index].firstFocus;
         if (!first.isEmpty())
             focusControl(first);

@@ -23,7 +23,6 @@ public:
     explicit ReportEditor(const ReportType &type, QWidget *parent = nullptr);
 
     const ReportType &type() const { return type_; }
-    bool available() const { return type_.content != nullptr; }
 
     // The card on screen as a record (text trimmed and cut to each field, flags "Sì"/"No"), and a
     // record shown on the card (flags holding neither "Sì" nor "No" leave their box as it was).
@@ -67,7 +66,6 @@ private:
     };
 
     void buildPage();
-    void buildUnavailablePage();
     QWidget *buildToolbar();
     QWidget *buildSectionColumn();
     void bindRecord();

@@ -70,10 +70,7 @@ ReportEditor::ReportEditor(const ReportType &type, QWidget *parent) : QWidget(pa
     lblFile = hiddenLabel(QStringLiteral("lblFile"), this);
     lblPosizione = hiddenLabel(QStringLiteral("lblPosizione"), this);
     lblInizio = hiddenLabel(QStringLiteral("lblInizio"), this);
-    if (available())
-        buildPage();
-    else
-        buildUnavailablePage();
+    buildPage();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -122,27 +119,6 @@ void ReportEditor::buildPage()
 
     showSection(0);
     resize(1320, 720);
-}
-
-void ReportEditor::buildUnavailablePage()
-{
-    auto *root = new QVBoxLayout(this);
-    lblTipo = new QLabel(type_.kindText, this);
-    lblTipo->setObjectName(QStringLiteral("lblTipo"));
-    auto *note = new QLabel(QStringLiteral("La compilazione dell'Allegato %1 non \u00E8 ancora disponibile in questa "
-                                           "versione del programma.")
-                                .arg(type_.annex),
-                            this);
-    note->setObjectName(QStringLiteral("lblNonDisponibile"));
-    auto *exit = new QPushButton(QStringLiteral("Esci"), this);
-    exit->setObjectName(QStringLiteral("cmdEsci"));
-    connect(exit, &QPushButton::clicked, this, &ReportEditor::cmdEsciClick);
-    root->addStretch(1);
-    root->addWidget(lblTipo, 0, Qt::AlignHCenter);
-    root->addWidget(note, 0, Qt::AlignHCenter);
-    root->addWidget(exit, 0, Qt::AlignHCenter);
-    root->addStretch(1);
-    resize(640, 360);
 }
 
 QWidget *ReportEditor::buildToolbar()

@@ -129,7 +129,4 @@ void drawReportCopy(QPainter &painter, QPagedPaintDevice &device, const PageTabl
 // One print job's page on a paged device, turned to portrait.
 void printReportPage(QPagedPaintDevice &device, const PageTable &page, const CardSnapshot &card);
 
-// The official pages, one table per report type (ReportType::page).
-const PageTable &pageAllegatoII();
-
 } // namespace reports

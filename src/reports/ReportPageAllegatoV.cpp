@@ -59,6 +59,7 @@ PageSection sectionE()
         double y;
         const char *text;
         double centreTo;
+        double right = 0; // a second line starting left of its first: its room is its cell
     } texts[] = {
         {12, 112.7, "Fabbricante:  {Fabbricante}    Modello:  {Modello}    Matricola:  {Matricola}", 0},
         {12, 116.2, "Tipologia:  {Tipologia}", 0},
@@ -88,15 +89,15 @@ PageSection sectionE()
         {150.6, 144.3, "{MorsGene} (kW)", 177.6},
         {14, 151, "Temperatura acqua motore (m.c.i.)", 0},
         {60.4, 150.3, "Temperatura fumi a valle", 0},
-        {59.8, 152.8, "dello scambiatore fumi (°C)", 0},
+        {59.8, 152.8, "dello scambiatore fumi (°C)", 0, 95 - kEdgeGap},
         {104, 150.3, "Temperatura fumi a monte", 0},
-        {103.9, 152.8, "dello scambiatore fumi (°C)", 0},
+        {103.9, 152.8, "dello scambiatore fumi (°C)", 0, 142 - kEdgeGap},
         {15.6, 157, "{AcquaMotore} °C", 49.6},
         {52, 157, "{FumiValle} °C", 95.5},
         {91.3, 157, "{FumiMonte} °C", 145.3},
     };
     for (const auto &t : texts)
-        e.texts.push_back({t.x, t.y, kFont9, s(t.text), t.centreTo});
+        e.texts.push_back({t.x, t.y, kFont9, s(t.text), t.centreTo, false, t.right});
     e.squares = {
         {48, 120, s("Gas")},      {68, 120, s("Gasolio")},   {48, 124, s("GPL")},      {68, 124, s("AltroAli")},
         {48, 128, s("AcquaFlu")}, {48, 132, s("VaporeFlu")}, {68, 132, s("AltroFlu")},

@@ -1,4 +1,4 @@
-// What the editors and the printed pages of report types 2 to 4 share with type 1.
+// What the editors and the printed pages of the four report types share.
 #include "reports/ReportTypeTables.h"
 
 namespace reports::shared {
@@ -140,7 +140,8 @@ PageSection heading(const QString &annex, const QString &title)
             {
                 {142, 12, kFont11b, s("ALLEGATO ") + annex + s(" (Art. 2)")},
                 {12, 16, kFont11b, title},
-                {142, 16.2, kFont10, s("Pagina (1) :  {Pagina}  di  {PagTot}")},
+                // Two full page boxes do not fit one line: the second line goes below, above section A.
+                {142, 16.2, kFont10, s("Pagina (1) :  {Pagina}  di  {PagTot}"), 0, true, 0, 22 - kFloorGap},
             },
             {}};
 }
@@ -173,7 +174,8 @@ PageSection sectionA()
             {84, 46, kFont9, s("Amministratore Condominio")},
             {124, 46, kFont9, s("Terzo Responsabile")},
             {12, 50, kFont9b, s("Impresa manutentrice:")},
-            {44, 50, kFont9, s("Ragione Sociale:  {RagioneMan}")},
+            // A full company name takes a second line, above the company's address.
+            {44, 50, kFont9, s("Ragione Sociale:  {RagioneMan}"), 0, true, 0, 54 - kFloorGap},
             {153, 50, kFont9, s("P.IVA:  {IvaMan}")},
             {12, 54, kFont9, s("Indirizzo:  {IndirizzoMan}  N. {NumMan}   Comune: {ComuneMan}   Prov. {ProvMan}")},
         },

@@ -1,15 +1,17 @@
 #pragma once
-// The editor content and the printed page of report types 2 to 4 (Annex III, IV, V), one pair of
+// The editor content and the printed page of the four report types (Annex II, III, IV, V), one pair of
 // tables per type, and the pieces the four types share on screen and on paper.
 #include "reports/ReportContent.h"
 #include "reports/ReportPage.h"
 
 namespace reports {
 
+const EditorContent &contentAllegatoII();
 const EditorContent &contentAllegatoIII();
 const EditorContent &contentAllegatoIV();
 const EditorContent &contentAllegatoV();
 
+const PageTable &pageAllegatoII();
 const PageTable &pageAllegatoIII();
 const PageTable &pageAllegatoIV();
 const PageTable &pageAllegatoV();

@@ -100,11 +100,10 @@ void TfrmStampaAllegato::btnStampaClick()
     // The dialog's own copy count is overridden by the form's box; Cancel leaves the form open.
     if (!services().printDialog(copies))
         return;
-    if (const reports::PageTable *page = type_.page) {
-        const reports::CardSnapshot card = reports::snapshotCard(type_);
-        printCopies(copies, PageTurn::Portrait,
-                    [&](QPainter &p, QPagedPaintDevice &device) { reports::drawReportCopy(p, device, *page, card); });
-    }
+    const reports::PageTable &page = *type_.page;
+    const reports::CardSnapshot card = reports::snapshotCard(type_);
+    printCopies(copies, PageTurn::Portrait,
+                [&](QPainter &p, QPagedPaintDevice &device) { reports::drawReportCopy(p, device, page, card); });
     accept();
 }
 

@@ -1,6 +1,6 @@
 // The plant registry end to end, through the real program: a customer becomes the person responsible for a
-// plant of each kind; each plant is saved, found again, printed and exported; then a type-1 control report
-// takes its plant and responsible person from the plant archive.
+// plant of each kind; each plant is saved, found again, printed and exported; then a type-1 and a type-3
+// control report take their plant and responsible person from the plant archive.
 #include "BuildSettings.h"
 #include "access/Access.h"
 #include "app/Journey.h"
@@ -304,6 +304,40 @@ TEST_F(PlantJourney, APlantOfEachKindFromEntryToExportThenIntoAReport)
     click(report, QStringLiteral("cmdSalva"));
     EXPECT_FALSE(svc.pending());
     EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("2031.al2"))).size(), 2627);
+
+    // A type-3 report takes the heat exchanger through the finder its own editor calls.
+    click(report, QStringLiteral("cmdEsci"));
+    ASSERT_TRUE(startMenu->isVisible());
+    click(startMenu, QStringLiteral("imgLavoro"));
+    click(menu, QStringLiteral("btnAllegatoIV"));
+    QWidget *exchanger = form("frmAllegatoIV");
+    ASSERT_TRUE(exchanger->isVisible());
+    click(exchanger, QStringLiteral("cmdNuovo"));
+    const auto importedIV =
+        withDialog([&] { click(exchanger, QStringLiteral("cmdImporta")); },
+                   [&](QDialog &d) {
+                       EXPECT_EQ(shown(&d, QStringLiteral("lblMemory")), QStringLiteral("AllegatoIV"));
+                       click(&d, QStringLiteral("btnCerca"));
+                       doubleClickEntry(&d, line);
+                   });
+    EXPECT_EQ(importedIV, QStringList{QStringLiteral("TfrmTrovaTipo3")});
+    const std::pair<const char *, const char *> exchangerBoxes[] = {{"txtCatasto", "PG-0003"},
+                                                                    {"txtScambiatore", "SC1"},
+                                                                    {"txtAltroAlimentazione", "olio diatermico"},
+                                                                    {"txtFabbricante", "Caldaie Umbre"},
+                                                                    {"txtModello", "Eco 24"},
+                                                                    {"txtMatricola", "MX-778"},
+                                                                    {"txtCognomeResp", "Rossi"},
+                                                                    {"txtNomeResp", "Mario"},
+                                                                    {"txtComuneResp", "Perugia"},
+                                                                    {"txtNumRapporto", "1"},
+                                                                    {"lblPosizione", ""}};
+    for (const auto &[box, value] : exchangerBoxes)
+        EXPECT_EQ(shown(exchanger, QLatin1String(box)), QString::fromUtf8(value)) << box;
+    // The plant's winter heating is the report's "Climatizzazione invernale".
+    for (const char *box : {"chkTerzo", "chkClimatizzazione", "chkAltroAli"})
+        EXPECT_TRUE(ticked(exchanger, QLatin1String(box))) << box;
+    EXPECT_FALSE(ticked(exchanger, QStringLiteral("chkAcs")));
 }
 
 } // namespace

@@ -188,13 +188,11 @@ TEST_P(PlantFinder, AnArchiveThatCannotBeReadIsReported)
 }
 
 // The report editor of the matching type receives the plant and its person and keeps its own number, date,
-// position and everything else. A type whose editor has no content yet gets the transfer when it does.
+// position and everything else.
 TEST_P(PlantFinder, PickIntoTheReportEditorOfTheMatchingType)
 {
     const reports::ReportType &type = reports::reportType(GetParam());
     reports::ReportEditor report(type);
-    if (!report.available())
-        GTEST_SKIP() << "the editor of report type " << GetParam() << " has no content yet";
     forms::registerModule(type.editorName, &report);
     report.show();
     forms::setControlText(&report, "txtNumRapporto", "12");

@@ -8,6 +8,7 @@
 #include "reports/ReportContent.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportTypes.h"
+#include <QDir>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -160,8 +161,17 @@ TEST_F(EditorTest, UsualValuesAreSeenWhole)
     }
 }
 
+// For a look at the editor: ORVANTIS_SHOTS=<folder> keeps each section as a picture.
+void keepShot(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANTIS_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 // Every report type with its editor built: each box shows a value of its usual length whole, and every
 // section fits the editor's width without a horizontal scroll bar.
+
 TEST(ReportEditorLayout, BoxesShowTheirUsualLengthAndSectionsFitTheWindow)
 {
     test::TempFolder folder;
@@ -169,8 +179,6 @@ TEST(ReportEditorLayout, BoxesShowTheirUsualLengthAndSectionsFitTheWindow)
     setProgramFolder(folder.path());
     for (int n = 1; n <= 4; ++n) {
         const reports::ReportType &type = reports::reportType(n);
-        if (!type.content)
-            continue;
         SCOPED_TRACE(type.annex.toStdString());
         reports::ReportEditor editor(type);
         editor.show();
@@ -183,6 +191,7 @@ TEST(ReportEditorLayout, BoxesShowTheirUsualLengthAndSectionsFitTheWindow)
             editor.showSection(i);
             scroll->widget()->layout()->activate();
             EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+            keepShot(editor, type.annex + QLatin1Char('-') + sections[i].letter);
             for (const reports::Line &line : sections[i].lines) {
                 for (const reports::Piece &piece : line.pieces) {
                     if (piece.kind != reports::Piece::Kind::Edit || piece.chars < 0)

@@ -1,6 +1,7 @@
 // The printed type-1 page, drawn on a recording device: every square at its place, one "X" per ticked
 // box, the values joined to their captions, and every caption within its room on A4.
 #include "reports/ReportPage.h"
+#include "reports/ReportTypeTables.h"
 #include "reports/ReportTypes.h"
 #include "support/RecordingDevice.h"
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -240,12 +242,12 @@ QString noBlanks(QString text)
     return text.remove(QLatin1Char(' '));
 }
 
-// Every text field of type 1 at its capacity: words of capital letters, or the widest letter alone.
-CardSnapshot cardAtCapacity(bool widest)
+// Every text field of a type at its capacity: words of capital letters, or the widest letter alone.
+CardSnapshot cardAtCapacity(int type, bool widest)
 {
     CardSnapshot card;
     const QString words = QStringLiteral("IMPIANTO TERMICO CENTRALIZZATO DEL CONDOMINIO ");
-    for (const FieldInfo &field : reportType(1).record->fields()) {
+    for (const FieldInfo &field : reportType(type).record->fields()) {
         if (field.def.flag || field.def.name == QStringLiteral("Annotazioni") ||
             field.def.name == QStringLiteral("NumRapporto"))
             continue;
@@ -263,7 +265,7 @@ bool crosses(const QRectF &text, double x)
     return text.left() < x - 1 && text.right() > x + 1;
 }
 
-// The note boxes of section F: (12, 191), (12, 200), (12, 209) to x 187, each 9 units high.
+// The note boxes of section F, alike on every type: (12, 191), (12, 200), (12, 209) to x 187, each 9 units high.
 struct NoteBox {
     QString field;
     double top;
@@ -273,7 +275,7 @@ const NoteBox kNotes[] = {{QStringLiteral("Osservazioni"), 191},
                           {QStringLiteral("Prescrizioni"), 209}};
 
 // For a look at the page: ORVANTIS_PRINT_OUT=<folder> keeps it as a PDF.
-void keepPdf(const QString &name, const CardSnapshot &card)
+void keepPdf(const QString &name, const PageTable &page, const CardSnapshot &card)
 {
     const QString folder = qEnvironmentVariable("ORVANTIS_PRINT_OUT");
     if (folder.isEmpty())
@@ -281,19 +283,52 @@ void keepPdf(const QString &name, const CardSnapshot &card)
     QPdfWriter pdf(QDir(folder).filePath(name));
     pdf.setResolution(1200);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printReportPage(pdf, pageAllegatoII(), card);
+    printReportPage(pdf, page, card);
 }
 
-TEST(ReportsPageAllegatoII, EveryFieldAtCapacityStaysInItsBoxAndWhole)
+class ReportsPageAtCapacity : public ::testing::TestWithParam<int>
 {
+};
+
+// Every field full, of words or of the widest letter: each text stays within the frame, over no other
+// text, across no box edge or square, at no less than the smallest share of its size, and every
+// character typed reaches the paper.
+TEST_P(ReportsPageAtCapacity, EveryFieldAtCapacityStaysInItsBoxAndWhole)
+{
+    const ReportType &type = reportType(GetParam());
+    const PageTable &page = *type.page;
     for (bool widest : {false, true}) {
-        const CardSnapshot card = cardAtCapacity(widest);
-        keepPdf(widest ? QStringLiteral("AllegatoII-W.pdf") : QStringLiteral("AllegatoII-capacity.pdf"), card);
-        const auto r = draw(card);
+        const CardSnapshot card = cardAtCapacity(GetParam(), widest);
+        keepPdf(QStringLiteral("Type%1-%2.pdf")
+                    .arg(QString::number(GetParam()), widest ? QStringLiteral("W") : QStringLiteral("words")),
+                page, card);
+        auto r = std::make_shared<test::Recording>();
+        {
+            test::RecordingDevice device(r);
+            printReportPage(device, page, card);
+        }
         const char *filling = widest ? "W" : "words";
         const QString ink = inkOf(*r);
         for (auto it = card.texts.begin(); it != card.texts.end(); ++it)
             EXPECT_TRUE(ink.contains(noBlanks(it.value()))) << filling << ": " << it.key().toStdString();
+
+        // Each text of the table starts at its place; filled with words, no smaller than the smallest share
+        // of its size (a field full of the widest letter may need less).
+        for (const PageSection &section : page.sections) {
+            for (const PageText &item : section.texts) {
+                const QString text = fillText(item.text, card);
+                if (text.isEmpty())
+                    continue;
+                const int floor = int(std::ceil(pageFont(item.font, 1200).pixelSize() * 0.7));
+                const auto at = std::find_if(r->texts.begin(), r->texts.end(), [&](const test::DrawnText &t) {
+                    return !t.text.isEmpty() && text.startsWith(t.text.trimmed()) &&
+                           std::abs(t.top() - item.y * u) < 1.5;
+                });
+                ASSERT_NE(at, r->texts.end()) << filling << ": " << text.left(40).toStdString();
+                if (!widest)
+                    EXPECT_GE(at->pixelSize(), floor) << filling << ": " << text.left(40).toStdString();
+            }
+        }
 
         for (const test::DrawnText &t : r->texts) {
             const std::string name = std::string(filling) + ": " + t.text.left(30).toStdString();
@@ -302,10 +337,13 @@ TEST(ReportsPageAllegatoII, EveryFieldAtCapacityStaysInItsBoxAndWhole)
             EXPECT_LE(t.rect.right(), 189 * u) << name;
             EXPECT_GE(t.rect.top(), 10 * u) << name;
             EXPECT_LE(t.rect.bottom(), 274 * u) << name;
-            // Over no other text.
+            // Over no other text. Lines set 2.5 units apart, as the official forms set a caption's two
+            // lines, touch only in the margin of their line boxes.
+            const double margin = 0.15 * u;
             for (const test::DrawnText &o : r->texts) {
                 if (&o != &t)
-                    EXPECT_FALSE(t.rect.adjusted(1, 1, -1, -1).intersects(o.rect))
+                    EXPECT_FALSE(
+                        t.rect.adjusted(1, margin, -1, -margin).intersects(o.rect.adjusted(1, margin, -1, -margin)))
                         << name << " / " << o.text.toStdString();
             }
             // Across no box edge, over no square but its own mark's.
@@ -339,6 +377,9 @@ TEST(ReportsPageAllegatoII, EveryFieldAtCapacityStaysInItsBoxAndWhole)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, ReportsPageAtCapacity, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Type" + std::to_string(info.param); });
 
 // A long company name no longer runs into "P.IVA:": it is drawn smaller, still one line.
 TEST(ReportsPageAllegatoII, ALongValueIsDrawnSmallerBeforeTheNextCaption)

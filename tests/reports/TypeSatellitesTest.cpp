@@ -274,7 +274,7 @@ TEST_P(TypeSatellites, TextsTheFieldCannotHoldAreWarnedOrCut)
     fillRequired();
     forms::setControlText(editor_.get(), QStringLiteral("txtTecnico"), QStringLiteral("\u0141ukasz \u20AC"));
     forms::setControlText(editor_.get(), QStringLiteral("txt") + own(), QString(40, QLatin1Char('L')));
-    svc_.expectWarning(msg::kCaratteriNonArchiviabili);
+    svc_.expectMessage(msg::kCaratteriNonArchiviabili);
     svc_.expectNotice(msg::kSchedaInserita);
     click(editor_.get(), QStringLiteral("cmdSalva"));
     const QByteArray bytes = folder_.read(QFileInfo(archive()).fileName());
@@ -282,6 +282,9 @@ TEST_P(TypeSatellites, TextsTheFieldCannotHoldAreWarnedOrCut)
     EXPECT_EQ(bytes.mid(tecnico.offset, 9), QByteArray("\x08?ukasz \x80"));
     const FieldInfo &mine = type().record->field(own());
     EXPECT_EQ(bytes.mid(mine.offset, 31), QByteArray("\x1E") + QByteArray(30, 'L'));
+    // The card shows what was stored, so a report printed at once matches the archive.
+    EXPECT_EQ(forms::controlText(editor_.get(), QStringLiteral("txtTecnico")), QStringLiteral("?ukasz \u20AC"));
+    EXPECT_EQ(forms::controlText(editor_.get(), QStringLiteral("txt") + own()), QString(30, QLatin1Char('L')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TypeSatellites, ::testing::ValuesIn(cases()),
