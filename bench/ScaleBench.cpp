@@ -1,6 +1,6 @@
-// The finders, the picks and the export writing of the program at scale: 50,000 customer cards and
-// 20,000 type-1 reports generated into a temporary folder. Each figure is the median of several runs,
-// printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
+// The finders, the picks and the export writing of the program at scale: 50,000 customer cards, 20,000
+// type-1 reports and 50,000 heat-generator cards (plant kind 1) generated into a temporary folder. Each figure is the
+// median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
@@ -8,6 +8,8 @@
 #include "customers/Clienti.h"
 #include "customers/ClientiExcel.h"
 #include "customers/SchedaCliente.h"
+#include "plants/Impianti.h"
+#include "plants/SchedaImpianto.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportFinder.h"
 #include "reports/ReportTypes.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kCustomers = 50000;
 constexpr int kReports = 20000;
+constexpr int kPlants = 50000;
 
 // Deterministic words, accented letters included.
 const QString &word(int n)
@@ -155,6 +158,13 @@ void figure(const char *what, const std::function<void()> &work, double plain)
     std::fflush(stdout);
 }
 
+// The size of an export file, when a figure above wrote it.
+void fileSize(const char *what, const QString &file)
+{
+    if (QFile::exists(file))
+        std::printf("%s %.1f MB\n", what, double(QFile(file).size()) / 1e6);
+}
+
 void check(bool ok, const char *what)
 {
     if (!ok) {
@@ -203,7 +213,7 @@ void customerFigures(const QString &folder)
               "export");
     };
     figure("customer export written, 50,000 cards:", write, plain);
-    std::printf("customer export file: %.1f MB\n", double(QFile(file).size()) / 1e6);
+    fileSize("customer export file:", file);
 }
 
 void typeOneReports(const QString &folder)
@@ -234,7 +244,54 @@ void typeOneReports(const QString &folder)
     const QString file = folder + QStringLiteral("/Allegati_II.xls");
     const auto write = [&] { check(writeExport(file, archive, type) == scan::Outcome::Done, "export"); };
     figure("report export written, 20,000 type-1 reports:", write, plain);
-    std::printf("report export file: %.1f MB\n", double(QFile(file).size()) / 1e6);
+    fileSize("report export file:", file);
+}
+
+void heatGenerators(const QString &folder)
+{
+    using namespace plants;
+    const PlantKind &kind = plantKind(1);
+    const QString archive = archivePath(folder, kind);
+    generate(archive, *kind.record, kPlants, QStringLiteral("CognomeResp"));
+    const double plain = plainRead(archive);
+    std::printf("plants: %d kind-1 cards, %.1f MB; plain read %.1f ms\n", kPlants, double(QFile(archive).size()) / 1e6,
+                plain);
+
+    QStringList three(10);
+    three[6] = QStringLiteral("zanardelli"); // txtCognomeResp
+    const auto searchThree = [&] {
+        check(search(folder, kind, three).value_or(QStringList{}).size() == 3, "3 matches");
+    };
+    figure("plant search, 50,000 cards, 3 matches:", searchThree, plain);
+    const auto searchAll = [&] {
+        check(search(folder, kind, QStringList(10)).value_or(QStringList{}).size() == kPlants, "all match");
+    };
+    figure("plant search, 50,000 cards, all match:", searchAll, plain);
+
+    const QString chosen = search(folder, kind, three)->value(1);
+    const auto pickOne = [&] {
+        check(pick(folder, kind, chosen).value_or(std::vector<finder::Picked>{}).size() == 1, "pick");
+    };
+    figure("plant pick, 50,000 cards:", pickOne, plain);
+
+    const QStringList headers(int(kind.exportColumns.size()) + 1);
+    const auto gridOpen = [&] {
+        RecordModel model(headers);
+        check(model.load(exportSource(folder, kind)) && model.rowCount() == kPlants, "grid");
+        for (int row = 0; row < 30; ++row)
+            for (int c = 0; c < model.columnCount(); ++c)
+                model.data(model.index(row, c));
+    };
+    figure("plant export grid open, 50,000 cards:", gridOpen, plain);
+
+    const QString file = folder + QLatin1Char('/') + kind.exportFile;
+    const auto write = [&] {
+        check(exports::writeRows(file, kind.exportSheet, exportHeaders(kind), exportSource(folder, kind)) ==
+                  scan::Outcome::Done,
+              "export");
+    };
+    figure("plant export written, 50,000 cards:", write, plain);
+    fileSize("plant export file:", file);
 }
 
 } // namespace
@@ -242,12 +299,14 @@ void typeOneReports(const QString &folder)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // --archives FOLDER: only writes the two archives there (Clienti.pro, 2015.al2), to try the program
-    // itself on them.
+    // --archives FOLDER: only writes the three archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro), to
+    // try the program itself on them.
     if (argc > 2 && QByteArray(argv[1]) == "--archives") {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         generate(customers::archivePath(folder), customers::TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
         generate(folder + QStringLiteral("/2015.al2"), *reports::reportType(1).record, kReports,
+                 QStringLiteral("CognomeResp"));
+        generate(plants::archivePath(folder, plants::plantKind(1)), *plants::plantKind(1).record, kPlants,
                  QStringLiteral("CognomeResp"));
         return 0;
     }
@@ -258,5 +317,6 @@ int main(int argc, char **argv)
         return 1;
     customerFigures(dir.path());
     typeOneReports(dir.path());
+    heatGenerators(dir.path());
     return 0;
 }

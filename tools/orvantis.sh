@@ -10,7 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
     libqt6opengl6-dev libgl-dev libqt6svg6
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    libgtest-dev libgmock-dev clang-format
     fonts-liberation fonts-dejavu-core qt6-translations-l10n libreoffice-calc-nogui
 )
 

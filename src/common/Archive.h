@@ -41,6 +41,9 @@ public:
 
     std::optional<Record> read(int n) const; // 1-based; nullopt outside 1..count or on a read error
     std::optional<std::vector<Record>> readAll() const;
+    // Records first..first + n - 1 (1-based, all within 1..count) into buffer, whose storage is reused
+    // from call to call; false outside the archive or on a read error.
+    bool readBlock(int first, int n, QByteArray &buffer) const;
     bool write(int n, const Record &r);         // 1..count+1; journalled, every step checked
     std::optional<int> append(const Record &r); // writes at count+1, returns that position
     bool close();                               // flushes and closes; false when that fails
@@ -55,11 +58,6 @@ private:
     const RecordTable *table_;
     bool ok_ = false;
     bool journalPending_ = false; // a journal that could not be completed: writes are refused
-
-public:
-    // Records first..first + n - 1 (1-based, all within 1..count) into buffer, whose storage is reused
-    // from call to call; false outside the archive or on a read error.
-    bool readBlock(int first, int n, QByteArray &buffer) const;
 };
 
 // Read-only helpers for lists and finders: every record in file order, or nullopt on a failure.

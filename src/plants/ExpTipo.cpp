@@ -16,11 +16,12 @@ ExportDescription description(int number)
     d.objectName = kind.exportClass.mid(1);
     d.caption = kind.exportCaption;
     d.size = QSize(1100, 650);
-    for (const plants::ExportColumn &c : kind.exportColumns)
-        d.columns.push_back(c.column);
+    d.columns = plants::exportHeaders(kind);
     d.fileName = kind.exportFile;
     d.sheetName = kind.exportSheet;
-    d.readRows = [&kind] { return plants::exportRows(programFolder(), kind); };
+    d.archivePath = [&kind] { return plants::archivePath(programFolder(), kind); };
+    d.table = kind.record;
+    d.cells = plants::exportCells(kind);
     d.helpTitle = QStringLiteral("Esportazione archivio impianti termici in Microsoft Excel.");
     d.helpText =
         QStringLiteral(

@@ -1,6 +1,7 @@
 #include "plants/Impianti.h"
-#include "common/Lists.h"
 #include "common/Text.h"
+#include <array>
+#include <stdexcept>
 
 namespace plants {
 
@@ -119,17 +120,49 @@ const std::vector<finder::CriterionBox> &criterionBoxes()
     return boxes;
 }
 
+namespace {
+// The fields of the list line in each kind's record, looked up once: a line is built for every plant a
+// finder lists or a pick reads.
+struct LineFields {
+    const FieldInfo &cognome, &nome, &codFisc, &fabbricante, &modello, &matricola;
+};
+const LineFields &lineFields(const RecordTable &table)
+{
+    static const std::array<LineFields, 4> fields = [] {
+        const auto of = [](int number) {
+            const RecordTable &t = *plantKind(number).record;
+            return LineFields{t.field(QStringLiteral("CognomeResp")), t.field(QStringLiteral("NomeResp")),
+                              t.field(QStringLiteral("CodFiscResp")), t.field(QStringLiteral("Fabbricante")),
+                              t.field(QStringLiteral("Modello")),     t.field(QStringLiteral("Matricola"))};
+        };
+        return std::array<LineFields, 4>{of(1), of(2), of(3), of(4)};
+    }();
+    for (int number = 1; number <= 4; ++number) {
+        if (plantKind(number).record == &table)
+            return fields[std::size_t(number - 1)];
+    }
+    throw std::out_of_range("not a plant record");
+}
+} // namespace
+
 QString rigaImpianto(const Record &r)
 {
-    const auto f = [&r](const char *field) { return r.get(QString::fromLatin1(field)); };
-    return lists::piece(f("CognomeResp"), f("NomeResp"), 30) + QStringLiteral("  C.F. ") +
-           lists::piece(f("CodFiscResp"), 16) + QStringLiteral("  Impianto: ") +
-           lists::piece(f("Fabbricante"), f("Modello"), 35) + QStringLiteral("  Matricola: ") + f("Matricola");
+    const LineFields &f = lineFields(r.table());
+    finder::LineWriter w(r);
+    w.piece(f.cognome, f.nome, 30)
+        .text(QLatin1StringView("  C.F. "))
+        .piece(f.codFisc, 16)
+        .text(QLatin1StringView("  Impianto: "))
+        .piece(f.fabbricante, f.modello, 35)
+        .text(QLatin1StringView("  Matricola: "))
+        .field(f.matricola);
+    return w.take();
 }
 
-std::optional<QStringList> search(const QString &folder, const PlantKind &kind, const QStringList &typed)
+std::optional<QStringList> search(const QString &folder, const PlantKind &kind, const QStringList &typed,
+                                  const scan::Progress &progress)
 {
-    return finder::search(archivePath(folder, kind), *kind.record, criterionBoxes(), typed, rigaImpianto);
+    return finder::search(archivePath(folder, kind), *kind.record, criterionBoxes(), typed, rigaImpianto, progress);
 }
 
 std::optional<std::vector<finder::Picked>> pick(const QString &folder, const PlantKind &kind, const QString &selected)
@@ -171,10 +204,9 @@ Transfers plantTransfer(const PlantKind &kind, const QString &tag, const Record 
     return {};
 }
 
-exports::Rows exportRows(const QString &folder, const PlantKind &kind)
+exports::Source exportSource(const QString &folder, const PlantKind &kind)
 {
-    return exports::readRows(archivePath(folder, kind), *kind.record,
-                             [&kind](const Record &r) { return exportRow(kind, r); });
+    return {archivePath(folder, kind), kind.record, exportCells(kind)};
 }
 
 } // namespace plants

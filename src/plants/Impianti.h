@@ -39,7 +39,12 @@ const std::vector<finder::CriterionBox> &criterionBoxes();
 // RigaImpianto: person 30, tax code 16, maker and model 35, then the serial number.
 QString rigaImpianto(const Record &r);
 
-std::optional<QStringList> search(const QString &folder, const PlantKind &kind, const QStringList &typed);
+// Search: the lines of every record that meets every non-blank criterion (typed: the ten boxes' texts in
+// criterionBoxes() order), sorted; nullopt when the archive cannot be read or the progress asked to stop.
+std::optional<QStringList> search(const QString &folder, const PlantKind &kind, const QStringList &typed,
+                                  const scan::Progress &progress = {});
+// The pick: every record whose rebuilt line equals the selected entry (both trimmed), in file order, with
+// its number; nullopt when the archive cannot be read.
 std::optional<std::vector<finder::Picked>> pick(const QString &folder, const PlantKind &kind, const QString &selected);
 
 // What a pick writes, by the finder's caller tag (trimmed, compared exactly): the kind's own tag fills its
@@ -49,7 +54,7 @@ Transfers plantTransfer(const PlantKind &kind, const QString &tag, const Record 
 Transfers editorTransfer(const PlantKind &kind, const Record &r, int position);
 Transfers reportTransfer(const PlantKind &kind, const Record &r);
 
-// The export grid's rows: every record in file order.
-exports::Rows exportRows(const QString &folder, const PlantKind &kind);
+// The kind's archive in the folder with its rows: what the export grid shows and the file holds.
+exports::Source exportSource(const QString &folder, const PlantKind &kind);
 
 } // namespace plants

@@ -1,6 +1,7 @@
 #include "plants/SchedaImpianto.h"
 #include "common/Text.h"
 #include <QDir>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -226,36 +227,104 @@ const RecordTable &TSchedaCogeneratore()
 // ---------------------------------------------------------------------------------------------------
 // Value rules
 
-QString valueOf(const Value &value, const Card &card)
+namespace {
+
+// The value rules over any source of a value's fields: field(i) is the trimmed text of fields[i] and
+// ticked(i) whether it reads "Sì"; option(j) whether the flag of options[j] reads "Sì", other(j) the
+// trimmed text of its other field.
+template <typename Fields> QString evaluate(const Value &value, const Fields &in)
 {
-    const auto field = [&card](const QString &name) { return text::trim(card.value(name)); };
     switch (value.rule) {
     case ValueRule::Text:
-        return field(value.fields.value(0));
+        return in.field(0);
     case ValueRule::Suffix:
-        return field(value.fields.value(0)) + value.suffix;
+        return in.field(0) + value.suffix;
     case ValueRule::Joined: {
         QString out;
         for (qsizetype i = 0; i < value.fields.size(); ++i)
-            out += (i > 0 ? value.separators.value(i - 1) : QString()) + field(value.fields[i]);
+            out += (i > 0 ? value.separators.value(i - 1) : QString()) + in.field(i);
         return out;
     }
     case ValueRule::YesNo: {
-        QString out = field(value.fields.value(0)) == kSi ? value.yes : value.no;
+        QString out = in.ticked(0) ? value.yes : value.no;
         for (qsizetype i = 1; i < value.fields.size(); ++i)
-            out += value.separators.value(i - 1) + field(value.fields[i]);
+            out += value.separators.value(i - 1) + in.field(i);
         return out;
     }
     case ValueRule::Choice: {
         QString out;
-        for (const Option &o : value.options) {
-            if (field(o.flag) == kSi)
-                out = o.text + (o.other.isEmpty() ? QString() : field(o.other));
+        for (std::size_t j = 0; j < value.options.size(); ++j) {
+            const Option &o = value.options[j];
+            if (in.option(j))
+                out = o.text + (o.other.isEmpty() ? QString() : in.other(j));
         }
         return out;
     }
     }
     return {};
+}
+
+struct CardFields {
+    const Value &value;
+    const Card &card;
+    QString named(const QString &name) const { return text::trim(card.value(name)); }
+    QString field(qsizetype i) const { return named(value.fields.value(i)); }
+    bool ticked(qsizetype i) const { return field(i) == kSi; }
+    bool option(std::size_t j) const { return named(value.options[j].flag) == kSi; }
+    QString other(std::size_t j) const { return named(value.options[j].other); }
+};
+
+// Whether a flag field reads "Sì" (in Windows-1252 'S' and 0xEC), tested on its bytes: the bytes up to 32
+// that the reading trims are the characters up to 32.
+bool readsYes(const Record &r, const FieldInfo &f)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(r.bytes().constData()) + f.offset;
+    int begin = 1;
+    int end = 1 + std::min<int>(p[0], f.def.capacity);
+    while (begin < end && p[begin] <= 32)
+        ++begin;
+    while (end > begin && p[end - 1] <= 32)
+        --end;
+    return end - begin == 2 && p[begin] == 'S' && p[begin + 1] == 0xEC;
+}
+
+// The fields of a value looked up once in a record table; others holds nullptr for an option without one.
+struct ResolvedFields {
+    std::vector<const FieldInfo *> fields, flags, others;
+};
+
+struct RecordFields {
+    const ResolvedFields &resolved;
+    const Record &record;
+    QString field(qsizetype i) const { return record.get(*resolved.fields[std::size_t(i)]); }
+    bool ticked(qsizetype i) const { return readsYes(record, *resolved.fields[std::size_t(i)]); }
+    bool option(std::size_t j) const { return readsYes(record, *resolved.flags[j]); }
+    QString other(std::size_t j) const { return record.get(*resolved.others[j]); }
+};
+
+// A plain field goes to the file straight from the record's bytes. Every other rule is worked out from the
+// record, blanks included: an empty field of a joined value leaves its separator, a suffix follows an
+// empty field, and the grid shows them so.
+exports::Cell exportCell(const RecordTable &table, const Value &value)
+{
+    const auto field = [&table](const QString &name) { return &table.field(name); };
+    if (value.rule == ValueRule::Text)
+        return {{field(value.fields.value(0))}, {}};
+    ResolvedFields resolved;
+    for (const QString &name : value.fields)
+        resolved.fields.push_back(field(name));
+    for (const Option &o : value.options) {
+        resolved.flags.push_back(field(o.flag));
+        resolved.others.push_back(o.other.isEmpty() ? nullptr : field(o.other));
+    }
+    return {{}, [value, resolved](const Record &r) { return evaluate(value, RecordFields{resolved, r}); }};
+}
+
+} // namespace
+
+QString valueOf(const Value &value, const Card &card)
+{
+    return evaluate(value, CardFields{value, card});
 }
 
 namespace {
@@ -815,13 +884,30 @@ std::vector<CardRow> cardRows(const PlantKind &kind, const Card &card)
     return rows;
 }
 
+std::vector<exports::Column> exportHeaders(const PlantKind &kind)
+{
+    std::vector<exports::Column> out;
+    for (const ExportColumn &c : kind.exportColumns)
+        out.push_back(c.column);
+    return out;
+}
+
+const exports::Cells &exportCells(const PlantKind &kind)
+{
+    static const std::array<exports::Cells, 4> cells = [] {
+        std::array<exports::Cells, 4> out;
+        for (const PlantKind &k : kinds()) {
+            for (const ExportColumn &c : k.exportColumns)
+                out[std::size_t(k.number - 1)].push_back(exportCell(*k.record, c.value));
+        }
+        return out;
+    }();
+    return cells[std::size_t(kind.number - 1)];
+}
+
 QStringList exportRow(const PlantKind &kind, const Record &record)
 {
-    const Card card = cardOf(record);
-    QStringList row;
-    for (const ExportColumn &c : kind.exportColumns)
-        row << valueOf(c.value, card);
-    return row;
+    return exports::rowOf(exportCells(kind), record);
 }
 
 } // namespace plants

@@ -143,7 +143,10 @@ bool hasUnstorableText(const PlantKind &kind, const Card &card);
 inline const QString kTitoloScheda = QStringLiteral("SCHEDA TECNICA IMPIANTO");
 std::vector<CardRow> cardRows(const PlantKind &kind, const Card &card);
 
-// The export grid's values of one record, in column order.
+// The export: the columns the grid and the file show, the cell of each column read from a record, and the
+// grid's values of one record in column order.
+std::vector<exports::Column> exportHeaders(const PlantKind &kind);
+const exports::Cells &exportCells(const PlantKind &kind);
 QStringList exportRow(const PlantKind &kind, const Record &record);
 
 } // namespace plants

@@ -18,7 +18,9 @@ ListDescription description(int number)
     d.size = QSize(1000, 600);
     d.printTitle = kind.finderTitle;
     d.criteria = plants::criterionBoxes();
-    d.search = [&kind](const QStringList &typed) { return plants::search(programFolder(), kind, typed); };
+    d.search = [&kind](const QStringList &typed, const scan::Progress &progress) {
+        return plants::search(programFolder(), kind, typed, progress);
+    };
     d.pick = [&kind](const QString &selected) { return plants::pick(programFolder(), kind, selected); };
     d.transfer = [&kind](const QString &tag, const finder::Picked &p) {
         return plants::plantTransfer(kind, tag, p.record, p.position);

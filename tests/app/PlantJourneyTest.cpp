@@ -252,9 +252,12 @@ TEST_F(PlantJourney, APlantOfEachKindFromEntryToExportThenIntoAReport)
                        });
         EXPECT_EQ(exported, QStringList{QStringLiteral("TfrmExpTipo%1").arg(card.kind)});
         const QByteArray xls = folder.read(plants::plantKind(card.kind).exportFile);
-        EXPECT_TRUE(xls.contains("<td style=\"text-align: left;\">" + card.catasto.toLatin1() + "</td>"));
-        EXPECT_TRUE(xls.contains("<td style=\"text-align: left;\">Rossi Mario</td>"));
-        EXPECT_TRUE(xls.contains("<td style=\"text-align: left;\">Terzo Responsabile</td>"));
+        const auto dataCell = [](const QByteArray &text) {
+            return "<td sdnum=\"1040;0;@\" style=\"text-align: left;\">" + text + "</td>";
+        };
+        EXPECT_TRUE(xls.contains(dataCell(card.catasto.toLatin1())));
+        EXPECT_TRUE(xls.contains(dataCell("Rossi Mario")));
+        EXPECT_TRUE(xls.contains(dataCell("Terzo Responsabile")));
 
         click(editor, QStringLiteral("cmdEsci"));
         EXPECT_TRUE(form("frmAvvio")->isVisible());

@@ -10,7 +10,8 @@
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -115,7 +116,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
-    static QTableWidget *grid(QWidget *form) { return form->findChild<QTableWidget *>("grdRecords"); }
+    static QTableView *grid(QWidget *form) { return form->findChild<QTableView *>("grdRecords"); }
+    static QString cell(QTableView *g, int r, int c) { return g->model()->data(g->model()->index(r, c)).toString(); }
     void esporta(QWidget *form, bool openFile)
     {
         svc.expectQuestion(exports::kDomandaEsporta, true);
@@ -149,21 +151,22 @@ TEST_P(PlantExport, TheGridAndTheFileOfASmallArchive)
     auto form = open();
     EXPECT_EQ(form->windowTitle(), kind().exportCaption);
     EXPECT_EQ(forms::controlText(form.get(), "panInfo"), "Esportazione archivio in Microsoft Excel.");
-    QTableWidget *g = grid(form.get());
-    ASSERT_EQ(g->rowCount(), 2);
-    ASSERT_EQ(g->columnCount(), int(fixture().grid.size()) + 1);
-    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), "N.");
-    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), "Codice catasto");
-    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Potenza termica nominale totale max");
+    QTableView *g = grid(form.get());
+    const QAbstractItemModel *m = g->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    ASSERT_EQ(m->columnCount(), int(fixture().grid.size()) + 1);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "N.");
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Codice catasto");
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Potenza termica nominale totale max");
     EXPECT_EQ(g->columnWidth(1), 200);
     QStringList shown;
     for (const char *cell : fixture().grid)
         shown << QString::fromUtf8(cell);
     QStringList row;
-    for (int c = 1; c < g->columnCount(); ++c)
-        row << g->item(0, c)->text();
+    for (int c = 1; c < m->columnCount(); ++c)
+        row << cell(g, 0, c);
     EXPECT_EQ(row, shown);
-    EXPECT_EQ(g->item(1, 0)->text(), "2");
+    EXPECT_EQ(cell(g, 1, 0), "2");
 
     const QStringList empty = plants::exportRow(kind(), test::plant(GetParam(), {}));
     esporta(form.get(), true);
@@ -176,7 +179,7 @@ TEST_P(PlantExport, TheGridAndTheFileOfASmallArchive)
 TEST_P(PlantExport, AnEmptyArchiveWritesTheHeadingsOnly)
 {
     auto form = open();
-    EXPECT_EQ(grid(form.get())->rowCount(), 0);
+    EXPECT_EQ(grid(form.get())->model()->rowCount(), 0);
     esporta(form.get(), false);
     EXPECT_TRUE(folder.read(kind().exportFile).endsWith(expectedFile({})));
     EXPECT_TRUE(svc.opened().isEmpty());

@@ -286,6 +286,60 @@ TEST(PlantExport, ColumnValues)
     }
 }
 
+// The export reads the flags from the record's bytes; the printed card reads the same rules from the texts.
+// Both must give the same values, also for stored bytes that are not what the program writes.
+TEST(PlantExport, CellsReadFromTheBytesAgreeWithTheCardRules)
+{
+    struct StoredFlag {
+        const char *name;
+        int lengthByte;
+        QByteArray bytes;
+    };
+    const StoredFlag flags[] = {
+        {"yes", 2, "S\xEC"},
+        {"length past the capacity", 9, "S\xEC"},
+        {"cut by its length", 1, "S\xEC"},
+        {"upper-case I", 2, "S\xCC"},
+        {"si", 2, "si"},
+        {"blank and S", 2, " S"},
+        {"no", 2, "No"},
+        {"empty", 0, "S\xEC"},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const plants::PlantKind &kind = plantKind(k);
+        for (const StoredFlag &flag : flags) {
+            for (int parity = 0; parity < 2; ++parity) {
+                SCOPED_TRACE(std::to_string(k) + " " + flag.name + " " + std::to_string(parity));
+                // Every other flag holds the stored bytes, the rest "No"; every third text field is empty
+                // and the others carry blanks around their text.
+                QByteArray bytes = Record(*kind.record).bytes();
+                int n = 0;
+                for (const FieldInfo &f : kind.record->fields()) {
+                    ++n;
+                    QByteArray content;
+                    int length = 0;
+                    if (f.def.flag) {
+                        content = n % 2 == parity ? flag.bytes : QByteArray("No");
+                        length = n % 2 == parity ? flag.lengthByte : 2;
+                    } else if (n % 3 != 0) {
+                        content = (" " + f.def.name.toLatin1() + " ").left(f.def.capacity);
+                        length = int(content.size());
+                    }
+                    bytes[f.offset] = char(length);
+                    bytes.replace(f.offset + 1, content.size(), content);
+                }
+                const Record r(*kind.record, bytes);
+                const plants::Card card = plants::cardOf(r);
+                const QStringList row = plants::exportRow(kind, r);
+                ASSERT_EQ(row.size(), qsizetype(kind.exportColumns.size()));
+                for (std::size_t c = 0; c < kind.exportColumns.size(); ++c)
+                    EXPECT_EQ(row[qsizetype(c)], plants::valueOf(kind.exportColumns[c].value, card))
+                        << "column " << c + 1;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Finder line and transfers
 

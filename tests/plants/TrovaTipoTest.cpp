@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using test::kYes;
@@ -185,6 +186,28 @@ TEST_P(PlantFinder, AnArchiveThatCannotBeReadIsReported)
     auto finder = open(kind().callerTag);
     svc.expectMessage(kAccesso);
     click(finder.get(), "btnCerca");
+}
+
+// A search over an archive of several blocks keeps the window answering: the stop button ends it with the
+// criteria still shown and nothing listed.
+TEST_P(PlantFinder, ASearchCanBeStopped)
+{
+    std::vector<Record> many(1500, person("Rossi", "Baxi", "S-1"));
+    put(many);
+    auto finder = open(kind().callerTag);
+    QTest::keyClicks(child(finder.get(), "txtCognomeResp"), "Rossi");
+    bool shown = false;
+    QTimer::singleShot(0, finder.get(), [&] {
+        shown = child(finder.get(), "prgRicerca")->isVisible();
+        click(finder.get(), "btnInterrompi");
+    });
+    click(finder.get(), "btnCerca"); // no message
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(child(finder.get(), "panAvvio")->isVisible());
+    EXPECT_FALSE(child(finder.get(), "panContainer")->isVisible());
+    EXPECT_EQ(child<QListWidget>(finder.get(), "lstRecords")->count(), 0);
+    EXPECT_EQ(forms::controlText(finder.get(), "txtCognomeResp"), "Rossi");
+    EXPECT_FALSE(child(finder.get(), "btnInterrompi")->isVisible());
 }
 
 // The report editor of the matching type receives the plant and its person and keeps its own number, date,
