@@ -218,6 +218,9 @@ void QtServices::open(const QString &target)
 
 void QtServices::playSound(const QString &path)
 {
+    // A missing file plays nothing and says nothing; an absent audio device only fails inside the player.
+    if (!QFileInfo(path).isFile())
+        return;
     if (!player_) {
         player_ = new QMediaPlayer;
         audio_ = new QAudioOutput;
