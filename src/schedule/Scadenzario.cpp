@@ -276,7 +276,6 @@ QWidget *TfrmScadenzario::buildStartPanel()
     calAppuntamenti = new QCalendarWidget(calendar);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setGridVisible(true);
-    calAppuntamenti->setSelectedDate(services().now().date());
     calendarLayout->addWidget(calAppuntamenti);
     auto *calendarButtons = new QHBoxLayout;
     auto *btnGiorno = new QPushButton(QStringLiteral("Giorno"), calendar);
@@ -507,6 +506,11 @@ QString TfrmScadenzario::archiveFile() const
 
 void TfrmScadenzario::FormShow()
 {
+    // The calendar starts on today the first time the window is shown and keeps the user's date after.
+    if (!calendarSet_) {
+        calAppuntamenti->setSelectedDate(services().now().date());
+        calendarSet_ = true;
+    }
     setWindowTitle(kCaption);
     panScheda->hide();
     panAvvio->show();

@@ -80,6 +80,7 @@ private:
     QLabel *lblOra = nullptr;
     QLabel *lblPosizione = nullptr;
     QLabel *panInfo = nullptr;
+    bool calendarSet_ = false;
 };
 
 extern TfrmScadenzario *frmScadenzario;
