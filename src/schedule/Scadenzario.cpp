@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -236,6 +237,7 @@ QWidget *TfrmScadenzario::buildStartPanel()
     yearRow->addWidget(btnApri);
     yearRow->addStretch(1);
     yearLayout->addLayout(yearRow);
+    yearLayout->addStretch(1);
     grid->addWidget(year, 0, 0);
 
     auto *imminent = new QGroupBox(panel);
@@ -267,6 +269,7 @@ QWidget *TfrmScadenzario::buildStartPanel()
     btnOK->setObjectName(QStringLiteral("btnOK"));
     okRow->addWidget(btnOK);
     imminentLayout->addLayout(okRow);
+    imminentLayout->addStretch(1);
     grid->addWidget(imminent, 1, 0);
 
     auto *calendar = new QGroupBox(panel);
@@ -276,6 +279,7 @@ QWidget *TfrmScadenzario::buildStartPanel()
     calAppuntamenti = new QCalendarWidget(calendar);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setGridVisible(true);
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calendarLayout->addWidget(calAppuntamenti);
     auto *calendarButtons = new QHBoxLayout;
     auto *btnGiorno = new QPushButton(QStringLiteral("Giorno"), calendar);
