@@ -1,5 +1,6 @@
 #include "common/QtServices.h"
 #include <QApplication>
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -218,6 +220,13 @@ void QtServices::open(const QString &target)
 
 void QtServices::playSound(const QString &path)
 {
+    // A missing file plays nothing and says nothing.
+    if (!QFileInfo(path).isFile())
+        return;
+    // Without an audio output the ffmpeg backend's renderer writes into a sink that never opened and
+    // crashes: with no device there is nothing to hear, so nothing is played.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
     if (!player_) {
         player_ = new QMediaPlayer;
         audio_ = new QAudioOutput;

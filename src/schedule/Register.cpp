@@ -1,34 +1,41 @@
 #include "schedule/Register.h"
-#include "schedule/Placeholders.h"
+#include "common/Forms.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/ExpScadenze.h"
+#include "schedule/ListaScadenze.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/TrovaScadenzario.h"
 
 namespace schedule {
 
-using placeholder::Action;
+namespace {
+template <typename Form> void registerDialog(const QString &className)
+{
+    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
+}
+} // namespace
 
 void registerForms()
 {
-    {
-        auto spec = placeholder::moduleSpec("TfrmScadenzario", " Orvantis Pro - Scadenzario Manutenzioni", "cmdEsci");
-        spec.fields = {{"txtCliente", "Cliente:"},
-                       {"txtRagione", "Ragione Sociale:"},
-                       {"txtRecapito", "Recapito:"},
-                       {"txtImpianto", "Tipologia impianto:"},
-                       {"txtFabbricante", "Fabbricante e modello:"},
-                       {"txtMatricola", "Matricola:"},
-                       {"txtIndirizzo", "Ubicazione impianto:"}};
-        spec.actions = {{Action::FindCustomer, "cmdImporta", "Importa cliente", "scadenzario"}};
-        placeholder::create(frmScadenzario, spec);
-    }
-    placeholder::create(frmExpImminenti, placeholder::dialogSpec("TfrmExpImminenti", " Scadenze imminenti"));
-    placeholder::create(frmExpGiornaliere, placeholder::dialogSpec("TfrmExpGiornaliere", " Scadenze del giorno"));
-    placeholder::create(frmExpMensili, placeholder::dialogSpec("TfrmExpMensili", " Scadenze del mese"));
-    placeholder::create(frmExpScadenzario,
-                        placeholder::dialogSpec("TfrmExpScadenzario", " Esporta archivio scadenzario manutenzioni"));
-    placeholder::create(frmConfermati, placeholder::dialogSpec("TfrmConfermati", " Appuntamenti confermati"));
-    placeholder::create(frmNonConfermati, placeholder::dialogSpec("TfrmNonConfermati", " Appuntamenti non confermati"));
-    placeholder::create(frmRichiama, placeholder::dialogSpec("TfrmRichiama", " Clienti da ricontattare"));
-    placeholder::create(frmTrovaScadenzario,
-                        placeholder::dialogSpec("TfrmTrovaScadenzario", " Trova scadenze manutenzioni in archivio"));
+    frmScadenzario = new TfrmScadenzario;
+    frmExpImminenti = new TfrmExpImminenti;
+    frmExpGiornaliere = new TfrmExpGiornaliere;
+    frmExpMensili = new TfrmExpMensili;
+    frmExpScadenzario = new TfrmExpScadenzario;
+    frmConfermati = new TfrmConfermati;
+    frmNonConfermati = new TfrmNonConfermati;
+    frmRichiama = new TfrmRichiama;
+    frmTrovaScadenzario = new TfrmTrovaScadenzario;
+
+    forms::registerModule(QStringLiteral("frmScadenzario"), frmScadenzario);
+    registerDialog<TfrmExpImminenti>(QStringLiteral("TfrmExpImminenti"));
+    registerDialog<TfrmExpGiornaliere>(QStringLiteral("TfrmExpGiornaliere"));
+    registerDialog<TfrmExpMensili>(QStringLiteral("TfrmExpMensili"));
+    registerDialog<TfrmExpScadenzario>(QStringLiteral("TfrmExpScadenzario"));
+    registerDialog<TfrmConfermati>(QStringLiteral("TfrmConfermati"));
+    registerDialog<TfrmNonConfermati>(QStringLiteral("TfrmNonConfermati"));
+    registerDialog<TfrmRichiama>(QStringLiteral("TfrmRichiama"));
+    registerDialog<TfrmTrovaScadenzario>(QStringLiteral("TfrmTrovaScadenzario"));
 }
 
 } // namespace schedule

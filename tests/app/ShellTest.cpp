@@ -410,7 +410,7 @@ struct Placeholder {
 const Placeholder placeholderModules[] = {
     {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmFatture", "cmdEsci"},
     {"frmRicevute", "cmdEsci"},       {"frmPreventivi", "cmdEsci"},    {"frmStatistiche", "btnEsci"},
-    {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},     {"frmScadenzario", "cmdEsci"},
+    {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},
 };
 
 TEST_F(Shell, PlaceholderFormsSayTheyAreNotAvailableAndReturnToTheStartMenu)
