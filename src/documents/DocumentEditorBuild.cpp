@@ -120,6 +120,10 @@ public:
         }
         if (keys_ == Keys::All)
             return false;
+        // Shortcut chords (select all, copy, cut, undo) work as in every box of the program; a paste goes
+        // through the shared filter, which keeps only the allowed characters.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
         switch (key->key()) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
