@@ -224,7 +224,7 @@ void DocumentEditor::cmdNuovoClick()
 // ---------------------------------------------------------------------------------------------------
 // Totals, navigation and saving
 
-bool DocumentEditor::computeTotals()
+std::optional<FailedCheck> DocumentEditor::computeTotals()
 {
     const Totals totals = CalcolaTotali(cardTexts());
     for (int n = 1; n <= kLines; ++n) {
@@ -238,24 +238,33 @@ bool DocumentEditor::computeTotals()
     for (int i = 0; i < 5; ++i)
         setText(kTotals[i], values[i]);
     if (totals.ok)
-        return true;
-    const FailedCheck failure = totalsFailure(totals);
+        return std::nullopt;
+    return totalsFailure(totals);
+}
+
+void DocumentEditor::showFailure(const FailedCheck &failure)
+{
     services().warning(failure.message);
-    const int line = totals.failedLine;
-    if (line > 0 && shownPage() != (line + 4) / 5)
-        setPage((line + 4) / 5);
+    if (failure.control.isEmpty())
+        return;
+    // A line's box may lie on a page not shown: that page comes up first.
+    const QString tail = failure.control.right(2);
+    const int line = tail.toInt();
+    if (line > 0 && failure.control.at(failure.control.size() - 3).isLetter() &&
+        !failure.control.startsWith(QLatin1String("txtLibero")))
+        setPage((line + kLinesPerPage - 1) / kLinesPerPage);
     focusControl(failure.control);
-    return false;
 }
 
 void DocumentEditor::cmdCalcolaClick()
 {
-    computeTotals();
+    if (const auto failed = computeTotals())
+        showFailure(*failed);
 }
 
 void DocumentEditor::cmdSalvaClick()
 {
-    const bool computed = computeTotals();
+    const auto totalsFailed = computeTotals();
     const auto failed = firstFailedCheck(kind_, text(QStringLiteral("txtCliente")), text(QStringLiteral("txtNumFatt")),
                                          text(QStringLiteral("txtData")));
     if (failed) {
@@ -263,21 +272,17 @@ void DocumentEditor::cmdSalvaClick()
         focusControl(failed->control);
         return;
     }
-    // A document whose totals could not be computed is never stored: the warning was just shown.
-    if (!computed)
+    // A document whose totals could not be computed is never stored as if they were right.
+    if (totalsFailed) {
+        showFailure(*totalsFailed);
         return;
+    }
     std::vector<std::pair<QString, QString>> numbers;
     for (const Binding &b : bindings_)
         if (isNumberField(b.field->def.name))
             numbers.emplace_back(b.field->def.name, text::trim(widgetText(b.control)));
     if (const auto tooLong = firstNumberTooLong(numbers)) {
-        services().warning(tooLong->message);
-        if (!tooLong->control.isEmpty()) {
-            const int line = tooLong->control.right(2).toInt();
-            if (line > 0 && tooLong->control.at(tooLong->control.size() - 3).isLetter())
-                setPage((line + 4) / 5);
-            focusControl(tooLong->control);
-        }
+        showFailure(*tooLong);
         return;
     }
     // A notice with OK only: the save always goes on, so the message offers no choice.

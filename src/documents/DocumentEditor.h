@@ -6,6 +6,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentTotals.h"
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -88,7 +89,8 @@ private:
     void formClose();
     void subNuovoRecord();
     void setPage(int page);
-    bool computeTotals(); // false when a value is not a number
+    std::optional<FailedCheck> computeTotals(); // the box to correct when a value is not a number
+    void showFailure(const FailedCheck &failure);
     void move(Move move);
     void wipe(int line); // a key in a line's number box (line 1..30) or in the VAT rate (0)
     QString folder() const;

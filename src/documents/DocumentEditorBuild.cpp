@@ -189,13 +189,14 @@ const Tool kTools[] = {
     {"cmdAvanti", "Avanti", QStyle::SP_ArrowRight, &DocumentEditor::cmdAvantiClick, false},
     {"cmdUltimo", "Ultimo", QStyle::SP_MediaSkipForward, &DocumentEditor::cmdUltimoClick, false},
     {"cmdTrova", "Trova", QStyle::SP_FileDialogContentsView, &DocumentEditor::cmdTrovaClick, false},
-    {"cmdSospese", "Sospese", QStyle::SP_FileDialogListView, &DocumentEditor::cmdSospeseClick, false},
+    {"cmdSospese", "Sospese", QStyle::SP_MessageBoxWarning, &DocumentEditor::cmdSospeseClick, false},
     {"cmdImporta", "Importa", QStyle::SP_DialogOpenButton, &DocumentEditor::cmdImportaClick, true},
     {"cmdEsporta", "Esporta", QStyle::SP_FileDialogDetailedView, &DocumentEditor::cmdEsportaClick, false},
     {"cmdStampa", "Stampa", QStyle::SP_FileDialogInfoView, &DocumentEditor::cmdStampaClick, false},
-    {"cmdRiepMensile", "Mensile", QStyle::SP_FileDialogStart, &DocumentEditor::cmdRiepMensileClick, true},
-    {"cmdRiepTrimestrale", "Trimestrale", QStyle::SP_FileDialogStart, &DocumentEditor::cmdRiepTrimestraleClick, true},
-    {"cmdRiepAnnuale", "Annuale", QStyle::SP_FileDialogStart, &DocumentEditor::cmdRiepAnnualeClick, true},
+    {"cmdRiepMensile", "Mensile", QStyle::SP_FileDialogListView, &DocumentEditor::cmdRiepMensileClick, true},
+    {"cmdRiepTrimestrale", "Trimestrale", QStyle::SP_FileDialogListView, &DocumentEditor::cmdRiepTrimestraleClick,
+     true},
+    {"cmdRiepAnnuale", "Annuale", QStyle::SP_FileDialogListView, &DocumentEditor::cmdRiepAnnualeClick, true},
     {"cmdNumerazione", "N", QStyle::SP_FileDialogNewFolder, &DocumentEditor::cmdNumerazioneClick, false},
     {"cmdGuida", "Guida", QStyle::SP_DialogHelpButton, &DocumentEditor::cmdGuidaClick, false},
     {"cmdEsci", "Esci", QStyle::SP_DialogCloseButton, &DocumentEditor::cmdEsciClick, false},
@@ -337,7 +338,7 @@ QWidget *DocumentEditor::buildToolbar()
         QToolButton *b = image(QLatin1String(t.name), QString::fromUtf8(t.caption), t.icon, bar);
         b->setIconSize(QSize(24, 24));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setMinimumWidth(62);
+        b->setMinimumWidth(qMax(62, b->fontMetrics().horizontalAdvance(b->text()) + 16));
         connect(b, &QToolButton::clicked, this, t.slot);
         row->addWidget(b);
         if (QLatin1String(t.name) == QLatin1String("cmdIndietro")) {

@@ -373,3 +373,20 @@ TEST_F(DocumentEditorTest, AYearOfOtherThanFourDigitsIsRefused)
     EXPECT_EQ(text("lblFile"), folder.path() + "/2025.fat");
     EXPECT_FALSE(QFile::exists(archive())); // created by the first operation that needs it
 }
+
+TEST_F(DocumentEditorTest, TheCustomerCheckComesBeforeAValueThatIsNotANumber)
+{
+    openYear();
+    setText("txtQuant01", "1");
+    setText("txtPrezzo01", "dieci");
+    svc.expectWarning(documents::msg::kClienteMancante);
+    click("cmdSalva");
+    EXPECT_EQ(focused(), "txtCliente");
+    EXPECT_EQ(text("txtTotFattura"), "0,00");
+    // The totals button says what it could not read, and where.
+    svc.setLenient(true);
+    click("cmdCalcola");
+    ASSERT_EQ(svc.texts(test::Kind::Warning).size(), 2);
+    EXPECT_TRUE(svc.texts(test::Kind::Warning).last().contains("riga 1"));
+    EXPECT_EQ(focused(), "txtPrezzo01");
+}
