@@ -170,11 +170,11 @@ std::optional<std::vector<QStringList>> readRows(const Source &source, const Sel
     std::vector<QStringList> rows;
     rows.reserve(n);
     QByteArray block;
-    const bool read = forEachChosen(archive, *source.table, chosen, first, first + n, block,
-                                    [&](std::size_t, const Record &r) {
-                                        rows.push_back(rowOf(source.cells, r));
-                                        return true;
-                                    });
+    const bool read =
+        forEachChosen(archive, *source.table, chosen, first, first + n, block, [&](std::size_t, const Record &r) {
+            rows.push_back(rowOf(source.cells, r));
+            return true;
+        });
     if (!archive.close() || !read)
         return std::nullopt;
     return rows;
@@ -240,10 +240,10 @@ scan::Outcome writeRows(const QString &path, const QString &sheetName, const std
     QByteArray block;
     for (std::size_t done = 0; done < chosen.size();) {
         const std::size_t to = std::min(chosen.size(), done + kStretch);
-        const bool written = forEachChosen(archive, *source.table, chosen, done, to, block,
-                                           [&](std::size_t, const Record &r) {
-                                               return writer.addEncodedRow(encoded.of(source.cells, r));
-                                           });
+        const bool written =
+            forEachChosen(archive, *source.table, chosen, done, to, block, [&](std::size_t, const Record &r) {
+                return writer.addEncodedRow(encoded.of(source.cells, r));
+            });
         if (!written)
             return scan::Outcome::Failed;
         done = to;

@@ -91,8 +91,8 @@ std::optional<std::vector<QStringList>> readRows(const Source &source, const Sel
                                                  std::size_t n);
 
 // Creates or replaces the file with a row for every record of the archive, in file order (the chosen
-// rows in their order, for a source that chooses), read and written a block at a time. Done: the file is complete. Failed or Stopped: no part of it was written and
-// an older file is kept.
+// rows in their order, for a source that chooses), read and written a block at a time. Done: the file is complete.
+// Failed or Stopped: no part of it was written and an older file is kept.
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                         const Source &source, const scan::Progress &progress = {});
 // The same with a row for each chosen record, in the order chosen (the records read as they are now);

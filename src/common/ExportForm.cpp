@@ -176,9 +176,8 @@ void ExportForm::cmdEsportaClick()
     // The archive as it is now, record by record (or the grid's chosen rows in their order); the file is
     // replaced only once it is whole.
     const exports::Selection *chosen = model_->selection();
-    const scan::Outcome written =
-        chosen ? exports::writeRows(path, d_.sheetName, d_.columns, shown_, *chosen, progress)
-               : exports::writeRows(path, d_.sheetName, d_.columns, source(), progress);
+    const scan::Outcome written = chosen ? exports::writeRows(path, d_.sheetName, d_.columns, shown_, *chosen, progress)
+                                         : exports::writeRows(path, d_.sheetName, d_.columns, source(), progress);
     if (endWork())
         return;
     if (written == scan::Outcome::Stopped)

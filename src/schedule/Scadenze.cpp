@@ -1,6 +1,5 @@
 #include "schedule/Scadenze.h"
 #include "common/Archive.h"
-#include "common/Lists.h"
 #include "common/Text.h"
 #include "schedule/SchedaScadenza.h"
 #include <QFileInfo>
@@ -140,11 +139,10 @@ const Fields &fields()
 {
     static const RecordTable &t = TSchedaScadenza();
     static const auto at = [](const char *name) -> const FieldInfo & { return t.field(QString::fromLatin1(name)); };
-    static const Fields all = {at("Data"),       at("Ora"),      at("Cliente"),          at("Ragione"),
-                               at("Recapito"),   at("Impianto"), at("Fabbricante"),      at("Matricola"),
-                               at("Intervento"), at("Indirizzo"), at("Confermato"),      at("GiornoRicontatta"),
-                               at("Fascia"),     at("Note"),     at("Mese"),             at("Anno"),
-                               at("Ricontatta")};
+    static const Fields all = {
+        at("Data"),        at("Ora"),       at("Cliente"),    at("Ragione"),   at("Recapito"),   at("Impianto"),
+        at("Fabbricante"), at("Matricola"), at("Intervento"), at("Indirizzo"), at("Confermato"), at("GiornoRicontatta"),
+        at("Fascia"),      at("Note"),      at("Mese"),       at("Anno"),      at("Ricontatta")};
     return all;
 }
 
@@ -225,9 +223,9 @@ const exports::Cells &exportCells()
     static const exports::Cells cells = [] {
         const Fields &f = fields();
         exports::Cells out;
-        for (const FieldInfo *field : {&f.data, &f.ora, &f.cliente, &f.ragione, &f.recapito, &f.impianto,
-                                       &f.fabbricante, &f.matricola, &f.intervento, &f.indirizzo, &f.confermato,
-                                       &f.giornoRicontatta, &f.fascia, &f.note})
+        for (const FieldInfo *field :
+             {&f.data, &f.ora, &f.cliente, &f.ragione, &f.recapito, &f.impianto, &f.fabbricante, &f.matricola,
+              &f.intervento, &f.indirizzo, &f.confermato, &f.giornoRicontatta, &f.fascia, &f.note})
             out.push_back({{field}, {}});
         return out;
     }();

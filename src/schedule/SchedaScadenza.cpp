@@ -1,6 +1,6 @@
 #include "schedule/SchedaScadenza.h"
-#include <algorithm>
 #include "common/Text.h"
+#include <algorithm>
 
 namespace schedule {
 
