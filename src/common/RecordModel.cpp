@@ -8,25 +8,26 @@ RecordModel::RecordModel(const QStringList &headers, QObject *parent) : QAbstrac
 
 bool RecordModel::load(exports::Source source, const scan::Progress &progress)
 {
+    // Chosen before the reset: while the archive is read the window keeps painting the rows it has.
+    const bool chooses = source.table && source.select.chooses();
+    std::optional<exports::Selection> chosen;
+    std::optional<int> count;
+    if (chooses) {
+        chosen = exports::select(source, progress);
+        if (chosen)
+            count = int(chosen->size());
+    } else if (source.table) {
+        count = exports::countRows(source);
+    }
     beginResetModel();
     source_ = std::move(source);
     blocks_.clear();
     recent_.clear();
-    chosen_.clear();
-    chooses_ = source_.table && source_.select.chooses();
-    bool read = false;
-    if (chooses_) {
-        auto chosen = exports::select(source_, progress);
-        read = chosen.has_value();
-        chosen_ = std::move(chosen).value_or(exports::Selection{});
-        count_ = int(chosen_.size());
-    } else {
-        const auto count = source_.table ? exports::countRows(source_) : std::nullopt;
-        read = count.has_value();
-        count_ = count.value_or(0);
-    }
+    chooses_ = chooses;
+    chosen_ = std::move(chosen).value_or(exports::Selection{});
+    count_ = count.value_or(0);
     endResetModel();
-    return read;
+    return count.has_value();
 }
 
 int RecordModel::rowCount(const QModelIndex &parent) const

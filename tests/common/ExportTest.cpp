@@ -441,6 +441,28 @@ TEST(SharedExportChoice, ChoosesSortsAndNumbersOverManyBlocks)
     EXPECT_FALSE(QFile::exists(folder.file("Nuovo.xls")));
 }
 
+// While a grid chooses its rows anew the window paints: it still shows the rows it had until the new ones
+// are there.
+TEST(SharedExportChoice, TheGridKeepsItsRowsWhileChoosingAnew)
+{
+    test::TempFolder folder;
+    folder.write("Prova.pro", record("Uno", "b", "1") + record("Due", "a", "2"));
+    RecordModel model({"N.", "Nome", "Citta", "Importo"});
+    const exports::Source source{folder.file("Prova.pro"), &table(), cells(), byTown()};
+    ASSERT_TRUE(model.load(source));
+    ASSERT_EQ(model.data(model.index(0, 1)).toString(), "Due"); // shown once, so kept
+    folder.write("Prova.pro", record("Tre", "c", "3"));
+    QStringList seen;
+    ASSERT_TRUE(model.load(source, [&](int, int) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            seen << model.data(model.index(r, 0)).toString() + " " + model.data(model.index(r, 1)).toString();
+        return true;
+    }));
+    EXPECT_EQ(seen.mid(0, 2), QStringList({"2 Due", "1 Uno"}));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "Tre");
+}
+
 TEST_F(SharedExport, HintsAndClose)
 {
     auto form = open();
