@@ -1,10 +1,12 @@
 // The finders, the picks and the export writing of the program at scale: 50,000 customer cards, 20,000
-// type-1 reports and 50,000 heat-generator cards (plant kind 1) generated into a temporary folder. Each figure is the
+// type-1 reports, 50,000 heat-generator cards (plant kind 1) and a year of 20,000 appointments generated into
+// a temporary folder. Each figure is the
 // median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
 #include "common/RecordModel.h"
+#include "common/Text.h"
 #include "customers/Clienti.h"
 #include "customers/ClientiExcel.h"
 #include "customers/SchedaCliente.h"
@@ -13,6 +15,8 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportFinder.h"
 #include "reports/ReportTypes.h"
+#include "schedule/Scadenze.h"
+#include "schedule/SchedaScadenza.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,6 +34,7 @@ constexpr int kRuns = 5;
 constexpr int kCustomers = 50000;
 constexpr int kReports = 20000;
 constexpr int kPlants = 50000;
+constexpr int kAppointments = 20000;
 
 // Deterministic words, accented letters included.
 const QString &word(int n)
@@ -294,13 +299,77 @@ void heatGenerators(const QString &folder)
     fileSize("plant export file:", file);
 }
 
+// A year of appointments: filled cards whose date, time and warning days are those of a real one, spread
+// over the year, warned 1 to 30 days ahead.
+void generateAppointments(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        std::abort();
+    const RecordTable &table = schedule::TSchedaScadenza();
+    for (int n = 1; n <= kAppointments; ++n) {
+        Record r = filled(table, n);
+        const QDate day = QDate(2026, 1, 1).addDays(n % 365);
+        const QString hour = QStringLiteral("%1").arg(8 + n % 10, 2, 10, QLatin1Char('0'));
+        const QString minutes = QStringLiteral("%1").arg((n % 4) * 15, 2, 10, QLatin1Char('0'));
+        r.set(QStringLiteral("Data"), DateText(day));
+        r.set(QStringLiteral("Giorno"), MidStr(DateText(day), 1, 2));
+        r.set(QStringLiteral("Mese"), schedule::mesi().at(day.month() - 1));
+        r.set(QStringLiteral("Anno"), QStringLiteral("2026"));
+        r.set(QStringLiteral("OreApp"), hour);
+        r.set(QStringLiteral("MinutiApp"), minutes);
+        r.set(QStringLiteral("Ora"), hour + u':' + minutes);
+        r.set(QStringLiteral("Avviso"), QString::number(1 + n % 30));
+        f.write(r.bytes());
+    }
+}
+
+void appointments(const QString &folder)
+{
+    using namespace schedule;
+    const QString archive = archivePath(folder, QStringLiteral("2026"));
+    generateAppointments(archive);
+    const double plain = plainRead(archive);
+    std::printf("schedule: %d appointments, %.1f MB; plain read %.1f ms\n", kAppointments,
+                double(QFile(archive).size()) / 1e6, plain);
+
+    const QDate today(2026, 6, 15);
+    const int imminent = scanReminder(archive, today).imminent;
+    const auto reminder = [&] {
+        const ReminderScan scan = scanReminder(archive, today);
+        check(scan.ok && scan.records == kAppointments && scan.imminent == imminent && imminent > 0, "reminder");
+    };
+    figure("schedule opening: imminent scan, 20,000 cards:", reminder, plain);
+
+    const QStringList headers(int(dueColumns().size()) + 1);
+    const auto listFill = [&] {
+        RecordModel model(headers);
+        check(model.load(dueSource(archive, DueList::Imminent, today, today)) && model.rowCount() == imminent,
+              "imminent list");
+        for (int row = 0; row < std::min(30, imminent); ++row)
+            for (int c = 0; c < model.columnCount(); ++c)
+                model.data(model.index(row, c));
+    };
+    figure("imminent due-date list fill, 20,000 cards:", listFill, plain);
+
+    const QString file = folder + QLatin1Char('/') + dueListKind(DueList::Imminent).fileName;
+    const exports::Source source = dueSource(archive, DueList::Imminent, today, today);
+    const auto write = [&] {
+        check(exports::writeRows(file, dueListKind(DueList::Imminent).sheetName, dueColumns(), source) ==
+                  scan::Outcome::Done,
+              "imminent export");
+    };
+    figure("imminent due-date list written, 20,000 cards:", write, plain);
+    std::printf("imminent due-date list: %d rows\n", imminent);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // --archives FOLDER: only writes the three archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro), to
-    // try the program itself on them.
+    // --archives FOLDER: only writes the four archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro,
+    // 2026.sca), to try the program itself on them.
     if (argc > 2 && QByteArray(argv[1]) == "--archives") {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         generate(customers::archivePath(folder), customers::TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
@@ -308,6 +377,7 @@ int main(int argc, char **argv)
                  QStringLiteral("CognomeResp"));
         generate(plants::archivePath(folder, plants::plantKind(1)), *plants::plantKind(1).record, kPlants,
                  QStringLiteral("CognomeResp"));
+        generateAppointments(schedule::archivePath(folder, QStringLiteral("2026")));
         return 0;
     }
     if (argc > 1)
@@ -318,5 +388,6 @@ int main(int argc, char **argv)
     customerFigures(dir.path());
     typeOneReports(dir.path());
     heatGenerators(dir.path());
+    appointments(dir.path());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "common/Export.h"
 #include "common/Archive.h"
+#include "common/Lists.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -104,6 +105,81 @@ std::optional<int> countRows(const Source &source)
     return count;
 }
 
+std::optional<Selection> select(const Source &source, const scan::Progress &progress)
+{
+    struct Kept {
+        Chosen row;
+        QString key;
+    };
+    std::vector<Kept> kept;
+    const Selector &by = source.select;
+    const auto outcome = scan::forEachRecord(
+        source.path, *source.table,
+        [&](int position, const Record &r) {
+            if (by.keep && !by.keep(r))
+                return;
+            kept.push_back({{position, int(kept.size()) + 1}, by.sortKey ? by.sortKey(r) : QString()});
+        },
+        progress);
+    if (outcome != scan::Outcome::Done)
+        return std::nullopt;
+    if (by.sortKey)
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Kept &a, const Kept &b) { return lists::lessEntry(a.key, b.key); });
+    Selection chosen;
+    chosen.reserve(kept.size());
+    for (const Kept &k : kept)
+        chosen.push_back(k.row);
+    return chosen;
+}
+
+namespace {
+
+// Reads the chosen records from..to - 1 a run of consecutive records at a time and hands each to visit;
+// false when one cannot be read.
+bool forEachChosen(const Archive &archive, const RecordTable &table, const Selection &chosen, std::size_t from,
+                   std::size_t to, QByteArray &block, const std::function<bool(std::size_t, const Record &)> &visit)
+{
+    const int size = table.size();
+    const int perBlock = std::max(1, (1 << 20) / size);
+    for (std::size_t i = from; i < to;) {
+        const int first = chosen[i].position;
+        int n = 1;
+        while (i + std::size_t(n) < to && n < perBlock && chosen[i + std::size_t(n)].position == first + n)
+            ++n;
+        if (!archive.readBlock(first, n, block))
+            return false;
+        for (int k = 0; k < n; ++k) {
+            const Record viewed(table, QByteArray::fromRawData(block.constData() + qsizetype(k) * size, size));
+            if (!visit(i + std::size_t(k), viewed))
+                return false;
+        }
+        i += std::size_t(n);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<QStringList>> readRows(const Source &source, const Selection &chosen, std::size_t first,
+                                                 std::size_t n)
+{
+    Archive archive(source.path, *source.table);
+    if (!archive.ok() || first + n > chosen.size())
+        return std::nullopt;
+    std::vector<QStringList> rows;
+    rows.reserve(n);
+    QByteArray block;
+    const bool read =
+        forEachChosen(archive, *source.table, chosen, first, first + n, block, [&](std::size_t, const Record &r) {
+            rows.push_back(rowOf(source.cells, r));
+            return true;
+        });
+    if (!archive.close() || !read)
+        return std::nullopt;
+    return rows;
+}
+
 std::optional<std::vector<QStringList>> readRows(const Source &source, int first, int n)
 {
     Archive archive(source.path, *source.table);
@@ -123,6 +199,10 @@ std::optional<std::vector<QStringList>> readRows(const Source &source, int first
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                         const Source &source, const scan::Progress &progress)
 {
+    if (source.select.chooses()) {
+        const auto chosen = select(source, progress);
+        return chosen ? writeRows(path, sheetName, columns, source, *chosen, progress) : scan::Outcome::Failed;
+    }
     ExcelFileWriter writer(path, sheetName, excelColumns(columns));
     if (!writer.ok())
         return scan::Outcome::Failed;
@@ -139,6 +219,39 @@ scan::Outcome writeRows(const QString &path, const QString &sheetName, const std
         return scan::Outcome::Failed;
     if (outcome != scan::Outcome::Done)
         return outcome;
+    return writer.commit() ? scan::Outcome::Done : scan::Outcome::Failed;
+}
+
+scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+                        const Source &source, const Selection &chosen, const scan::Progress &progress)
+{
+    ExcelFileWriter writer(path, sheetName, excelColumns(columns));
+    if (!writer.ok())
+        return scan::Outcome::Failed;
+    Archive archive(source.path, *source.table);
+    if (!archive.ok())
+        return scan::Outcome::Failed;
+    const int total = int(chosen.size());
+    if (progress && !progress(0, total))
+        return scan::Outcome::Stopped;
+    // Rows go out a stretch at a time, with the progress told between stretches.
+    constexpr std::size_t kStretch = 1024;
+    EncodedRow encoded(source.cells);
+    QByteArray block;
+    for (std::size_t done = 0; done < chosen.size();) {
+        const std::size_t to = std::min(chosen.size(), done + kStretch);
+        const bool written =
+            forEachChosen(archive, *source.table, chosen, done, to, block, [&](std::size_t, const Record &r) {
+                return writer.addEncodedRow(encoded.of(source.cells, r));
+            });
+        if (!written)
+            return scan::Outcome::Failed;
+        done = to;
+        if (progress && !progress(int(done), total))
+            return scan::Outcome::Stopped;
+    }
+    if (!archive.close())
+        return scan::Outcome::Failed;
     return writer.commit() ? scan::Outcome::Done : scan::Outcome::Failed;
 }
 

@@ -51,22 +51,53 @@ struct Cell {
 using Cells = std::vector<Cell>;
 QStringList rowOf(const Cells &cells, const Record &r);
 
-// Where an export's rows come from: the archive, its record table and the cells of a row.
+// A choice of rows in an order of their own (the due-date lists): the records keep accepts (every record
+// when unset), ordered on sortKey as list entries are (stable: equal keys keep file order; file order when
+// unset).
+struct Selector {
+    std::function<bool(const Record &)> keep;
+    std::function<QString(const Record &)> sortKey;
+    bool chooses() const { return bool(keep) || bool(sortKey); }
+};
+
+// Where an export's rows come from: the archive, its record table, the cells of a row and, when it
+// chooses, which records are rows and in which order.
 struct Source {
     QString path;
     const RecordTable *table = nullptr;
     Cells cells;
+    Selector select;
 };
+
+// A chosen row: the record it shows, and its number among the chosen records in file order (what the
+// grid's column 0 shows; the record number itself when every record is chosen in file order).
+struct Chosen {
+    int position = 0;
+    int number = 0;
+};
+using Selection = std::vector<Chosen>;
+// The chosen rows in display order, read a block at a time: what stays in memory grows with the rows
+// chosen (their numbers and, while sorting, their keys), not with the archive. nullopt when the archive
+// cannot be read or the progress asked to stop.
+std::optional<Selection> select(const Source &source, const scan::Progress &progress = {});
 
 // The number of records (the archive is created empty when missing); nullopt when it cannot be opened.
 std::optional<int> countRows(const Source &source);
 // The rows of records first..first + n - 1 (1-based, within the archive); nullopt on a failure.
 std::optional<std::vector<QStringList>> readRows(const Source &source, int first, int n);
+// The rows of chosen[first..first + n - 1] (0-based), read from the archive as it is now; nullopt on a
+// failure (a chosen record no longer in the archive included).
+std::optional<std::vector<QStringList>> readRows(const Source &source, const Selection &chosen, std::size_t first,
+                                                 std::size_t n);
 
-// Creates or replaces the file with a row for every record of the archive, in file order, read and
-// written a block at a time. Done: the file is complete. Failed or Stopped: no part of it was written and
-// an older file is kept.
+// Creates or replaces the file with a row for every record of the archive, in file order (the chosen
+// rows in their order, for a source that chooses), read and written a block at a time. Done: the file is complete.
+// Failed or Stopped: no part of it was written and an older file is kept.
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                         const Source &source, const scan::Progress &progress = {});
+// The same with a row for each chosen record, in the order chosen (the records read as they are now);
+// progress counts the rows written. A chosen record no longer in the archive fails the export.
+scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+                        const Source &source, const Selection &chosen, const scan::Progress &progress = {});
 
 } // namespace exports

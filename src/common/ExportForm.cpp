@@ -111,14 +111,50 @@ void ExportForm::showEvent(QShowEvent *event)
 
 exports::Source ExportForm::source() const
 {
-    return {d_.archivePath ? d_.archivePath() : QString(), d_.table, d_.cells};
+    return {d_.archivePath ? d_.archivePath() : QString(), d_.table, d_.cells,
+            d_.select ? d_.select() : exports::Selector{}};
+}
+
+void ExportForm::startWork()
+{
+    busy_ = true;
+    stop_ = false;
+    cmdEsporta->setEnabled(false);
+    prgEsporta->setValue(0);
+    prgEsporta->show();
+    cmdInterrompi->show();
+}
+
+bool ExportForm::endWork()
+{
+    busy_ = false;
+    prgEsporta->hide();
+    cmdInterrompi->hide();
+    cmdEsporta->setEnabled(true);
+    if (!closeAfter_)
+        return false;
+    const int result = *closeAfter_;
+    closeAfter_.reset();
+    done(result);
+    return true;
 }
 
 void ExportForm::FormShow()
 {
     panInfo->setText(exports::kStato);
-    // The grid reads the rows it shows; an archive that cannot be opened leaves it empty, silently.
-    model_->load(d_.table ? source() : exports::Source{});
+    if (busy_)
+        return;
+    shown_ = d_.table ? source() : exports::Source{};
+    if (!shown_.select.chooses()) {
+        // The grid reads the rows it shows; an archive that cannot be opened leaves it empty, silently.
+        model_->load(shown_);
+        return;
+    }
+    // Choosing reads the whole archive once: the window keeps painting and may be stopped (the grid is then
+    // empty, as for an archive that cannot be read).
+    startWork();
+    model_->load(shown_, [this](int done, int total) { return exportProgress(done, total); });
+    endWork();
 }
 
 bool ExportForm::exportProgress(int done, int total)
@@ -135,25 +171,15 @@ void ExportForm::cmdEsportaClick()
     if (busy_ || !d_.table || !services().question(exports::kDomandaEsporta))
         return;
     const QString path = programFile(d_.fileName);
-    busy_ = true;
-    stop_ = false;
-    cmdEsporta->setEnabled(false);
-    prgEsporta->setValue(0);
-    prgEsporta->show();
-    cmdInterrompi->show();
-    // The archive as it is now, record by record; the file is replaced only once it is whole.
-    const scan::Outcome written = exports::writeRows(
-        path, d_.sheetName, d_.columns, source(), [this](int done, int total) { return exportProgress(done, total); });
-    busy_ = false;
-    prgEsporta->hide();
-    cmdInterrompi->hide();
-    cmdEsporta->setEnabled(true);
-    if (closeAfter_) {
-        const int result = *closeAfter_;
-        closeAfter_.reset();
-        done(result);
+    startWork();
+    const auto progress = [this](int done, int total) { return exportProgress(done, total); };
+    // The archive as it is now, record by record (or the grid's chosen rows in their order); the file is
+    // replaced only once it is whole.
+    const exports::Selection *chosen = model_->selection();
+    const scan::Outcome written = chosen ? exports::writeRows(path, d_.sheetName, d_.columns, shown_, *chosen, progress)
+                                         : exports::writeRows(path, d_.sheetName, d_.columns, source(), progress);
+    if (endWork())
         return;
-    }
     if (written == scan::Outcome::Stopped)
         return;
     if (written == scan::Outcome::Failed) {

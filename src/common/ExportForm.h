@@ -1,7 +1,8 @@
 #pragma once
 // The export window of every archive: the records in a grid (column 0 the record number, rows read as
 // they are shown), written on request to an Excel-readable file in the program folder, which the user
-// may then open. An export is a thin subclass that only describes itself.
+// may then open. A window that chooses its rows (a filtered and sorted list) shows and writes only those,
+// in their order. An export is a thin subclass that only describes itself.
 #include "common/Export.h"
 #include <QDialog>
 #include <QSize>
@@ -29,6 +30,9 @@ struct ExportDescription {
     std::function<QString()> archivePath;
     const RecordTable *table = nullptr;
     exports::Cells cells;
+    // When set, the grid shows only the records it keeps, in its order (made each time the window is
+    // shown, so that it may depend on the day), and the file holds the grid's rows as shown.
+    std::function<exports::Selector()> select;
     QString helpTitle;
     QString helpText;
 };
@@ -55,9 +59,14 @@ protected:
 private:
     exports::Source source() const;
     bool exportProgress(int done, int total);
+    // Shows the progress and the stop button while the grid is chosen or a file written.
+    void startWork();
+    // Hides them again; true when the window was closed meanwhile (and is now closed).
+    bool endWork();
 
     ExportDescription d_;
     RecordModel *model_ = nullptr;
+    exports::Source shown_; // where the grid's chosen rows come from
     QTableView *grdRecords = nullptr;
     QLabel *panInfo = nullptr;
     QToolButton *cmdEsporta = nullptr;

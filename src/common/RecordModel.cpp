@@ -6,13 +6,25 @@ RecordModel::RecordModel(const QStringList &headers, QObject *parent) : QAbstrac
 {
 }
 
-bool RecordModel::load(exports::Source source)
+bool RecordModel::load(exports::Source source, const scan::Progress &progress)
 {
+    // Chosen before the reset: while the archive is read the window keeps painting the rows it has.
+    const bool chooses = source.table && source.select.chooses();
+    std::optional<exports::Selection> chosen;
+    std::optional<int> count;
+    if (chooses) {
+        chosen = exports::select(source, progress);
+        if (chosen)
+            count = int(chosen->size());
+    } else if (source.table) {
+        count = exports::countRows(source);
+    }
     beginResetModel();
     source_ = std::move(source);
     blocks_.clear();
     recent_.clear();
-    const auto count = source_.table ? exports::countRows(source_) : std::nullopt;
+    chooses_ = chooses;
+    chosen_ = std::move(chosen).value_or(exports::Selection{});
     count_ = count.value_or(0);
     endResetModel();
     return count.has_value();
@@ -40,7 +52,7 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_)
         return {};
     if (index.column() == 0)
-        return QString::number(index.row() + 1);
+        return QString::number(chooses_ ? chosen_[std::size_t(index.row())].number : index.row() + 1);
     const auto &rows = block(index.row() / kBlockRows);
     const std::size_t inBlock = std::size_t(index.row() % kBlockRows);
     if (inBlock >= rows.size())
@@ -60,10 +72,12 @@ const std::vector<QStringList> &RecordModel::block(int index) const
         blocks_.erase(recent_.back());
         recent_.pop_back();
     }
-    const int first = index * kBlockRows + 1;
-    const int n = std::min(kBlockRows, count_ - index * kBlockRows);
+    const int first = index * kBlockRows;
+    const int n = std::min(kBlockRows, count_ - first);
     // A block that cannot be read shows empty cells (the archive changed or failed since the count).
-    auto rows = exports::readRows(source_, first, n).value_or(std::vector<QStringList>{});
+    auto rows = (chooses_ ? exports::readRows(source_, chosen_, std::size_t(first), std::size_t(n))
+                          : exports::readRows(source_, first + 1, n))
+                    .value_or(std::vector<QStringList>{});
     recent_.push_front(index);
     return blocks_[index] = std::move(rows);
 }

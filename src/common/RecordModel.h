@@ -1,7 +1,8 @@
 #pragma once
 // The export grid's rows, read from the archive as the grid shows them: column 0 is the record number,
 // columns 1..N the record's row. Only the blocks of rows shown lately are kept, so the memory a grid
-// takes does not grow with the archive.
+// takes does not grow with the archive. A source that chooses its rows shows the chosen records in their
+// order, column 0 the number each was given (exports::Chosen); only their numbers stay in memory.
 #include "common/Export.h"
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -15,9 +16,11 @@ class RecordModel : public QAbstractTableModel
 public:
     RecordModel(const QStringList &headers, QObject *parent = nullptr);
 
-    // Reads the number of records anew and forgets every row kept; false when the archive cannot be
-    // opened (the grid is then empty).
-    bool load(exports::Source source);
+    // Reads the number of records (or chooses the rows) anew and forgets every row kept; false when the
+    // archive cannot be read or the progress asked to stop (the grid is then empty).
+    bool load(exports::Source source, const scan::Progress &progress = {});
+    // The rows shown, for a source that chooses them; nullptr otherwise.
+    const exports::Selection *selection() const { return chooses_ ? &chosen_ : nullptr; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -33,6 +36,8 @@ private:
     QStringList headers_;
     exports::Source source_;
     int count_ = 0;
+    bool chooses_ = false;
+    exports::Selection chosen_;
     mutable std::unordered_map<int, std::vector<QStringList>> blocks_;
     mutable std::list<int> recent_; // most recent first
 };

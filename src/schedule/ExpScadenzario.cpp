@@ -1,6 +1,7 @@
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Satellites.h"
 #include "schedule/Scadenze.h"
+#include "schedule/SchedaScadenza.h"
 
 TfrmExpScadenzario *frmExpScadenzario = nullptr;
 
@@ -15,7 +16,9 @@ ExportDescription description()
     d.columns = schedule::exportColumns();
     d.fileName = schedule::kFileExport;
     d.sheetName = schedule::kFoglioExport;
-    d.readRows = [] { return schedule::exportRows(schedule::openArchive()); };
+    d.archivePath = [] { return schedule::openArchive(); };
+    d.table = &schedule::TSchedaScadenza();
+    d.cells = schedule::exportCells();
     d.helpTitle = QStringLiteral("Esportazione archivio scadenzario manutenzioni in Microsoft Excel.");
     d.helpText = QStringLiteral(
         "L'esportazione scrive tutte le schede di un anno dello scadenzario in un foglio di lavoro di Microsoft "

@@ -2,6 +2,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "schedule/Satellites.h"
+#include "schedule/SchedaScadenza.h"
 
 TfrmExpImminenti *frmExpImminenti = nullptr;
 TfrmExpGiornaliere *frmExpGiornaliere = nullptr;
@@ -19,13 +20,12 @@ ExportDescription description(schedule::DueList list)
     d.columns = schedule::dueColumns();
     d.fileName = kind.fileName;
     d.sheetName = kind.sheetName;
-    d.readRows = [list] {
-        const QDate today = services().now().date();
-        const QDate calendar = schedule::calendarDate();
-        return schedule::dueRows(
-            schedule::dueListPath(programFolder(), list, today, calendar),
-            [list, today, calendar](const Record &r) { return schedule::keepsRecord(list, r, today, calendar); });
+    d.archivePath = [list] {
+        return schedule::dueListPath(programFolder(), list, services().now().date(), schedule::calendarDate());
     };
+    d.table = &schedule::TSchedaScadenza();
+    d.cells = schedule::dueCells();
+    d.select = [list] { return schedule::dueSelector(list, services().now().date(), schedule::calendarDate()); };
     d.helpTitle = QStringLiteral("Visualizzazione scadenze manutenzioni.");
     d.helpText = QStringLiteral(
         "L'elenco delle scadenze imminenti si apre con il pulsante OK dello scadenzario, attivo soltanto quando "

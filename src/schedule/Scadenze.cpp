@@ -1,6 +1,5 @@
 #include "schedule/Scadenze.h"
 #include "common/Archive.h"
-#include "common/Lists.h"
 #include "common/Text.h"
 #include "schedule/SchedaScadenza.h"
 #include <QFileInfo>
@@ -38,11 +37,6 @@ BrowseResult ended(Archive &archive, BrowseResult::Outcome outcome, bool clearPo
     if (!archive.close())
         return failed();
     return {outcome, std::nullopt, 0, clearPosition};
-}
-
-QString f(const Record &r, const char *field)
-{
-    return r.get(QString::fromLatin1(field));
 }
 
 } // namespace
@@ -87,28 +81,26 @@ bool touchArchive(const QString &path)
 
 ReminderScan scanReminder(const QString &path, const QDate &today, const std::function<void(int, int)> &progress)
 {
-    ReminderScan scan;
-    Archive archive(path, TSchedaScadenza());
-    if (!archive.ok())
-        return scan;
-    const int count = archive.count();
-    scan.records = count;
-    for (int n = 1; n <= count; ++n) {
-        const auto r = archive.read(n);
-        if (!r) {
-            archive.close();
-            return scan;
-        }
-        const auto imminent = isImminent(*r, today);
-        if (!imminent)
-            ++scan.skipped;
-        else if (*imminent)
-            ++scan.imminent;
-        if (progress && n % 500 == 0)
-            progress(n, count);
-    }
-    scan.ok = archive.close();
-    return scan;
+    ReminderScan out;
+    int count = 0;
+    const auto outcome = scan::forEachRecord(
+        path, TSchedaScadenza(),
+        [&](int n, const Record &r) {
+            const auto imminent = isImminent(r, today);
+            if (!imminent)
+                ++out.skipped;
+            else if (*imminent)
+                ++out.imminent;
+            if (progress && n % 500 == 0)
+                progress(n, count);
+        },
+        [&](int, int total) {
+            count = total;
+            return true;
+        });
+    out.records = count;
+    out.ok = outcome == scan::Outcome::Done;
+    return out;
 }
 
 QString reminderSound(const QString &folder)
@@ -136,20 +128,63 @@ QString dueListPath(const QString &folder, DueList list, const QDate &today, con
     return archivePath(folder, MidStr(DateText(day), 7, 4));
 }
 
+namespace {
+
+// The fields the lists, lines and exports read, looked up once.
+struct Fields {
+    const FieldInfo &data, &ora, &cliente, &ragione, &recapito, &impianto, &fabbricante, &matricola, &intervento,
+        &indirizzo, &confermato, &giornoRicontatta, &fascia, &note, &mese, &anno, &ricontatta;
+};
+const Fields &fields()
+{
+    static const RecordTable &t = TSchedaScadenza();
+    static const auto at = [](const char *name) -> const FieldInfo & { return t.field(QString::fromLatin1(name)); };
+    static const Fields all = {
+        at("Data"),        at("Ora"),       at("Cliente"),    at("Ragione"),   at("Recapito"),   at("Impianto"),
+        at("Fabbricante"), at("Matricola"), at("Intervento"), at("Indirizzo"), at("Confermato"), at("GiornoRicontatta"),
+        at("Fascia"),      at("Note"),      at("Mese"),       at("Anno"),      at("Ricontatta")};
+    return all;
+}
+
+// Which records a due-date list keeps, with the calendar's texts worked out once.
+class DueFilter
+{
+public:
+    DueFilter(DueList list, const QDate &today, const QDate &calendar)
+        : list_(list), today_(today), day_(DateText(calendar)), month_(monthName(MidStr(day_, 4, 2).toInt())),
+          year_(MidStr(day_, 7, 4))
+    {
+    }
+    bool keeps(const Record &r) const
+    {
+        const Fields &f = fields();
+        switch (list_) {
+        case DueList::Imminent:
+            return isImminent(r, today_).value_or(false);
+        case DueList::Day:
+            return r.get(f.data) == day_;
+        case DueList::Month:
+            return text::asciiLower(r.get(f.mese)) == month_ && r.get(f.anno) == year_;
+        }
+        return false;
+    }
+
+private:
+    DueList list_;
+    QDate today_;
+    QString day_, month_, year_;
+};
+
+} // namespace
+
 bool keepsRecord(DueList list, const Record &r, const QDate &today, const QDate &calendar)
 {
-    switch (list) {
-    case DueList::Imminent:
-        return isImminent(r, today).value_or(false);
-    case DueList::Day:
-        return f(r, "Data") == DateText(calendar);
-    case DueList::Month: {
-        const QString written = DateText(calendar);
-        return text::asciiLower(f(r, "Mese")) == monthName(MidStr(written, 4, 2).toInt()) &&
-               f(r, "Anno") == MidStr(written, 7, 4);
-    }
-    }
-    return false;
+    return DueFilter(list, today, calendar).keeps(r);
+}
+
+exports::Selector dueSelector(DueList list, const QDate &today, const QDate &calendar)
+{
+    return {[filter = DueFilter(list, today, calendar)](const Record &r) { return filter.keeps(r); }, sortKey};
 }
 
 const std::vector<exports::Column> &exportColumns()
@@ -183,77 +218,81 @@ const std::vector<exports::Column> &dueColumns()
     return columns;
 }
 
-QStringList exportRow(const Record &r)
+const exports::Cells &exportCells()
 {
-    QStringList row;
-    for (const char *field : {"Data", "Ora", "Cliente", "Ragione", "Recapito", "Impianto", "Fabbricante", "Matricola",
-                              "Intervento", "Indirizzo", "Confermato", "GiornoRicontatta", "Fascia", "Note"})
-        row << f(r, field);
-    return row;
-}
-
-QStringList dueRow(const Record &r)
-{
-    return exportRow(r) << sortKey(r);
-}
-
-exports::Rows dueRows(const QString &path, const std::function<bool(const Record &)> &keep)
-{
-    exports::Rows out;
-    Archive archive(path, TSchedaScadenza());
-    if (!archive.ok())
+    static const exports::Cells cells = [] {
+        const Fields &f = fields();
+        exports::Cells out;
+        for (const FieldInfo *field :
+             {&f.data, &f.ora, &f.cliente, &f.ragione, &f.recapito, &f.impianto, &f.fabbricante, &f.matricola,
+              &f.intervento, &f.indirizzo, &f.confermato, &f.giornoRicontatta, &f.fascia, &f.note})
+            out.push_back({{field}, {}});
         return out;
-    const int count = archive.count();
-    bool readAll = true;
-    for (int n = 1; n <= count; ++n) {
-        const auto r = archive.read(n);
-        if (!r) {
-            readAll = false;
-            break;
-        }
-        if (!keep(*r))
-            continue;
-        QStringList row = dueRow(*r);
-        // The running number travels with its row through the sort, as one more cell.
-        row.prepend(QString::number(out.rows.size() + 1));
-        out.rows.push_back(row);
-    }
-    out.complete = archive.close() && readAll;
-    if (out.complete)
-        lists::StringGridSort(out.rows, 15);
-    for (QStringList &row : out.rows)
-        out.numbers.push_back(row.takeFirst().toInt());
-    return out;
+    }();
+    return cells;
 }
 
-exports::Rows exportRows(const QString &path)
+const exports::Cells &dueCells()
 {
-    return exports::readRows(path, TSchedaScadenza(), exportRow);
+    static const exports::Cells cells = [] {
+        exports::Cells out = exportCells();
+        out.push_back({{}, sortKey});
+        return out;
+    }();
+    return cells;
+}
+
+exports::Source dueSource(const QString &path, DueList list, const QDate &today, const QDate &calendar)
+{
+    return {path, &TSchedaScadenza(), dueCells(), dueSelector(list, today, calendar)};
+}
+
+exports::Source exportSource(const QString &path)
+{
+    return {path, &TSchedaScadenza(), exportCells(), {}};
 }
 
 QString rigaAppuntamento(const Record &r)
 {
-    return lists::piece(f(r, "Cliente"), 35) + QStringLiteral("  ") + lists::piece(f(r, "Recapito"), 18) +
-           QStringLiteral(" Data: ") + lists::piece(f(r, "Data"), 10) + QStringLiteral(" Ora: ") +
-           lists::piece(f(r, "Ora"), 5) + QStringLiteral("  ") + f(r, "Intervento");
+    const Fields &f = fields();
+    finder::LineWriter w(r);
+    w.piece(f.cliente, 35)
+        .text(QLatin1StringView("  "))
+        .piece(f.recapito, 18)
+        .text(QLatin1StringView(" Data: "))
+        .piece(f.data, 10)
+        .text(QLatin1StringView(" Ora: "))
+        .piece(f.ora, 5)
+        .text(QLatin1StringView("  "))
+        .field(f.intervento);
+    return w.take();
 }
 
 QString rigaRicontatto(const Record &r)
 {
-    return QStringLiteral("Orario: ") + lists::piece(f(r, "Fascia"), 22) + QStringLiteral("  ") +
-           lists::piece(f(r, "Cliente"), 30) + QStringLiteral("  ") + lists::piece(f(r, "Recapito"), 18) +
-           QStringLiteral("  ") + f(r, "Intervento");
+    const Fields &f = fields();
+    finder::LineWriter w(r);
+    w.text(QLatin1StringView("Orario: "))
+        .piece(f.fascia, 22)
+        .text(QLatin1StringView("  "))
+        .piece(f.cliente, 30)
+        .text(QLatin1StringView("  "))
+        .piece(f.recapito, 18)
+        .text(QLatin1StringView("  "))
+        .field(f.intervento);
+    return w.take();
 }
 
 bool keepsRecord(StatusList list, const Record &r)
 {
+    const Fields &f = fields();
     switch (list) {
     case StatusList::Confermati:
-        return f(r, "Confermato") == kSi;
+        return r.get(f.confermato) == kSi;
     case StatusList::NonConfermati:
-        return f(r, "Confermato") == kNo;
+        return r.get(f.confermato) == kNo;
     case StatusList::Richiama:
-        return f(r, "Ricontatta") == kSi;
+        return r.get(f.ricontatta) == kSi;
     }
     return false;
 }
@@ -263,10 +302,10 @@ LineBuilder lineOf(StatusList list)
     return list == StatusList::Richiama ? rigaRicontatto : rigaAppuntamento;
 }
 
-std::optional<QStringList> statusLines(const QString &path, StatusList list)
+std::optional<QStringList> statusLines(const QString &path, StatusList list, const scan::Progress &progress)
 {
     return finder::entries(
-        path, TSchedaScadenza(), [list](const Record &r) { return keepsRecord(list, r); }, lineOf(list));
+        path, TSchedaScadenza(), [list](const Record &r) { return keepsRecord(list, r); }, lineOf(list), progress);
 }
 
 const std::vector<finder::CriterionBox> &criterionBoxes()
@@ -287,9 +326,9 @@ const std::vector<finder::CriterionBox> &criterionBoxes()
     return boxes;
 }
 
-std::optional<QStringList> search(const QString &path, const QStringList &typed)
+std::optional<QStringList> search(const QString &path, const QStringList &typed, const scan::Progress &progress)
 {
-    return finder::search(path, TSchedaScadenza(), criterionBoxes(), typed, rigaAppuntamento);
+    return finder::search(path, TSchedaScadenza(), criterionBoxes(), typed, rigaAppuntamento, progress);
 }
 
 std::optional<std::vector<finder::Picked>> pick(const QString &path, const QString &selected, LineBuilder line)

@@ -35,9 +35,9 @@ BrowseResult browse(const QString &path, Move move, const QString &position);
 // Opens the archive (creating it when missing) and closes it again; false when that fails.
 bool touchArchive(const QString &path);
 
-// The reminder's scan of one archive on day today. A record whose date or warning days do not convert is
-// skipped and the scan goes on. progress(read, count) is called every few hundred records so a window
-// can keep painting; ok is false when the archive cannot be opened or read (the scan then ends).
+// The reminder's scan of one archive on day today, read a block at a time. A record whose date or warning
+// days do not convert is skipped and the scan goes on. progress(read, count) is called every 500 records so
+// a window can keep painting; ok is false when the archive cannot be opened or read (the scan then ends).
 struct ReminderScan {
     bool ok = false;
     int records = 0;
@@ -67,17 +67,18 @@ const DueListKind &dueListKind(DueList list);
 QString dueListPath(const QString &folder, DueList list, const QDate &today, const QDate &calendar);
 // Whether a record is kept: imminent today, due on the calendar day, or in the calendar's month and year.
 bool keepsRecord(DueList list, const Record &r, const QDate &today, const QDate &calendar);
+// The rows a list shows: the kept records in chronological order (the sort key, stable), each numbered by
+// its place among the kept records in archive order.
+exports::Selector dueSelector(DueList list, const QDate &today, const QDate &calendar);
 
 // The grid's columns 1..15 of the due-date lists, and 1..14 of the archive export (no key column).
 const std::vector<exports::Column> &dueColumns();
 const std::vector<exports::Column> &exportColumns();
-QStringList dueRow(const Record &r);    // the 15 values, trimmed, the sort key last
-QStringList exportRow(const Record &r); // the 14 values, trimmed
-// The kept records in archive order, numbered 1, 2, 3 as they were kept, then sorted on the key (stable).
-// On a failure the rows read so far stay, unsorted.
-exports::Rows dueRows(const QString &path, const std::function<bool(const Record &)> &keep);
-// Every record of the archive, column 0 its number.
-exports::Rows exportRows(const QString &path);
+// Their cells: the 14 fields, and for the lists the sort key last.
+const exports::Cells &dueCells();
+const exports::Cells &exportCells();
+exports::Source dueSource(const QString &path, DueList list, const QDate &today, const QDate &calendar);
+exports::Source exportSource(const QString &path);
 inline const QString kFileExport = QStringLiteral("Scadenzario_Manutenzioni.xls");
 inline const QString kFoglioExport = QStringLiteral("Scadenzario manutenzioni");
 
@@ -90,11 +91,11 @@ using LineBuilder = QString (*)(const Record &);
 enum class StatusList { Confermati, NonConfermati, Richiama };
 bool keepsRecord(StatusList list, const Record &r);
 LineBuilder lineOf(StatusList list);
-std::optional<QStringList> statusLines(const QString &path, StatusList list);
+std::optional<QStringList> statusLines(const QString &path, StatusList list, const scan::Progress &progress = {});
 
 // The finder's ten criterion boxes and the field each one searches, in the order of the Enter chain.
 const std::vector<finder::CriterionBox> &criterionBoxes();
-std::optional<QStringList> search(const QString &path, const QStringList &typed);
+std::optional<QStringList> search(const QString &path, const QStringList &typed, const scan::Progress &progress = {});
 
 // The pick: every record whose rebuilt line equals the selected entry, in file order; nullopt on a failure.
 std::optional<std::vector<finder::Picked>> pick(const QString &path, const QString &selected, LineBuilder line);

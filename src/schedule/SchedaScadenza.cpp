@@ -1,5 +1,6 @@
 #include "schedule/SchedaScadenza.h"
 #include "common/Text.h"
+#include <algorithm>
 
 namespace schedule {
 
@@ -286,14 +287,53 @@ std::vector<CardRow> cardRows(const Card &card)
     };
 }
 
+namespace {
+
+// The stored text of a field, trimmed, without decoding it: dates and digits are ASCII in the code page.
+QByteArrayView storedText(const Record &r, const FieldInfo &f)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(r.bytes().constData()) + f.offset;
+    int begin = 1;
+    int end = 1 + std::min<int>(p[0], f.def.capacity);
+    while (begin < end && p[begin] <= 32)
+        ++begin;
+    while (end > begin && p[end - 1] <= 32)
+        --end;
+    return QByteArrayView(reinterpret_cast<const char *>(p) + begin, end - begin);
+}
+
+bool digits(QByteArrayView b)
+{
+    return std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int number(QByteArrayView b)
+{
+    int n = 0;
+    for (char c : b)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+} // namespace
+
 std::optional<bool> isImminent(const Record &r, const QDate &today)
 {
-    const auto due = ToDate(r.get(QStringLiteral("Data")));
-    const QString avviso = r.get(QStringLiteral("Avviso"));
-    if (!due || avviso.isEmpty() || !IsStrANumber(avviso))
+    // The reminder asks this of every card of the year, so it reads the stored bytes.
+    static const FieldInfo &dataField = TSchedaScadenza().field(QStringLiteral("Data"));
+    static const FieldInfo &avvisoField = TSchedaScadenza().field(QStringLiteral("Avviso"));
+    const QByteArrayView data = storedText(r, dataField);
+    const QByteArrayView avviso = storedText(r, avvisoField);
+    if (data.size() != 10 || data[2] != '/' || data[5] != '/' || avviso.isEmpty() || !digits(avviso))
+        return std::nullopt;
+    const QByteArrayView day = data.sliced(0, 2), month = data.sliced(3, 2), year = data.sliced(6, 4);
+    if (!digits(day) || !digits(month) || !digits(year))
+        return std::nullopt;
+    const QDate due(number(year), number(month), number(day));
+    if (!due.isValid())
         return std::nullopt;
     const qint64 days = avviso.toLongLong();
-    return due->addDays(-days) <= today && today <= *due;
+    return due.addDays(-days) <= today && today <= due;
 }
 
 QString sortKey(const Record &r)

@@ -17,7 +17,9 @@ ListDescription description()
     d.printLandscape = true;
     d.printQuestion = kDomandaStampaRiepilogo;
     d.criteria = schedule::criterionBoxes();
-    d.search = [](const QStringList &typed) { return schedule::search(schedule::openArchive(), typed); };
+    d.search = [](const QStringList &typed, const scan::Progress &progress) {
+        return schedule::search(schedule::openArchive(), typed, progress);
+    };
     d.pick = [](const QString &selected) {
         return schedule::pick(schedule::openArchive(), selected, schedule::rigaAppuntamento);
     };

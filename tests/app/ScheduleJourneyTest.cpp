@@ -11,7 +11,6 @@
 #include "support/TestSupport.h"
 #include <QCalendarWidget>
 #include <QDialog>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace journey;

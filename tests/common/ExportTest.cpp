@@ -294,6 +294,175 @@ TEST(SharedExportGrid, RowsAreReadAsShownFromAnyPlaceInTheArchive)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// A window that chooses its rows: those with an amount, ordered on the town as list entries are (letter case
+// folded, equal towns in file order).
+exports::Selector byTown()
+{
+    return {[](const Record &r) { return !r.get("Importo").isEmpty(); },
+            [](const Record &r) { return r.get("Citta"); }};
+}
+
+TEST_F(SharedExport, AChoosingWindowShowsAndWritesItsRowsInTheirOrder)
+{
+    folder.write("Prova.pro", record("Uno", "roma", "1") + record("Due", "Bari", "") + record("Tre", "milano", "3") +
+                                  record("Quattro", "Roma", "4") + record("Cinque", "bari", "5"));
+    ExportDescription d = description();
+    int made = 0;
+    d.select = [&made] {
+        ++made;
+        return byTown();
+    };
+    auto form = open(std::move(d));
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(rows(form.get()), 4);
+    // Column 0: each row's place among the chosen records in file order.
+    const QStringList expected[] = {{"4", "Cinque", "bari", "5"},
+                                    {"2", "Tre", "milano", "3"},
+                                    {"1", "Uno", "roma", "1"},
+                                    {"3", "Quattro", "Roma", "4"}};
+    for (int r = 0; r < 4; ++r) {
+        QStringList shown;
+        for (int c = 0; c < 4; ++c)
+            shown << cell(form.get(), r, c);
+        EXPECT_EQ(shown, expected[r]) << r;
+    }
+    // The file holds the rows shown, in the grid's order, with the records' bytes as they are now.
+    QByteArray changed = folder.read("Prova.pro");
+    changed.replace(31 * 2, 31, record("Tre & C.", "milano", "3"));
+    folder.write("Prova.pro", changed);
+    svc.expectQuestion(kDomandaEsporta, true);
+    svc.expectQuestion(kDomandaApri, false);
+    click(form.get(), "cmdEsporta");
+    const QByteArray bytes = folder.read("Prova.xls");
+    EXPECT_EQ(bytes.mid(bytes.indexOf("<table")),
+              "<table x:str>" + kHeading + dataRow("Cinque", "bari", "5") + dataRow("Tre &amp; C.", "milano", "3") +
+                  dataRow("Uno", "roma", "1") + dataRow("Quattro", "Roma", "4") + "</table></body></html>");
+    EXPECT_EQ(made, 1); // the export writes what the grid shows, without choosing again
+    // Shown again, the window chooses anew from the archive as it is.
+    folder.write("Prova.pro", record("Sei", "Aosta", "6"));
+    form->hide();
+    form->show();
+    EXPECT_EQ(made, 2);
+    ASSERT_EQ(rows(form.get()), 1);
+    EXPECT_EQ(cell(form.get(), 0, 1), "Sei");
+}
+
+// A chosen record no longer in the archive when the file is written: a failure, never a shorter file.
+TEST_F(SharedExport, AChosenRecordGoneBeforeTheExportIsReported)
+{
+    folder.write("Prova.pro", record("Uno", "b", "1") + record("Due", "a", "2"));
+    ExportDescription d = description();
+    d.select = byTown;
+    auto form = open(std::move(d));
+    ASSERT_EQ(rows(form.get()), 2);
+    folder.write("Prova.pro", record("Uno", "b", "1"));
+    folder.write("Prova.xls", "vecchio");
+    svc.expectQuestion(kDomandaEsporta, true);
+    svc.expectMessage(kFallita);
+    click(form.get(), "cmdEsporta");
+    EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
+}
+
+// Choosing reads the whole archive with the progress shown; stopping it leaves the grid empty and the
+// window open, closing during it closes the window.
+TEST_F(SharedExport, ChoosingCanBeStoppedOrClosed)
+{
+    QByteArray archive;
+    for (int n = 0; n < 70000; ++n)
+        archive += record("Rossi", QString::number(n), "1");
+    folder.write("Prova.pro", archive);
+    for (const bool close : {false, true}) {
+        ExportDescription d = description();
+        d.select = byTown;
+        auto form = std::make_unique<ExportForm>(std::move(d), nullptr);
+        bool shown = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            shown = form->findChild<QProgressBar *>("prgEsporta")->isVisible();
+            if (close)
+                form->reject();
+            else
+                click(form.get(), "cmdInterrompi");
+        });
+        form->show();
+        EXPECT_TRUE(shown) << close;
+        EXPECT_EQ(rows(form.get()), 0) << close;
+        EXPECT_FALSE(form->findChild<QProgressBar *>("prgEsporta")->isVisible()) << close;
+        EXPECT_EQ(form->isVisible(), !close);
+    }
+}
+
+// Over several blocks of reading: the chosen records in their order, each with its record and number, and
+// the file written from a source that chooses holds the same rows.
+TEST(SharedExportChoice, ChoosesSortsAndNumbersOverManyBlocks)
+{
+    test::TempFolder folder;
+    constexpr int kCount = 70000; // about 2 MB: three blocks
+    QByteArray archive;
+    for (int n = 1; n <= kCount; ++n)
+        archive += record("N" + QString::number(n), QString::number(n % 7), n % 3 == 0 ? "x" : "");
+    folder.write("Prova.pro", archive);
+    exports::Source source{folder.file("Prova.pro"), &table(), cells(), byTown()};
+    int calls = 0;
+    const auto chosen = exports::select(source, [&](int, int total) {
+        ++calls;
+        return total == kCount;
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(calls, 4); // before the first block and after each of three
+    ASSERT_EQ(chosen->size(), std::size_t(kCount / 3));
+    // Town 0 first (3, 21, 42 ...), equal towns in file order; then town 1 (15, 36 ...), and so on.
+    EXPECT_EQ(chosen->front().position, 21);
+    EXPECT_EQ(chosen->front().number, 7);
+    int previousTown = 0, previousPosition = 0;
+    for (const exports::Chosen &c : *chosen) {
+        const int town = c.position % 7;
+        ASSERT_EQ(c.position % 3, 0);
+        ASSERT_EQ(c.number, c.position / 3);
+        ASSERT_TRUE(town > previousTown || (town == previousTown && c.position > previousPosition)) << c.position;
+        previousTown = town;
+        previousPosition = c.position;
+    }
+    const auto someRows = exports::readRows(source, *chosen, chosen->size() - 2, 2);
+    ASSERT_TRUE(someRows);
+    EXPECT_EQ(someRows->at(1).at(0), "N" + QString::number(chosen->back().position));
+    EXPECT_FALSE(exports::readRows(source, *chosen, chosen->size() - 1, 2)); // past the chosen rows
+
+    // A source that chooses writes its chosen rows, as the grid reads them, in their order.
+    const std::vector<exports::Column> columns = {{"A", 1, "A", 1}, {"B", 2, "B", 2}, {"C", 3, "C", 3, true}};
+    ASSERT_EQ(exports::writeRows(folder.file("Prova.xls"), "S", columns, source), scan::Outcome::Done);
+    const auto all = exports::readRows(source, *chosen, 0, chosen->size());
+    ASSERT_TRUE(all);
+    EXPECT_EQ(folder.read("Prova.xls"), ModelloExcelHtml("S", exports::excelColumns(columns), *all));
+    // A stop while choosing or writing leaves no file.
+    const auto stopAtOnce = [](int, int) { return false; };
+    EXPECT_FALSE(exports::select(source, stopAtOnce));
+    EXPECT_EQ(exports::writeRows(folder.file("Nuovo.xls"), "S", columns, source, *chosen, stopAtOnce),
+              scan::Outcome::Stopped);
+    EXPECT_FALSE(QFile::exists(folder.file("Nuovo.xls")));
+}
+
+// While a grid chooses its rows anew the window paints: it still shows the rows it had until the new ones
+// are there.
+TEST(SharedExportChoice, TheGridKeepsItsRowsWhileChoosingAnew)
+{
+    test::TempFolder folder;
+    folder.write("Prova.pro", record("Uno", "b", "1") + record("Due", "a", "2"));
+    RecordModel model({"N.", "Nome", "Citta", "Importo"});
+    const exports::Source source{folder.file("Prova.pro"), &table(), cells(), byTown()};
+    ASSERT_TRUE(model.load(source));
+    ASSERT_EQ(model.data(model.index(0, 1)).toString(), "Due"); // shown once, so kept
+    folder.write("Prova.pro", record("Tre", "c", "3"));
+    QStringList seen;
+    ASSERT_TRUE(model.load(source, [&](int, int) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            seen << model.data(model.index(r, 0)).toString() + " " + model.data(model.index(r, 1)).toString();
+        return true;
+    }));
+    EXPECT_EQ(seen.mid(0, 2), QStringList({"2 Due", "1 Uno"}));
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "Tre");
+}
+
 TEST_F(SharedExport, HintsAndClose)
 {
     auto form = open();

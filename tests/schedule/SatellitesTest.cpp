@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,11 +74,16 @@ void clickIn(QWidget *form, const QString &name)
 
 QStringList gridRow(QWidget *dialog, int row)
 {
-    auto *grid = child<QTableWidget>(dialog, "grdRecords");
+    const QAbstractItemModel *model = child<QTableView>(dialog, "grdRecords")->model();
     QStringList out;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        out << (grid->item(row, c) ? grid->item(row, c)->text() : QString());
+    for (int c = 0; c < model->columnCount(); ++c)
+        out << model->data(model->index(row, c)).toString();
     return out;
+}
+
+int gridRows(QWidget *dialog)
+{
+    return child<QTableView>(dialog, "grdRecords")->model()->rowCount();
 }
 
 QStringList entries(QWidget *dialog)
@@ -163,7 +168,7 @@ TEST_F(ScheduleSatellites, DayListIsChronologicalAndExportsItsRows)
     std::vector<QStringList> shown;
     const QString opened = run("btnGiorno", [&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), " Scadenze del giorno");
-        for (int r = 0; r < child<QTableWidget>(&d, "grdRecords")->rowCount(); ++r)
+        for (int r = 0; r < gridRows(&d); ++r)
             shown.push_back(gridRow(&d, r));
         exportAndKeep(d);
     });
@@ -186,7 +191,7 @@ TEST_F(ScheduleSatellites, MonthListOfAnotherYearReadsThatYearAndExportsOnlyTheH
     show();
     child<QCalendarWidget>(form, "calAppuntamenti")->setSelectedDate(QDate(2031, 7, 1));
     run("btnMese", [&](QDialog &d) {
-        EXPECT_EQ(child<QTableWidget>(&d, "grdRecords")->rowCount(), 0);
+        EXPECT_EQ(gridRows(&d), 0);
         exportAndKeep(d);
     });
     EXPECT_TRUE(QFile::exists(folder.file("2031.sca")));
@@ -204,13 +209,13 @@ TEST_F(ScheduleSatellites, MonthListKeepsTheCalendarsMonthAndImminentListTodaysC
     child<QCalendarWidget>(form, "calAppuntamenti")->setSelectedDate(QDate(2026, 12, 1));
     QStringList month, imminent;
     run("btnMese", [&](QDialog &d) {
-        for (int r = 0; r < child<QTableWidget>(&d, "grdRecords")->rowCount(); ++r)
+        for (int r = 0; r < gridRows(&d); ++r)
             month << gridRow(&d, r).at(3);
     });
     EXPECT_EQ(month, QStringList({"Dicembre vicino", "Dicembre lontano"}));
     const QString opened = run("btnOK", [&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), " Scadenze imminenti");
-        for (int r = 0; r < child<QTableWidget>(&d, "grdRecords")->rowCount(); ++r)
+        for (int r = 0; r < gridRows(&d); ++r)
             imminent << gridRow(&d, r).at(3);
         exportAndKeep(d);
     });

@@ -110,16 +110,25 @@ TEST_F(ScheduleArchive, DueRowsAreChronologicalAndKeepTheirNumbers)
     put({due("05/03/2026", "14:00", "0", "Pomeriggio"), due("04/03/2026", "08:00", "0", "Altro giorno"),
          due("05/03/2026", "09:30", "0", "Mattina"), due("05/03/2026", "14:00", "0", "Pomeriggio bis")});
     const QDate calendar(2026, 3, 5);
-    const auto rows =
-        dueRows(path(), [&](const Record &r) { return keepsRecord(DueList::Day, r, QDate(2026, 12, 12), calendar); });
-    EXPECT_TRUE(rows.complete);
-    ASSERT_EQ(rows.rows.size(), 3u);
-    EXPECT_EQ(rows.rows[0].at(2), "Mattina");
-    EXPECT_EQ(rows.rows[1].at(2), "Pomeriggio");
-    EXPECT_EQ(rows.rows[2].at(2), "Pomeriggio bis"); // equal keys keep archive order
-    EXPECT_EQ(rows.numbers, std::vector<int>({2, 1, 3}));
-    EXPECT_EQ(rows.rows[0].size(), 15);
-    EXPECT_EQ(rows.rows[0].at(14), "03050930");
+    const exports::Source source = dueSource(path(), DueList::Day, QDate(2026, 12, 12), calendar);
+    const auto chosen = exports::select(source);
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(chosen->size(), 3u);
+    const auto rows = exports::readRows(source, *chosen, 0, 3);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->at(0).at(2), "Mattina");
+    EXPECT_EQ(rows->at(1).at(2), "Pomeriggio");
+    EXPECT_EQ(rows->at(2).at(2), "Pomeriggio bis"); // equal keys keep archive order
+    // Each row is numbered by its place among the kept records, and still knows its record.
+    std::vector<int> numbers, positions;
+    for (const exports::Chosen &c : *chosen) {
+        numbers.push_back(c.number);
+        positions.push_back(c.position);
+    }
+    EXPECT_EQ(numbers, std::vector<int>({2, 1, 3}));
+    EXPECT_EQ(positions, std::vector<int>({3, 1, 4}));
+    EXPECT_EQ(rows->at(0).size(), 15);
+    EXPECT_EQ(rows->at(0).at(14), "03050930");
 }
 
 TEST_F(ScheduleArchive, ListsKeepTheirOwnRecords)
@@ -186,10 +195,12 @@ TEST_F(ScheduleArchive, FinderCriteriaAndThePickOfEqualLines)
 TEST_F(ScheduleArchive, ExportRowsAreTheArchiveInOrder)
 {
     put({due("05/03/2026", "09:30", "0", "B", {{"Note", "a<b"}}), due("01/03/2026", "09:30", "0", "A")});
-    const auto rows = exportRows(path());
-    EXPECT_TRUE(rows.complete);
-    ASSERT_EQ(rows.rows.size(), 2u);
-    EXPECT_EQ(rows.rows[0], QStringList({"05/03/2026", "09:30", "B", "", "", "", "", "", "", "", "No", "", "", "a<b"}));
+    const exports::Source source = exportSource(path());
+    EXPECT_EQ(exports::countRows(source), 2);
+    const auto rows = exports::readRows(source, 1, 2);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->at(0), QStringList({"05/03/2026", "09:30", "B", "", "", "", "", "", "", "", "No", "", "", "a<b"}));
     EXPECT_EQ(exportColumns().size(), 14u);
     EXPECT_EQ(dueColumns().size(), 15u);
     EXPECT_EQ(dueColumns().back().fileHeader, "Codice univoco");

@@ -231,6 +231,10 @@ TEST(ScheduleImminence, WholeDaysFromTheWarningDayToTheDueDay)
         {"10/03/2026", "10/03/2026", "1,5", std::nullopt},
         {"10/03/2026", "10/3/2026", "1", std::nullopt},
         {"10/03/2026", "10/03/2026", "-1", std::nullopt},
+        {"10/03/2026", "10/03/2026", "1 2", std::nullopt},
+        {"10/03/2026", "1a/03/2026", "1", std::nullopt},
+        {"10/03/2026", "10.03.2026", "1", std::nullopt},
+        {"10/03/2026", "10/03/20x6", "1", std::nullopt},
     };
     for (const Case &c : cases) {
         const Record r = test::appointment({{"Data", c.data}, {"Avviso", c.avviso}});
