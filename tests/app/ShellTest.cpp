@@ -408,9 +408,9 @@ struct Placeholder {
 };
 
 const Placeholder placeholderModules[] = {
-    {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmFatture", "cmdEsci"},
-    {"frmRicevute", "cmdEsci"},       {"frmPreventivi", "cmdEsci"},    {"frmStatistiche", "btnEsci"},
-    {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},     {"frmScadenzario", "cmdEsci"},
+    {"frmFatture", "cmdEsci"},     {"frmRicevute", "cmdEsci"},       {"frmPreventivi", "cmdEsci"},
+    {"frmStatistiche", "btnEsci"}, {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},
+    {"frmScadenzario", "cmdEsci"},
 };
 
 TEST_F(Shell, PlaceholderFormsSayTheyAreNotAvailableAndReturnToTheStartMenu)
