@@ -105,7 +105,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : FinderForm(descript
     panel->insertWidget(panel->count() - 1, box);
     formhelpers::installReturnChain({txtQuant, aggiorna}, false);
 
-    connect(lstRecords, &QListWidget::currentRowChanged, this, [this] { lstRecordsClick(); });
+    connect(lstRecords, &QListWidget::itemSelectionChanged, this, &TfrmImportaMagazzino::lstRecordsClick);
     connect(nonAggiornare, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnNonAggiornareClick);
     connect(aggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnAggiornaClick);
 }
@@ -173,6 +173,8 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         services().warning(warehouse::kSelezionareArticolo);
         return;
     }
+    // The unload acts on the entry selected now, whichever way it was selected: the labels are brought up to it.
+    lstRecordsClick();
     const warehouse::Unload unload =
         warehouse::unloadStock(programFolder(), text::trim(lblPosizione->text()).toInt(), entry, txtQuant->text());
     switch (unload.outcome) {

@@ -131,6 +131,9 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : QWidget(parent)
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A press on a button beside a box must leave the focus in the box, so its leave rule does not run first:
+    // the scroll area would otherwise take the focus of every press on a control that refuses it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     QWidget *card = buildCard();
     scroll->setWidget(card);
     layout->addWidget(scroll, 1);
