@@ -42,14 +42,6 @@ QString notAvailableText()
     return QStringLiteral("Funzione non ancora disponibile.");
 }
 
-QList<Field> attachmentLabels()
-{
-    QList<Field> fields;
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        fields.append({QLatin1String(name), {}, Field::Hidden});
-    return fields;
-}
-
 QList<Field> documentCustomerBlock()
 {
     QList<Field> fields{

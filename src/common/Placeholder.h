@@ -60,7 +60,6 @@ Spec moduleSpec(const QString &className, const QString &caption, const QString 
 QString notAvailableText();
 
 // Shared control sets.
-QList<Field> attachmentLabels();      // lblFile01..03, lblDesc01..03, hidden
 QList<Field> documentCustomerBlock(); // the customer block and hidden plant data of a document editor
 
 class ModuleForm : public QWidget

@@ -1,33 +1,42 @@
 #include "warehouse/Register.h"
-#include "warehouse/Placeholders.h"
+#include "common/Forms.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/ImportaMagazzino.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 namespace warehouse {
 
-using placeholder::Action;
+namespace {
+template <typename Form> void registerDialog(const QString &className)
+{
+    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
+}
+} // namespace
 
 void registerForms()
 {
-    {
-        auto spec = placeholder::moduleSpec("TfrmMagazzino", " Orvantis Pro - Magazzino Articoli", "cmdEsci");
-        spec.fields = placeholder::attachmentLabels();
-        spec.actions = {{Action::Attachments, "cmdFile", "Allega file", "magazzino"}};
-        placeholder::create(frmMagazzino, spec);
-    }
-    placeholder::create(frmGiacenza, placeholder::dialogSpec("TfrmGiacenza", " Aggiornamento giacenza"));
-    placeholder::create(frmSottoscorta, placeholder::dialogSpec("TfrmSottoscorta", " Materiali in Esaurimento"));
-    placeholder::create(frmExpMagazzino,
-                        placeholder::dialogSpec("TfrmExpMagazzino", " Esporta archivio magazzino in Microsoft Excel"));
-    placeholder::create(frmTrovaMagazzino,
-                        placeholder::dialogSpec("TfrmTrovaMagazzino", " Trova articoli in magazzino"));
-    {
-        auto spec = placeholder::moduleSpec("TfrmMenuRiepilogo", " Orvantis Pro - Inventario Merce", "imgEsci");
-        spec.fields = {{"txtTipologia", "Tipologia:"}};
-        spec.actions = {{Action::OpenDialog, "btnVisualizza", "Visualizza", "TfrmRiepilogo"}};
-        placeholder::create(frmMenuRiepilogo, spec);
-    }
-    placeholder::create(frmRiepilogo, placeholder::dialogSpec("TfrmRiepilogo", " Orvantis Pro - Inventario Merce"));
-    placeholder::create(frmImportaMagazzino,
-                        placeholder::dialogSpec("TfrmImportaMagazzino", " Importa articoli da magazzino"));
+    frmMagazzino = new TfrmMagazzino;
+    frmGiacenza = new TfrmGiacenza;
+    frmSottoscorta = new TfrmSottoscorta;
+    frmExpMagazzino = new TfrmExpMagazzino;
+    frmTrovaMagazzino = new TfrmTrovaMagazzino;
+    frmMenuRiepilogo = new TfrmMenuRiepilogo;
+    frmRiepilogo = new TfrmRiepilogo;
+    frmImportaMagazzino = new TfrmImportaMagazzino;
+
+    forms::registerModule(QStringLiteral("frmMagazzino"), frmMagazzino);
+    forms::registerModule(QStringLiteral("frmMenuRiepilogo"), frmMenuRiepilogo);
+    registerDialog<TfrmGiacenza>(QStringLiteral("TfrmGiacenza"));
+    registerDialog<TfrmSottoscorta>(QStringLiteral("TfrmSottoscorta"));
+    registerDialog<TfrmExpMagazzino>(QStringLiteral("TfrmExpMagazzino"));
+    registerDialog<TfrmTrovaMagazzino>(QStringLiteral("TfrmTrovaMagazzino"));
+    registerDialog<TfrmRiepilogo>(QStringLiteral("TfrmRiepilogo"));
+    registerDialog<TfrmImportaMagazzino>(QStringLiteral("TfrmImportaMagazzino"));
 }
 
 } // namespace warehouse

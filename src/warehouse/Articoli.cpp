@@ -1,0 +1,336 @@
+#include "warehouse/Articoli.h"
+#include "common/Archive.h"
+#include "common/Lists.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "warehouse/SchedaArticolo.h"
+
+namespace warehouse {
+
+namespace {
+
+int positionOf(const QString &text)
+{
+    bool ok = false;
+    const int n = text::trim(text).toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString orDefault(const QString &s, const QString &d)
+{
+    return text::trim(s).isEmpty() ? d : s;
+}
+
+} // namespace
+
+BrowseResult browse(const QString &folder, Move move, const QString &position)
+{
+    BrowseResult out;
+    Archive archive(archivePath(folder), TSchedaArticolo());
+    if (!archive.ok()) {
+        out.outcome = BrowseResult::Outcome::Failed;
+        return out;
+    }
+    const int count = archive.count();
+    const bool blank = text::trim(position).isEmpty();
+    const int shown = blank ? 0 : positionOf(position);
+    if (count == 0) {
+        out.outcome = BrowseResult::Outcome::Empty;
+        out.clearPosition = move == Move::Next;
+        if (move == Move::Previous && shown == 1)
+            out.outcome = BrowseResult::Outcome::Nothing;
+        return out;
+    }
+    int target = 0;
+    switch (move) {
+    case Move::First:
+        target = 1;
+        break;
+    case Move::Last:
+        target = count;
+        break;
+    case Move::Next:
+        target = shown < count ? shown + 1 : 0;
+        break;
+    case Move::Previous:
+        if (!blank && shown == 1)
+            target = 0;
+        else if (blank || shown <= 2)
+            target = 1;
+        else
+            target = std::min(shown - 1, count);
+        break;
+    }
+    if (target == 0)
+        return out;
+    out.record = archive.read(target);
+    if (!out.record) {
+        out.outcome = BrowseResult::Outcome::Failed;
+        return out;
+    }
+    out.outcome = BrowseResult::Outcome::Show;
+    out.position = target;
+    return out;
+}
+
+bool blankAt(const QString &folder, const QString &position)
+{
+    const int n = positionOf(position);
+    Archive archive(archivePath(folder), TSchedaArticolo());
+    if (!archive.ok() || n < 1 || n > archive.count())
+        return false;
+    return archive.write(n, blankRecord()) && archive.close();
+}
+
+bool touchArchive(const QString &folder)
+{
+    Archive archive(archivePath(folder), TSchedaArticolo());
+    return archive.ok() && archive.close();
+}
+
+QString rigaArticolo(const Record &r)
+{
+    return lists::piece(r.get(QStringLiteral("Codice")), 30) + QStringLiteral("  ") +
+           lists::piece(r.get(QStringLiteral("Marca")), r.get(QStringLiteral("Modello")), 40) +
+           QStringLiteral("  Prezzo: ") + lists::piece(r.get(QStringLiteral("Prezzo_con_Iva")), 15) +
+           QStringLiteral("  Giacenza: ") + r.get(QStringLiteral("Giacenza"));
+}
+
+QString rigaSottoscorta(const Record &r)
+{
+    return lists::piece(r.get(QStringLiteral("Codice")), 30) + QStringLiteral("  ") +
+           lists::piece(r.get(QStringLiteral("Marca")), r.get(QStringLiteral("Modello")), 40) +
+           QStringLiteral("  Costo: ") + lists::piece(r.get(QStringLiteral("Costo")), 15) +
+           QStringLiteral("  Giacenza: ") + r.get(QStringLiteral("Giacenza"));
+}
+
+QString rigaInventario(const Record &r)
+{
+    return lists::piece(r.get(QStringLiteral("Codice")), 20) + QStringLiteral("  ") +
+           lists::piece(r.get(QStringLiteral("Marca")), r.get(QStringLiteral("Modello")), 35) +
+           QStringLiteral("  Costo: ") + lists::piece(r.get(QStringLiteral("Costo")), 12) + QStringLiteral("  Giac. ") +
+           lists::piece(r.get(QStringLiteral("Giacenza")), 10) + QStringLiteral("  Valore: ") +
+           r.get(QStringLiteral("Valore"));
+}
+
+const std::vector<finder::CriterionBox> &criterionBoxes()
+{
+    static const std::vector<finder::CriterionBox> boxes = {
+        {"txtCodice", "Codice articolo:", "Codice"},
+        {"txtTipologia", "Tipologia:", "Tipologia"},
+        {"txtMarca", "Marca:", "Marca"},
+        {"txtModello", "Modello:", "Modello"},
+        {"txtDescrizione", "Descrizione:", "Descrizione"},
+        {"txtAccessori", "Accessori:", "Accessori"},
+        {"txtFornitore", "Fornitore:", "Fornitore"},
+        {"txtDocumento", "Estremi documento di acquisto:", "Documento"},
+        {"txtCollocazione", "Collocazione in magazzino:", "Collocazione"},
+        {"txtNote", "Note:", "Note"},
+    };
+    return boxes;
+}
+
+std::optional<QStringList> search(const QString &folder, const QStringList &typed)
+{
+    return finder::search(archivePath(folder), TSchedaArticolo(), criterionBoxes(), typed, rigaArticolo);
+}
+
+bool isLowStock(const Record &r)
+{
+    const auto stock = numbers::parse(orDefault(r.get(QStringLiteral("Giacenza")), QStringLiteral("0")));
+    const auto threshold = numbers::parse(orDefault(r.get(QStringLiteral("Sottoscorta")), QStringLiteral("0")));
+    return stock && threshold && *stock <= *threshold;
+}
+
+std::optional<QStringList> lowStockLines(const QString &folder)
+{
+    return finder::entries(archivePath(folder), TSchedaArticolo(), isLowStock, rigaSottoscorta);
+}
+
+std::optional<std::vector<finder::Picked>> pick(const QString &folder, const QString &selected, LineBuilder line)
+{
+    return finder::pick(archivePath(folder), TSchedaArticolo(), selected, line);
+}
+
+Transfers editorTransfer(const Record &r, int position)
+{
+    Transfers out;
+    const QString form = QStringLiteral("frmMagazzino");
+    for (const CardControl &c : cardControls())
+        out.push_back({form, c.control, r.get(c.field)});
+    out.push_back({form, QStringLiteral("lblPosizione"), QString::number(position)});
+    return out;
+}
+
+Transfers finderTransfer(const QString &tag, const Record &r, int position)
+{
+    if (text::trim(tag) != kTagMagazzino)
+        return {};
+    return editorTransfer(r, position);
+}
+
+QString inventoryCount(int n)
+{
+    return QStringLiteral("Il presente inventario contiene ") + QString::number(n) + QStringLiteral(" articoli.");
+}
+
+Inventory inventory(const QString &folder, const QString &filter)
+{
+    Inventory out;
+    out.title = kTuttiGliArticoli;
+    const auto records = readArchive(archivePath(folder), TSchedaArticolo());
+    const bool all = text::trim(filter).isEmpty();
+    const QString key = text::asciiLower(filter);
+    if (records) {
+        out.complete = true;
+        for (const Record &r : *records) {
+            const QString type = r.get(QStringLiteral("Tipologia"));
+            if (!all && type.isEmpty())
+                continue;
+            if (!all)
+                out.title = text::trim(filter);
+            if (!all && !text::asciiLower(type).contains(key))
+                continue;
+            // The stored value, as the card was last saved; a value that is not a number adds nothing.
+            out.total += numbers::parse(orDefault(r.get(QStringLiteral("Valore")), QStringLiteral("0"))).value_or(0);
+            out.lines << rigaInventario(r);
+        }
+        lists::sortEntries(out.lines);
+    }
+    out.totalText = QStringLiteral("\u20AC ") + FixDecimals(numbers::text(Rounder(out.total, 4)));
+    out.countText = inventoryCount(int(out.lines.size()));
+    return out;
+}
+
+std::vector<exports::Column> exportColumns()
+{
+    static const struct {
+        const char *grid;
+        const char *file;
+        int width;
+    } kColumns[] = {
+        {"Codice articolo", "Codice articolo", 250},
+        {"Tipologia", "Tipologia", 250},
+        {"Marca", "Marca", 250},
+        {"Modello", "Modello", 250},
+        {"Descrizione", "Descrizione", 400},
+        {"Accessori", "Accessori", 400},
+        {"Fornitore", "Fornitore", 250},
+        {"Recapiti", "Recapiti", 250},
+        {"Data acquisto", "Data acquisto", 200},
+        {"Estremi documento di acquisto", "Estremi documento acquisto", 350},
+        {"Modalit\u00E0 ordine merce", "Modalit\u00E0 ordine merce", 350},
+        {"Giacenza", "Giacenza", 200},
+        {"Costo", "Costo", 200},
+        {"Valore", "Valore", 200},
+        {"Prezzo senza IVA", "Prezzo senza IVA", 200},
+        {"Perc. IVA", "Perc. IVA", 150},
+        {"Prezzo con IVA", "Prezzo con IVA", 200},
+        {"Collocazione in magazzino", "Collocazione in magazzino", 350},
+        {"Note", "Note", 400},
+    };
+    std::vector<exports::Column> out;
+    for (const auto &c : kColumns)
+        out.push_back({QString::fromUtf8(c.grid), 150, QString::fromUtf8(c.file), c.width, false});
+    return out;
+}
+
+QStringList exportRow(const Record &r)
+{
+    static const char *kFields[] = {"Codice",    "Tipologia",      "Marca",        "Modello", "Descrizione",
+                                    "Accessori", "Fornitore",      "Recapiti",     "Data",    "Documento",
+                                    "Ordine",    "Giacenza",       "Costo",        "Valore",  "Prezzo",
+                                    "PercIva",   "Prezzo_con_Iva", "Collocazione", "Note"};
+    QStringList row;
+    for (const char *f : kFields)
+        row << r.get(QString::fromLatin1(f));
+    return row;
+}
+
+exports::Rows exportRows(const QString &folder)
+{
+    return exports::readRows(archivePath(folder), TSchedaArticolo(), exportRow);
+}
+
+std::optional<DocumentLine> documentLine(const QString &tag)
+{
+    static const std::pair<const char *, const char *> kEditors[] = {
+        {"fat_art_", "frmFatture"}, {"ric_art_", "frmRicevute"}, {"pre_art_", "frmPreventivi"}};
+    const QString t = text::trim(tag);
+    for (const auto &[prefix, form] : kEditors) {
+        const QString p = QString::fromLatin1(prefix);
+        if (t.size() != p.size() + 2 || !t.startsWith(p))
+            continue;
+        const QString digits = t.mid(p.size());
+        if (!digits[0].isDigit() || !digits[1].isDigit() || digits[0].unicode() > 0x7F || digits[1].unicode() > 0x7F)
+            return std::nullopt;
+        const int line = digits.toInt();
+        if (line < 1 || line > 30)
+            return std::nullopt;
+        return DocumentLine{QString::fromLatin1(form), line};
+    }
+    return std::nullopt;
+}
+
+QString lineControl(const QString &prefix, int line)
+{
+    return prefix + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+Transfers articleTransfer(const QString &tag, const Record &r)
+{
+    const auto target = documentLine(tag);
+    if (!target)
+        return {};
+    return {{target->form, lineControl(QStringLiteral("txtCodice"), target->line), r.get(QStringLiteral("Codice"))},
+            {target->form, lineControl(QStringLiteral("txtDesc"), target->line), r.get(QStringLiteral("Descrizione"))},
+            {target->form, lineControl(QStringLiteral("txtPrezzo"), target->line), r.get(QStringLiteral("Prezzo"))}};
+}
+
+std::optional<finder::Picked> chosenArticle(const QString &folder, const QString &selected)
+{
+    const auto found = pick(folder, selected, rigaArticolo);
+    if (!found || found->empty())
+        return std::nullopt;
+    return found->back();
+}
+
+Unload unloadStock(const QString &folder, int position, const QString &selected, const QString &quantity)
+{
+    Unload out{Unload::Outcome::Failed, Record(TSchedaArticolo()), {}, {}};
+    // The quantity first: a blank or a text that is not a number never opens the archive.
+    const auto q = text::trim(quantity).isEmpty() ? std::nullopt : numbers::parse(quantity);
+    if (!q || *q < 0) {
+        out.outcome = Unload::Outcome::BadQuantity;
+        return out;
+    }
+    Archive archive(archivePath(folder), TSchedaArticolo());
+    if (!archive.ok())
+        return out;
+    const auto record = archive.read(position);
+    // The card must still be the one the list showed: a changed or shortened file writes nothing.
+    if (!record || text::trim(rigaArticolo(*record)) != text::trim(selected))
+        return out;
+    out.record = *record;
+    const auto g = numbers::parse(orDefault(record->get(QStringLiteral("Giacenza")), QStringLiteral("0")));
+    const auto cost = numbers::parse(orDefault(record->get(QStringLiteral("Costo")), QStringLiteral("0,00")));
+    if (!g || !cost)
+        return out;
+    if (*q > *g) {
+        out.outcome = Unload::Outcome::TooMuch;
+        return out;
+    }
+    out.stock = LeftStr(numbers::text(*g - *q), 15);
+    const double stock = *numbers::parse(out.stock);
+    out.value = LeftStr(FixDecimals(numbers::text(Rounder(*numbers::parse(numbers::text(*cost * stock)), 2))), 15);
+    Record updated = *record;
+    updated.set(QStringLiteral("Giacenza"), out.stock);
+    updated.set(QStringLiteral("Valore"), out.value);
+    if (!archive.write(position, updated) || !archive.close())
+        return out;
+    out.record = updated;
+    out.outcome = Unload::Outcome::Done;
+    return out;
+}
+
+} // namespace warehouse

@@ -1,0 +1,61 @@
+#include "warehouse/StampaInventario.h"
+#include "common/Printing.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+namespace warehouse {
+
+namespace {
+const QString kCourier = QStringLiteral("Courier New");
+constexpr int kLeft = 200;
+} // namespace
+
+void drawInventario(QPainter &p, QPagedPaintDevice &device, const QString &type, const QStringList &entries,
+                    const QString &total, const QDateTime &when)
+{
+    p.setPen(Qt::black);
+    const QFont titleFont = printFont(kCourier, 14, device, true, true);
+    const QFont entryFont = printFont(kCourier, 10, device);
+    const QFont totalFont = printFont(kCourier, 12, device, true);
+    const QFont footerFont = printFont(kCourier, 12, device, true, true);
+    const int h = printLineHeight(titleFont, device);
+    const int right = device.width() - kLeft;
+    const int pageBreak = device.height() - 3 * h;
+
+    drawFitted(p, fitText(kTitoloInventario + text::trim(type), titleFont, device, right - kLeft), kLeft, right, h, h);
+    int y = 3 * h;
+    for (const QString &entry : entries) {
+        if (y >= pageBreak) {
+            device.newPage();
+            y = 2 * h;
+        }
+        const FittedText fitted = fitText(entry, entryFont, device, right - kLeft);
+        drawFitted(p, fitted, kLeft, right, y, h);
+        y += h * std::max<int>(1, int(fitted.lines.size()));
+    }
+    drawFitted(p, fitText(QStringLiteral("VALORE TOTALE: ") + text::trim(total), totalFont, device, right - kLeft),
+               kLeft, right, y + h, h);
+    y += 2 * h;
+    drawFitted(p, fitText(printFooter(when), footerFont, device, right - kLeft), kLeft, right, y + h, h);
+}
+
+void StampaInventario(const QString &type, const QStringList &entries, const QString &total)
+{
+    if (entries.isEmpty()) {
+        services().notice(kListaVuotaStampa);
+        return;
+    }
+    if (!services().question(kDomandaStampaInventario))
+        return;
+    const auto copies = askCopies();
+    if (!copies)
+        return;
+    const auto confirmed = services().printDialog(*copies);
+    if (!confirmed)
+        return;
+    const QDateTime when = services().now();
+    printCopies(*confirmed, PageTurn::AsChosen,
+                [&](QPainter &p, QPagedPaintDevice &device) { drawInventario(p, device, type, entries, total, when); });
+}
+
+} // namespace warehouse

@@ -1,0 +1,32 @@
+#include "warehouse/TrovaMagazzino.h"
+#include "common/ProgramFolder.h"
+#include "warehouse/Articoli.h"
+
+TfrmTrovaMagazzino *frmTrovaMagazzino = nullptr;
+
+namespace {
+
+ListDescription description()
+{
+    ListDescription d;
+    d.objectName = QStringLiteral("frmTrovaMagazzino");
+    d.caption = QStringLiteral(" Trova articoli in magazzino");
+    d.size = QSize(1000, 600);
+    d.focusHighlight = true;
+    d.printTitle = QStringLiteral("Articoli in magazzino");
+    d.criteria = warehouse::criterionBoxes();
+    d.search = [](const QStringList &typed) { return warehouse::search(programFolder(), typed); };
+    d.pick = [](const QString &selected) {
+        return warehouse::pick(programFolder(), selected, warehouse::rigaArticolo);
+    };
+    d.transfer = [](const QString &tag, const finder::Picked &p) {
+        return warehouse::finderTransfer(tag, p.record, p.position);
+    };
+    return d;
+}
+
+} // namespace
+
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner) : FinderForm(description(), owner)
+{
+}

@@ -1,0 +1,284 @@
+// The article archive on disk: browsing, list lines, low stock, the inventory, the export rows, and the
+// import into a document line with its stock unload.
+#include "warehouse/Articoli.h"
+#include "WarehouseFixtures.h"
+#include "common/Archive.h"
+#include "support/TestSupport.h"
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace warehouse;
+using test::article;
+
+namespace {
+
+class ArticleArchive : public ::testing::Test
+{
+protected:
+    void put(const std::vector<Record> &records) { folder.write("Magazzino.pro", test::archiveBytes(records)); }
+    QByteArray bytes() const { return folder.read("Magazzino.pro"); }
+    test::TempFolder folder;
+};
+
+TEST_F(ArticleArchive, BrowsingFromANewCardAndAtTheEnds)
+{
+    EXPECT_EQ(browse(folder.path(), Move::First, "").outcome, BrowseResult::Outcome::Empty);
+    EXPECT_TRUE(QFile::exists(folder.file("Magazzino.pro"))); // created empty by the first opening
+    EXPECT_TRUE(browse(folder.path(), Move::Next, "3").clearPosition);
+
+    put({article("A", "1"), article("B", "2"), article("C", "3")});
+    const struct {
+        Move move;
+        const char *from;
+        int to; // 0: nothing happens
+    } cases[] = {{Move::Next, "", 1},      {Move::Previous, "", 1},  {Move::Previous, "1", 0},
+                 {Move::Previous, "2", 1}, {Move::Previous, "3", 2}, {Move::Next, "3", 0},
+                 {Move::Next, "1", 2},     {Move::Last, "", 3},      {Move::First, "3", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + std::to_string(c.to));
+        const BrowseResult r = browse(folder.path(), c.move, c.from);
+        EXPECT_EQ(r.outcome, c.to ? BrowseResult::Outcome::Show : BrowseResult::Outcome::Nothing);
+        if (c.to) {
+            EXPECT_EQ(r.position, c.to);
+            EXPECT_EQ(r.record->get("Codice"), QString(QChar('A' + c.to - 1)));
+        }
+    }
+}
+
+TEST_F(ArticleArchive, ListLinesAreFixedWidth)
+{
+    const Record r = article({{"Codice", "CALD-01"},
+                              {"Marca", "Vaillant"},
+                              {"Modello", "ecoTEC"},
+                              {"Prezzo_con_Iva", "12,20"},
+                              {"Costo", "7,5"},
+                              {"Giacenza", "4"},
+                              {"Valore", "30,00"}});
+    EXPECT_EQ(rigaArticolo(r), "CALD-01                         Vaillant ecoTEC                           Prezzo: "
+                               "12,20            Giacenza: 4");
+    EXPECT_EQ(rigaSottoscorta(r), "CALD-01                         Vaillant ecoTEC                           "
+                                  "Costo: 7,5              Giacenza: 4");
+    EXPECT_EQ(rigaInventario(r), "CALD-01               Vaillant ecoTEC                      Costo: 7,5           "
+                                 "Giac. 4           Valore: 30,00");
+}
+
+TEST_F(ArticleArchive, LowStockIsAtOrUnderTheThreshold)
+{
+    const struct {
+        const char *stock;
+        const char *threshold;
+        bool listed;
+    } cases[] = {{"3", "3", true},  {"4", "3", false}, {"2", "3", true}, {"0", "0", true},
+                 {"-1", "0", true}, {"1", "0", false}, {"", "", true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(isLowStock(article("X", c.stock, c.threshold)), c.listed) << c.stock << " / " << c.threshold;
+
+    put({article("B", "4", "3"), article("A", "3", "3"), blankRecord()});
+    const auto lines = lowStockLines(folder.path());
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 2);
+    EXPECT_TRUE(lines->at(0).startsWith("A  ")); // sorted
+    EXPECT_TRUE(lines->at(1).startsWith("SCHEDA VUOTA"));
+}
+
+TEST_F(ArticleArchive, InventoryByTypeWithItsTotal)
+{
+    put({article({{"Codice", "A"}, {"Tipologia", "Ricambi caldaie"}, {"Valore", "1000,25"}}),
+         article({{"Codice", "B"}, {"Tipologia", "RICAMBI"}, {"Valore", "234,25"}}),
+         article({{"Codice", "C"}, {"Tipologia", ""}, {"Valore", "5,00"}}),
+         article({{"Codice", "D"}, {"Tipologia", "Tubi"}, {"Valore", "0,10"}}), blankRecord()});
+    const struct {
+        const char *filter;
+        int count;
+        const char *total;
+        const char *title;
+    } cases[] = {
+        {"", 5, "\u20AC 1239,60", "Tutti gli articoli in magazzino."},
+        {"ricambi", 2, "\u20AC 1234,50", "ricambi"},
+        {"ricambi ", 1, "\u20AC 1000,25", "ricambi"}, // the trailing blank is looked for
+        {"valvole", 0, "\u20AC 0,00", "valvole"},
+        {"  ", 5, "\u20AC 1239,60", "Tutti gli articoli in magazzino."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter);
+        const Inventory inv = inventory(folder.path(), c.filter);
+        EXPECT_EQ(inv.lines.size(), c.count);
+        EXPECT_EQ(inv.totalText, QString::fromUtf8(c.total));
+        EXPECT_EQ(inv.title, c.title);
+        EXPECT_EQ(inv.countText, "Il presente inventario contiene " + QString::number(c.count) + " articoli.");
+    }
+}
+
+TEST_F(ArticleArchive, InventoryOfAnEmptyArchive)
+{
+    const Inventory inv = inventory(folder.path(), "caldaie");
+    EXPECT_TRUE(inv.lines.isEmpty());
+    EXPECT_EQ(inv.totalText, QString::fromUtf8("€ 0,00"));
+    EXPECT_EQ(inv.title, "Tutti gli articoli in magazzino.");
+    EXPECT_EQ(inv.countText, "Il presente inventario contiene 0 articoli.");
+}
+
+TEST_F(ArticleArchive, ExportRowsAndColumns)
+{
+    put({article({{"Codice", "A"}, {"Descrizione", "<valvola> & raccordo"}, {"Note", "n"}, {"File01", "/x"}}),
+         blankRecord()});
+    const exports::Rows rows = exportRows(folder.path());
+    ASSERT_TRUE(rows.complete);
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(rows.rows[0].size(), 19);
+    EXPECT_EQ(rows.rows[0][4], "<valvola> & raccordo");
+    EXPECT_EQ(rows.rows[0][18], "n");
+    EXPECT_EQ(rows.rows[1][0], "SCHEDA VUOTA");
+    const auto columns = exportColumns();
+    ASSERT_EQ(columns.size(), 19u);
+    EXPECT_EQ(columns[9].gridHeader, "Estremi documento di acquisto");
+    EXPECT_EQ(columns[9].fileHeader, "Estremi documento acquisto");
+    EXPECT_EQ(columns[9].fileWidth, 350);
+    EXPECT_EQ(columns[15].fileHeader, "Perc. IVA");
+    EXPECT_EQ(columns[15].fileWidth, 150);
+}
+
+TEST_F(ArticleArchive, FinderSearchAndThePickOfEqualLines)
+{
+    Record first = article("A", "1");
+    Record second = article("A", "1");
+    second.set("Note", "later");
+    put({first, article("B", "2"), second});
+    const auto all = search(folder.path(), QStringList(10, ""));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 3);
+    const auto chosen = chosenArticle(folder.path(), rigaArticolo(first));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->position, 3);
+    EXPECT_EQ(chosen->record.get("Note"), "later");
+
+    EXPECT_TRUE(finderTransfer("anagrafica", first, 1).empty());
+    const Transfers t = finderTransfer(" magazzino ", second, 3);
+    ASSERT_EQ(t.size(), 29u);
+    EXPECT_EQ(t.back().control, "lblPosizione");
+    EXPECT_EQ(t.back().value.toString(), "3");
+}
+
+TEST(ArticleTransfer, TheTagNamesTheEditorAndTheLine)
+{
+    const Record r = article(
+        {{"Codice", "CALD-01"}, {"Descrizione", "Scambiatore"}, {"Prezzo", "10,00"}, {"Prezzo_con_Iva", "12,20"}});
+    const struct {
+        const char *tag;
+        const char *form;
+        const char *suffix;
+    } known[] = {{"fat_art_01", "frmFatture", "01"},
+                 {"ric_art_17", "frmRicevute", "17"},
+                 {"pre_art_30", "frmPreventivi", "30"},
+                 {" fat_art_09 ", "frmFatture", "09"}};
+    for (const auto &c : known) {
+        SCOPED_TRACE(c.tag);
+        const Transfers t = articleTransfer(c.tag, r);
+        ASSERT_EQ(t.size(), 3u);
+        const QString n = c.suffix;
+        EXPECT_EQ(t[0].form, c.form);
+        EXPECT_EQ(t[0].control, "txtCodice" + n);
+        EXPECT_EQ(t[0].value.toString(), "CALD-01");
+        EXPECT_EQ(t[1].control, "txtDesc" + n);
+        EXPECT_EQ(t[1].value.toString(), "Scambiatore");
+        EXPECT_EQ(t[2].control, "txtPrezzo" + n);
+        EXPECT_EQ(t[2].value.toString(), "10,00"); // the price without VAT
+    }
+    for (const char *tag : {"fat_art_00", "fat_art_31", "FAT_art_01", "fat_art_1", "fat_art_001", "magazzino", "",
+                            "fat_art_1a", "doc_art_01"})
+        EXPECT_TRUE(articleTransfer(tag, r).empty()) << tag;
+}
+
+class StockUnload : public ArticleArchive
+{
+protected:
+    void SetUp() override
+    {
+        put({article("A", "5", "0", "2,50"), article("B", "10", "0", "1,25"), article("C", "3", "0", "")});
+    }
+    Unload unload(int position, const QString &quantity)
+    {
+        const Record r = test::recordAt(bytes(), position);
+        return unloadStock(folder.path(), position, rigaArticolo(r), quantity);
+    }
+};
+
+TEST_F(StockUnload, StockAndValueAfterTheUnload)
+{
+    const struct {
+        int position;
+        const char *quantity;
+        const char *stock;
+        const char *value;
+    } cases[] = {
+        {1, "5", "0", "0,00"},     // the whole stock
+        {2, "2,5", "7,5", "9,38"}, // 9,375 ties up
+        {2, "0", "7,5", "9,38"},
+        {3, "1", "2", "0,00"}, // a blank cost counts as 0,00
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " - " + c.quantity);
+        const QByteArray before = bytes();
+        const Unload u = unload(c.position, c.quantity);
+        ASSERT_EQ(u.outcome, Unload::Outcome::Done);
+        EXPECT_EQ(u.stock, c.stock);
+        EXPECT_EQ(u.value, c.value);
+        const QByteArray after = bytes();
+        ASSERT_EQ(after.size(), before.size());
+        const Record stored = test::recordAt(after, c.position);
+        EXPECT_EQ(stored.get("Giacenza"), c.stock);
+        EXPECT_EQ(stored.get("Valore"), c.value);
+        // Only the two fields of that one record changed.
+        Record expected = test::recordAt(before, c.position);
+        expected.set("Giacenza", c.stock);
+        expected.set("Valore", c.value);
+        QByteArray expectedFile = before;
+        const int size = TSchedaArticolo().size();
+        expectedFile.replace((c.position - 1) * size, size, expected.bytes());
+        EXPECT_EQ(after, expectedFile);
+    }
+}
+
+TEST_F(StockUnload, ARefusedUnloadLeavesTheFileByteIdentical)
+{
+    const QByteArray before = bytes();
+    const struct {
+        const char *quantity;
+        Unload::Outcome outcome;
+    } cases[] = {{"6", Unload::Outcome::TooMuch},        {"5,01", Unload::Outcome::TooMuch},
+                 {"", Unload::Outcome::BadQuantity},     {"  ", Unload::Outcome::BadQuantity},
+                 {"2,,5", Unload::Outcome::BadQuantity}, {"-1", Unload::Outcome::BadQuantity},
+                 {"abc", Unload::Outcome::BadQuantity}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_EQ(unload(1, c.quantity).outcome, c.outcome);
+        EXPECT_EQ(bytes(), before);
+    }
+}
+
+TEST_F(StockUnload, AChangedDamagedOrReadOnlyArchiveWritesNothing)
+{
+    const QString line = rigaArticolo(test::recordAt(bytes(), 2));
+    // The card at that position is no longer the one listed.
+    EXPECT_EQ(unloadStock(folder.path(), 1, line, "1").outcome, Unload::Outcome::Failed);
+    // A position past the end of a shortened file.
+    const QByteArray shortened = bytes().left(TSchedaArticolo().size() + 100);
+    folder.write("Magazzino.pro", shortened);
+    EXPECT_EQ(unloadStock(folder.path(), 2, line, "1").outcome, Unload::Outcome::Failed);
+    EXPECT_EQ(bytes(), shortened);
+    // A stock that is not a number.
+    Record damaged = article("D", "due");
+    folder.write("Magazzino.pro", damaged.bytes());
+    EXPECT_EQ(unloadStock(folder.path(), 1, rigaArticolo(damaged), "1").outcome, Unload::Outcome::Failed);
+    EXPECT_EQ(bytes(), damaged.bytes());
+    // A file the user may only read.
+    SetUp();
+    const QByteArray before = bytes();
+    test::Unprivileged user({folder.file("Magazzino.pro")});
+    if (!user.enforced())
+        GTEST_SKIP() << test::Unprivileged::kNotEnforced;
+    EXPECT_EQ(unload(1, "1").outcome, Unload::Outcome::Failed);
+    EXPECT_EQ(bytes(), before);
+}
+
+} // namespace

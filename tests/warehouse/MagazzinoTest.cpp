@@ -1,0 +1,261 @@
+// The article editor and its stock dialog driven like a user: typing, the toolbar, the archive on disk and
+// the messages.
+#include "warehouse/Magazzino.h"
+#include "WarehouseFixtures.h"
+#include "common/Archive.h"
+#include "common/Forms.h"
+#include "common/ProgramFolder.h"
+#include "support/FakeServices.h"
+#include "support/TestSupport.h"
+#include "warehouse/Giacenza.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using test::article;
+
+namespace {
+
+const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+const QString kSalvata = "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
+const QString kDomandaElimina = "Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\nSi vuole proprio "
+                                "eliminare la scheda corrente?";
+
+class ArticleEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(folder.path());
+        form = std::make_unique<TfrmMagazzino>();
+        forms::registerModule("frmMagazzino", form.get());
+        forms::registerDialog("TfrmGiacenza", [](QWidget *owner) { return new TfrmGiacenza(owner); });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        forms::setDialogRunner({});
+        forms::clearModules();
+        setProgramFolder({});
+    }
+
+    template <typename T = QWidget> T *w(const QString &name) const
+    {
+        T *found = form->findChild<T *>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+    QString text(const QString &name) const { return forms::controlText(form.get(), name); }
+    void retype(const QString &name, const QString &keys)
+    {
+        auto *edit = w<QLineEdit>(name);
+        QApplication::setActiveWindow(form.get());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        test::typeText(edit, keys);
+    }
+    void click(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
+    QByteArray archive() const { return folder.read("Magazzino.pro"); }
+    void put(const std::vector<Record> &records) { folder.write("Magazzino.pro", test::archiveBytes(records)); }
+
+    test::TempFolder folder;
+    test::FakeServices svc;
+    std::unique_ptr<TfrmMagazzino> form;
+};
+
+TEST_F(ArticleEditor, OpensOnAClearedCard)
+{
+    EXPECT_EQ(form->windowTitle(), " Orvantis Pro - Magazzino Articoli");
+    EXPECT_EQ(focused(), "txtCodice");
+    EXPECT_EQ(text("txtCosto"), "0,00");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "0,00");
+    EXPECT_EQ(text("txtGiacenza"), "0");
+    EXPECT_EQ(text("txtPercIva"), "0");
+    EXPECT_EQ(text("lblPosizione"), "");
+    for (const auto &box : warehouse::editBoxes())
+        EXPECT_EQ(w<QLineEdit>(box.control)->maxLength(), box.maxLength) << box.control.toStdString();
+}
+
+TEST_F(ArticleEditor, SaveComputesFirstThenAppendsAndOverwrites)
+{
+    retype("txtCodice", "CALD-01");
+    retype("txtMarca", "Vaillant");
+    retype("txtPrezzo", "10");
+    retype("txtPercIva", "22");
+    retype("txtCosto", "2,5");
+    retype("txtGiacenza", "4");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), "1");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "12,20");
+    EXPECT_EQ(text("txtValore"), "10,00");
+    Record stored = test::recordAt(archive(), 1);
+    EXPECT_EQ(stored.get("Codice"), "CALD-01");
+    EXPECT_EQ(stored.get("Prezzo_con_Iva"), "12,20");
+    EXPECT_EQ(stored.get("Valore"), "10,00");
+    EXPECT_EQ(stored.get("Costo"), "2,50"); // normalised when the box was left
+
+    retype("txtGiacenza", "6");
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    EXPECT_EQ(archive().size(), 4950);
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Valore"), "15,00");
+}
+
+TEST_F(ArticleEditor, AValueThatCannotBeComputedStopsTheSave)
+{
+    put({article("A", "1")});
+    click("cmdPrimo");
+    const QByteArray before = archive();
+    // A toolbar image takes no focus, so the box keeps what was typed: two commas.
+    retype("txtCosto", "2,,5");
+    svc.expectWarning(warehouse::kValoreNonValido);
+    click("cmdSalva");
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(text("txtCosto"), "2,,5");
+    EXPECT_EQ(focused(), "txtCosto");
+
+    retype("txtCodice", "   ");
+    svc.expectWarning(warehouse::kCodiceMancante);
+    click("cmdSalva");
+    EXPECT_EQ(archive(), before);
+}
+
+TEST_F(ArticleEditor, PriceButtonsAndTheirWarnings)
+{
+    retype("txtPrezzo", "0,333");
+    retype("txtPercIva", "22");
+    click("btnCalcola");
+    EXPECT_EQ(text("txtPrezzo_con_Iva"), "0,41");
+    retype("txtPrezzo_con_Iva", "0,08");
+    click("btnScorpora");
+    EXPECT_EQ(text("txtPrezzo"), "0,07");
+    retype("txtPrezzo", "1,,2");
+    ASSERT_EQ(text("txtPrezzo"), "1,,2");
+    svc.expectWarning(warehouse::kCalcolaNonValido);
+    click("btnCalcola");
+    EXPECT_EQ(text("txtPrezzo"), "0,00");
+    EXPECT_EQ(text("txtPercIva"), "0");
+    EXPECT_EQ(focused(), "txtPrezzo_con_Iva");
+}
+
+TEST_F(ArticleEditor, NumericBoxesTakeTheirKeysOnly)
+{
+    retype("txtGiacenza", "1a2,-3");
+    EXPECT_EQ(text("txtGiacenza"), "123");
+    retype("txtCosto", "1a2,5e");
+    EXPECT_EQ(text("txtCosto"), "12,5");
+    QTest::keyClick(w("txtCosto"), Qt::Key_Return); // leaves the box: normalised
+    EXPECT_EQ(text("txtCosto"), "12,50");
+    EXPECT_EQ(focused(), "txtValore");
+    retype("txtNote", "libero 1a,.");
+    EXPECT_EQ(text("txtNote"), "libero 1a,.");
+    QTest::keyClick(w("txtNote"), Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtCodice");
+}
+
+TEST_F(ArticleEditor, StockDialogAddsOrTakesAwayAndAnnullaWritesNothing)
+{
+    retype("txtGiacenza", "2");
+    QString mode;
+    forms::setDialogRunner([&](QDialog &d) {
+        mode = forms::controlText(&d, "lblAggiunta");
+        EXPECT_EQ(forms::controlText(&d, "txtGiacenza"), "2");
+        EXPECT_EQ(forms::controlText(&d, "txtTotale"), "2");
+        auto *quantity = d.findChild<QLineEdit *>("txtAggiunta");
+        quantity->setFocus();
+        quantity->selectAll();
+        test::typeText(quantity, "5x");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
+    });
+    click("btnSottrai");
+    EXPECT_EQ(mode, QString::fromUtf8("Quantità da sottrarre:"));
+    EXPECT_EQ(text("txtGiacenza"), "-3"); // more than the stock: accepted
+    EXPECT_TRUE(archive().isEmpty());     // nothing saved yet
+
+    forms::setDialogRunner([&](QDialog &d) {
+        mode = forms::controlText(&d, "lblAggiunta");
+        forms::setControlText(&d, "txtAggiunta", "10");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnTotale"), Qt::LeftButton);
+        EXPECT_EQ(forms::controlText(&d, "txtTotale"), "7");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
+    });
+    click("btnAggiungi");
+    EXPECT_EQ(mode, QString::fromUtf8("Quantità da aggiungere:"));
+    EXPECT_EQ(text("txtGiacenza"), "-3");
+
+    retype("txtCodice", "A");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "-3");
+}
+
+TEST_F(ArticleEditor, DeleteBlanksInPlaceAndDuplicateAppendsACopy)
+{
+    Record a = article("A", "1");
+    a.set("File01", "/home/t/a.pdf");
+    put({a, article("B", "2")});
+    click("cmdUltimo");
+    svc.expectQuestion(kDomandaElimina, true);
+    svc.expectNotice(QString::fromUtf8("La cancellazione dei dati è stata completata con successo.\r\n\r\nSarà "
+                                       "possibile in qualsiasi momento utilizzare questa scheda vuota per inserire "
+                                       "nuovi dati."));
+    click("cmdElimina");
+    EXPECT_EQ(test::recordAt(archive(), 2).bytes(), warehouse::blankRecord().bytes());
+    EXPECT_EQ(text("txtCodice"), "SCHEDA VUOTA");
+    EXPECT_EQ(text("lblPosizione"), "2");
+
+    click("cmdPrimo");
+    EXPECT_EQ(text("lblFile01"), "/home/t/a.pdf");
+    svc.expectNotice("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
+                     "Salva per inserire la scheda in archivio.");
+    click("cmdDuplica");
+    EXPECT_EQ(text("lblFile01"), "");
+    EXPECT_EQ(text("lblPosizione"), "");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), "3");
+    EXPECT_EQ(test::recordAt(archive(), 3).get("Codice"), "A");
+    EXPECT_EQ(test::recordAt(archive(), 3).get("File01"), "");
+
+    click("cmdNuovo");
+    svc.expectWarning(QString::fromUtf8("Attenzione: la cancellazione può essere applicata soltanto ad una scheda già "
+                                        "registrata in archivio."));
+    click("cmdElimina");
+}
+
+TEST_F(ArticleEditor, WebSearchGoesToTheOpenerEncoded)
+{
+    svc.expectWarning(QString::fromUtf8("Attenzione: per poter effettuare una ricerca sul Web è necessario compilare "
+                                        "il campo relativo alla marca dell'articolo."));
+    click("cmdWeb");
+    EXPECT_EQ(focused(), "txtMarca");
+    EXPECT_TRUE(svc.opened().isEmpty());
+    retype("txtMarca", "Riello");
+    retype("txtModello", "Family 25 \"KIS\"");
+    click("cmdWeb");
+    EXPECT_EQ(svc.opened(), QStringList{"https://www.google.com/search?q=Riello%20Family%2025%20%22KIS%22"});
+}
+
+TEST_F(ArticleEditor, AReadOnlyArchiveRefusesTheSave)
+{
+    put({article("A", "1")});
+    click("cmdPrimo");
+    const QByteArray before = archive();
+    test::Unprivileged user({folder.file("Magazzino.pro")});
+    if (!user.enforced())
+        GTEST_SKIP() << test::Unprivileged::kNotEnforced;
+    retype("txtNote", "nuova");
+    svc.expectWarning(msg::kAccessoArchivio);
+    click("cmdSalva");
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(text("lblPosizione"), "1");
+}
+
+} // namespace
