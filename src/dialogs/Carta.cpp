@@ -32,6 +32,11 @@ TfrmCarta::TfrmCarta(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCarta::btnChiudiClick);
 }
 
+TfrmCarta::~TfrmCarta()
+{
+    KeyHooks::detachAll(this);
+}
+
 void TfrmCarta::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -12,6 +12,7 @@ class TfrmCarta : public QDialog
     Q_OBJECT
 public:
     explicit TfrmCarta(QWidget *owner = nullptr);
+    ~TfrmCarta() override;
 
     QLabel *imgLogo;
     QLabel *lblTitolo;

@@ -31,6 +31,11 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCodFisc::btnChiudiClick);
 }
 
+TfrmCodFisc::~TfrmCodFisc()
+{
+    KeyHooks::detachAll(this);
+}
+
 void TfrmCodFisc::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

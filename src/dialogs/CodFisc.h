@@ -12,6 +12,7 @@ class TfrmCodFisc : public QDialog
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *owner = nullptr);
+    ~TfrmCodFisc() override;
 
     QLabel *imgLogo;
     QLabel *lblTitolo;

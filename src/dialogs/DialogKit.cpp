@@ -175,6 +175,15 @@ KeyHooks *KeyHooks::on(QWidget *widget)
     return new KeyHooks(widget);
 }
 
+void KeyHooks::detachAll(QWidget *root)
+{
+    for (KeyHooks *hooks : root->findChildren<KeyHooks *>()) {
+        hooks->keyDown = nullptr;
+        hooks->keyUp = nullptr;
+        hooks->exit = nullptr;
+    }
+}
+
 bool KeyHooks::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {

@@ -82,6 +82,9 @@ class KeyHooks : public QObject
     Q_OBJECT
 public:
     static KeyHooks *on(QWidget *widget);
+    // Drops the hooks of every edit below root. A dialog calls it from its destructor: the hooks call
+    // into the dialog, and the focus leaves its edits only later, while Qt deletes the children.
+    static void detachAll(QWidget *root);
     std::function<bool(QKeyEvent *)> keyDown;
     std::function<void(QKeyEvent *)> keyUp;
     std::function<void()> exit;

@@ -30,6 +30,11 @@ TfrmIban::TfrmIban(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmIban::btnChiudiClick);
 }
 
+TfrmIban::~TfrmIban()
+{
+    KeyHooks::detachAll(this);
+}
+
 void TfrmIban::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

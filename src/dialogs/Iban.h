@@ -12,6 +12,7 @@ class TfrmIban : public QDialog
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget *owner = nullptr);
+    ~TfrmIban() override;
 
     QLabel *imgLogo;
     QLabel *lblTitolo;

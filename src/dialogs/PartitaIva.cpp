@@ -32,6 +32,11 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner) : QDialog(owner)
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);
 }
 
+TfrmPartitaIva::~TfrmPartitaIva()
+{
+    KeyHooks::detachAll(this);
+}
+
 void TfrmPartitaIva::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

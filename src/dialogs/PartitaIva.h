@@ -12,6 +12,7 @@ class TfrmPartitaIva : public QDialog
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget *owner = nullptr);
+    ~TfrmPartitaIva() override;
 
     QLabel *imgLogo;
     QLabel *lblTitolo;
