@@ -419,6 +419,12 @@ void articles(const QString &folder)
     const auto pickOne = [&] { check(chosenArticle(folder, chosen).has_value(), "pick"); };
     figure("article pick, 50,000 cards:", pickOne, plain);
 
+    const int low = int(lowStockLines(folder).value_or(QStringList{}).size());
+    const auto lowStock = [&] {
+        check(lowStockLines(folder).value_or(QStringList{}).size() == low && low > 0, "low stock");
+    };
+    figure("low-stock list, 50,000 cards:", lowStock, plain);
+
     const auto oneType = [&] {
         const Inventory inv = inventory(folder, QStringLiteral("valvole"));
         check(inv.complete && inv.lines.size() == kArticles / 8 && inv.total > 0, "inventory of one type");
