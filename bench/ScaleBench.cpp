@@ -1,6 +1,6 @@
 // The finders, the picks and the export writing of the program at scale: 50,000 customer cards, 20,000
-// type-1 reports, 50,000 heat-generator cards (plant kind 1) and a year of 20,000 appointments generated into
-// a temporary folder. Each figure is the
+// type-1 reports, 50,000 heat-generator cards (plant kind 1), a year of 20,000 appointments and 50,000
+// articles generated into a temporary folder. Each figure is the
 // median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
@@ -17,6 +17,8 @@
 #include "reports/ReportTypes.h"
 #include "schedule/Scadenze.h"
 #include "schedule/SchedaScadenza.h"
+#include "warehouse/Articoli.h"
+#include "warehouse/SchedaArticolo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,6 +37,7 @@ constexpr int kCustomers = 50000;
 constexpr int kReports = 20000;
 constexpr int kPlants = 50000;
 constexpr int kAppointments = 20000;
+constexpr int kArticles = 50000;
 
 // Deterministic words, accented letters included.
 const QString &word(int n)
@@ -363,13 +366,102 @@ void appointments(const QString &folder)
     std::printf("imminent due-date list: %d rows\n", imminent);
 }
 
+// Articles of eight types with the amounts of a real card; three of them (spread over the file) carry the
+// brand searched for.
+void generateArticles(const QString &path)
+{
+    static const QString types[] = {
+        QStringLiteral("Ricambi caldaie"), QStringLiteral("Tubi rame"),       QStringLiteral("Valvole"),
+        QStringLiteral("Raccordi"),        QStringLiteral("Bruciatori"),      QStringLiteral("Pompe"),
+        QStringLiteral("Termostati"),      QStringLiteral("Vasi espansione"),
+    };
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        std::abort();
+    const RecordTable &table = warehouse::TSchedaArticolo();
+    for (int n = 1; n <= kArticles; ++n) {
+        Record r = filled(table, n);
+        r.set(QStringLiteral("Codice"), QStringLiteral("ART-%1").arg(n, 6, 10, QLatin1Char('0')));
+        r.set(QStringLiteral("Tipologia"), types[n % std::size(types)]);
+        if (n == 17 || n == kArticles / 2 || n == kArticles - 3)
+            r.set(QStringLiteral("Marca"), QStringLiteral("Zanardelli %1").arg(n));
+        const int stock = n % 40;
+        r.set(QStringLiteral("Giacenza"), QString::number(stock));
+        r.set(QStringLiteral("Sottoscorta"), QString::number(n % 7));
+        r.set(QStringLiteral("Costo"), QStringLiteral("%1,50").arg(n % 300));
+        r.set(QStringLiteral("Valore"), QStringLiteral("%1,00").arg((n % 300) * stock));
+        r.set(QStringLiteral("Prezzo"), QStringLiteral("%1,00").arg(n % 500));
+        r.set(QStringLiteral("PercIva"), QStringLiteral("22"));
+        r.set(QStringLiteral("Prezzo_con_Iva"), QStringLiteral("%1,20").arg(n % 600));
+        f.write(r.bytes());
+    }
+}
+
+void articles(const QString &folder)
+{
+    using namespace warehouse;
+    const QString archive = archivePath(folder);
+    generateArticles(archive);
+    const double plain = plainRead(archive);
+    std::printf("warehouse: %d articles, %.1f MB; plain read %.1f ms\n", kArticles, double(QFile(archive).size()) / 1e6,
+                plain);
+
+    QStringList three(10);
+    three[2] = QStringLiteral("zanardelli"); // txtMarca
+    const auto searchThree = [&] { check(search(folder, three).value_or(QStringList{}).size() == 3, "3 matches"); };
+    figure("article search, 50,000 cards, 3 matches:", searchThree, plain);
+    const auto searchAll = [&] {
+        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kArticles, "all match");
+    };
+    figure("article search, 50,000 cards, all match:", searchAll, plain);
+
+    const QString chosen = search(folder, three)->value(1);
+    const auto pickOne = [&] { check(chosenArticle(folder, chosen).has_value(), "pick"); };
+    figure("article pick, 50,000 cards:", pickOne, plain);
+
+    const int low = int(lowStockLines(folder).value_or(QStringList{}).size());
+    const auto lowStock = [&] {
+        check(lowStockLines(folder).value_or(QStringList{}).size() == low && low > 0, "low stock");
+    };
+    figure("low-stock list, 50,000 cards:", lowStock, plain);
+
+    const auto oneType = [&] {
+        const Inventory inv = inventory(folder, QStringLiteral("valvole"));
+        check(inv.complete && inv.lines.size() == kArticles / 8 && inv.total > 0, "inventory of one type");
+    };
+    figure("inventory of one type, 50,000 cards:", oneType, plain);
+    const auto allTypes = [&] {
+        const Inventory inv = inventory(folder, QString());
+        check(inv.complete && inv.lines.size() == kArticles, "inventory");
+    };
+    figure("inventory of all articles, 50,000 cards:", allTypes, plain);
+
+    const QStringList headers(int(exportColumns().size()) + 1);
+    const auto gridOpen = [&] {
+        RecordModel model(headers);
+        check(model.load(exportSource(folder)) && model.rowCount() == kArticles, "grid");
+        for (int row = 0; row < 30; ++row)
+            for (int c = 0; c < model.columnCount(); ++c)
+                model.data(model.index(row, c));
+    };
+    figure("article export grid open, 50,000 cards:", gridOpen, plain);
+
+    const QString file = folder + QLatin1Char('/') + kFileExport;
+    const auto write = [&] {
+        check(exports::writeRows(file, kFoglioExport, exportColumns(), exportSource(folder)) == scan::Outcome::Done,
+              "export");
+    };
+    figure("article export written, 50,000 cards:", write, plain);
+    fileSize("article export file:", file);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // --archives FOLDER: only writes the four archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro,
-    // 2026.sca), to try the program itself on them.
+    // --archives FOLDER: only writes the archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro, 2026.sca,
+    // Magazzino.pro), to try the program itself on them.
     if (argc > 2 && QByteArray(argv[1]) == "--archives") {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         generate(customers::archivePath(folder), customers::TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
@@ -378,6 +470,7 @@ int main(int argc, char **argv)
         generate(plants::archivePath(folder, plants::plantKind(1)), *plants::plantKind(1).record, kPlants,
                  QStringLiteral("CognomeResp"));
         generateAppointments(schedule::archivePath(folder, QStringLiteral("2026")));
+        generateArticles(warehouse::archivePath(folder));
         return 0;
     }
     if (argc > 1)
@@ -389,5 +482,6 @@ int main(int argc, char **argv)
     typeOneReports(dir.path());
     heatGenerators(dir.path());
     appointments(dir.path());
+    articles(dir.path());
     return 0;
 }

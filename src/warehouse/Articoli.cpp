@@ -88,29 +88,84 @@ bool touchArchive(const QString &folder)
     return archive.ok() && archive.close();
 }
 
+namespace {
+
+// The fields the lists, the inventory and the export read, looked up once: they run over every record.
+struct Fields {
+    const FieldInfo &codice, &tipologia, &marca, &modello, &descrizione, &accessori, &fornitore, &recapiti, &data,
+        &documento, &ordine, &giacenza, &sottoscorta, &costo, &valore, &prezzo, &percIva, &prezzoConIva, &collocazione,
+        &note;
+};
+const Fields &fields()
+{
+    static const RecordTable &t = TSchedaArticolo();
+    static const auto at = [](const char *name) -> const FieldInfo & { return t.field(QString::fromLatin1(name)); };
+    static const Fields all = {at("Codice"),      at("Tipologia"),      at("Marca"),        at("Modello"),
+                               at("Descrizione"), at("Accessori"),      at("Fornitore"),    at("Recapiti"),
+                               at("Data"),        at("Documento"),      at("Ordine"),       at("Giacenza"),
+                               at("Sottoscorta"), at("Costo"),          at("Valore"),       at("Prezzo"),
+                               at("PercIva"),     at("Prezzo_con_Iva"), at("Collocazione"), at("Note")};
+    return all;
+}
+
+// The start of the finder's and the low-stock list's lines: code 30 and brand and model 40.
+finder::LineWriter &codeAndModel(finder::LineWriter &w, const Fields &f)
+{
+    return w.piece(f.codice, 30).text(QLatin1StringView("  ")).piece(f.marca, f.modello, 40);
+}
+
+// Whether a text field holds anything once trimmed, read on its stored bytes.
+bool hasText(const Record &r, const FieldInfo &field)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(r.bytes().constData()) + field.offset;
+    const int length = std::min<int>(p[0], field.def.capacity);
+    for (int i = 1; i <= length; ++i) {
+        if (p[i] > 32)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString rigaArticolo(const Record &r)
 {
-    return lists::piece(r.get(QStringLiteral("Codice")), 30) + QStringLiteral("  ") +
-           lists::piece(r.get(QStringLiteral("Marca")), r.get(QStringLiteral("Modello")), 40) +
-           QStringLiteral("  Prezzo: ") + lists::piece(r.get(QStringLiteral("Prezzo_con_Iva")), 15) +
-           QStringLiteral("  Giacenza: ") + r.get(QStringLiteral("Giacenza"));
+    const Fields &f = fields();
+    finder::LineWriter w(r);
+    codeAndModel(w, f)
+        .text(QLatin1StringView("  Prezzo: "))
+        .piece(f.prezzoConIva, 15)
+        .text(QLatin1StringView("  Giacenza: "))
+        .field(f.giacenza);
+    return w.take();
 }
 
 QString rigaSottoscorta(const Record &r)
 {
-    return lists::piece(r.get(QStringLiteral("Codice")), 30) + QStringLiteral("  ") +
-           lists::piece(r.get(QStringLiteral("Marca")), r.get(QStringLiteral("Modello")), 40) +
-           QStringLiteral("  Costo: ") + lists::piece(r.get(QStringLiteral("Costo")), 15) +
-           QStringLiteral("  Giacenza: ") + r.get(QStringLiteral("Giacenza"));
+    const Fields &f = fields();
+    finder::LineWriter w(r);
+    codeAndModel(w, f)
+        .text(QLatin1StringView("  Costo: "))
+        .piece(f.costo, 15)
+        .text(QLatin1StringView("  Giacenza: "))
+        .field(f.giacenza);
+    return w.take();
 }
 
 QString rigaInventario(const Record &r)
 {
-    return lists::piece(r.get(QStringLiteral("Codice")), 20) + QStringLiteral("  ") +
-           lists::piece(r.get(QStringLiteral("Marca")), r.get(QStringLiteral("Modello")), 35) +
-           QStringLiteral("  Costo: ") + lists::piece(r.get(QStringLiteral("Costo")), 12) + QStringLiteral("  Giac. ") +
-           lists::piece(r.get(QStringLiteral("Giacenza")), 10) + QStringLiteral("  Valore: ") +
-           r.get(QStringLiteral("Valore"));
+    const Fields &f = fields();
+    finder::LineWriter w(r);
+    w.piece(f.codice, 20)
+        .text(QLatin1StringView("  "))
+        .piece(f.marca, f.modello, 35)
+        .text(QLatin1StringView("  Costo: "))
+        .piece(f.costo, 12)
+        .text(QLatin1StringView("  Giac. "))
+        .piece(f.giacenza, 10)
+        .text(QLatin1StringView("  Valore: "))
+        .field(f.valore);
+    return w.take();
 }
 
 const std::vector<finder::CriterionBox> &criterionBoxes()
@@ -130,21 +185,22 @@ const std::vector<finder::CriterionBox> &criterionBoxes()
     return boxes;
 }
 
-std::optional<QStringList> search(const QString &folder, const QStringList &typed)
+std::optional<QStringList> search(const QString &folder, const QStringList &typed, const scan::Progress &progress)
 {
-    return finder::search(archivePath(folder), TSchedaArticolo(), criterionBoxes(), typed, rigaArticolo);
+    return finder::search(archivePath(folder), TSchedaArticolo(), criterionBoxes(), typed, rigaArticolo, progress);
 }
 
 bool isLowStock(const Record &r)
 {
-    const auto stock = numbers::parse(orDefault(r.get(QStringLiteral("Giacenza")), QStringLiteral("0")));
-    const auto threshold = numbers::parse(orDefault(r.get(QStringLiteral("Sottoscorta")), QStringLiteral("0")));
+    const Fields &f = fields();
+    const auto stock = numbers::parse(orDefault(r.get(f.giacenza), QStringLiteral("0")));
+    const auto threshold = numbers::parse(orDefault(r.get(f.sottoscorta), QStringLiteral("0")));
     return stock && threshold && *stock <= *threshold;
 }
 
-std::optional<QStringList> lowStockLines(const QString &folder)
+std::optional<QStringList> lowStockLines(const QString &folder, const scan::Progress &progress)
 {
-    return finder::entries(archivePath(folder), TSchedaArticolo(), isLowStock, rigaSottoscorta);
+    return finder::entries(archivePath(folder), TSchedaArticolo(), isLowStock, rigaSottoscorta, progress);
 }
 
 std::optional<std::vector<finder::Picked>> pick(const QString &folder, const QString &selected, LineBuilder line)
@@ -174,29 +230,31 @@ QString inventoryCount(int n)
     return QStringLiteral("Il presente inventario contiene ") + QString::number(n) + QStringLiteral(" articoli.");
 }
 
-Inventory inventory(const QString &folder, const QString &filter)
+Inventory inventory(const QString &folder, const QString &filter, const scan::Progress &progress)
 {
+    const Fields &f = fields();
     Inventory out;
     out.title = kTuttiGliArticoli;
-    const auto records = readArchive(archivePath(folder), TSchedaArticolo());
     const bool all = text::trim(filter).isEmpty();
-    const QString key = text::asciiLower(filter);
-    if (records) {
-        out.complete = true;
-        for (const Record &r : *records) {
-            const QString type = r.get(QStringLiteral("Tipologia"));
-            if (!all && type.isEmpty())
-                continue;
-            if (!all)
-                out.title = text::trim(filter);
-            if (!all && !text::asciiLower(type).contains(key))
-                continue;
+    // The filter as typed, blanks included, looked for in the trimmed type; a blank filter keeps every record.
+    const finder::Criteria typeContains(TSchedaArticolo(), {{QString(), QString(), f.tipologia.def.name}}, {filter});
+    bool typed = false; // some record has a type: the title then names the filter, matching or not
+    const auto outcome = scan::forEachRecord(
+        archivePath(folder), TSchedaArticolo(),
+        [&](int, const Record &r) {
+            if (!all && !typed)
+                typed = hasText(r, f.tipologia);
+            if (!typeContains.met(r))
+                return;
             // The stored value, as the card was last saved; a value that is not a number adds nothing.
-            out.total += numbers::parse(orDefault(r.get(QStringLiteral("Valore")), QStringLiteral("0"))).value_or(0);
+            out.total += numbers::parse(orDefault(r.get(f.valore), QStringLiteral("0"))).value_or(0);
             out.lines << rigaInventario(r);
-        }
-        lists::sortEntries(out.lines);
-    }
+        },
+        progress);
+    out.complete = outcome == scan::Outcome::Done;
+    if (typed)
+        out.title = text::trim(filter);
+    lists::sortEntries(out.lines);
     out.totalText = QStringLiteral("\u20AC ") + FixDecimals(numbers::text(Rounder(out.total, 4)));
     out.countText = inventoryCount(int(out.lines.size()));
     return out;
@@ -235,21 +293,24 @@ std::vector<exports::Column> exportColumns()
     return out;
 }
 
-QStringList exportRow(const Record &r)
+const exports::Cells &exportCells()
 {
-    static const char *kFields[] = {"Codice",    "Tipologia",      "Marca",        "Modello", "Descrizione",
-                                    "Accessori", "Fornitore",      "Recapiti",     "Data",    "Documento",
-                                    "Ordine",    "Giacenza",       "Costo",        "Valore",  "Prezzo",
-                                    "PercIva",   "Prezzo_con_Iva", "Collocazione", "Note"};
-    QStringList row;
-    for (const char *f : kFields)
-        row << r.get(QString::fromLatin1(f));
-    return row;
+    static const exports::Cells cells = [] {
+        const Fields &f = fields();
+        exports::Cells out;
+        for (const FieldInfo *field :
+             {&f.codice, &f.tipologia, &f.marca, &f.modello, &f.descrizione, &f.accessori, &f.fornitore, &f.recapiti,
+              &f.data, &f.documento, &f.ordine, &f.giacenza, &f.costo, &f.valore, &f.prezzo, &f.percIva,
+              &f.prezzoConIva, &f.collocazione, &f.note})
+            out.push_back({{field}, {}});
+        return out;
+    }();
+    return cells;
 }
 
-exports::Rows exportRows(const QString &folder)
+exports::Source exportSource(const QString &folder)
 {
-    return exports::readRows(archivePath(folder), TSchedaArticolo(), exportRow);
+    return {archivePath(folder), &TSchedaArticolo(), exportCells(), {}};
 }
 
 std::optional<DocumentLine> documentLine(const QString &tag)
@@ -282,9 +343,10 @@ Transfers articleTransfer(const QString &tag, const Record &r)
     const auto target = documentLine(tag);
     if (!target)
         return {};
-    return {{target->form, lineControl(QStringLiteral("txtCodice"), target->line), r.get(QStringLiteral("Codice"))},
-            {target->form, lineControl(QStringLiteral("txtDesc"), target->line), r.get(QStringLiteral("Descrizione"))},
-            {target->form, lineControl(QStringLiteral("txtPrezzo"), target->line), r.get(QStringLiteral("Prezzo"))}};
+    const Fields &f = fields();
+    return {{target->form, lineControl(QStringLiteral("txtCodice"), target->line), r.get(f.codice)},
+            {target->form, lineControl(QStringLiteral("txtDesc"), target->line), r.get(f.descrizione)},
+            {target->form, lineControl(QStringLiteral("txtPrezzo"), target->line), r.get(f.prezzo)}};
 }
 
 std::optional<finder::Picked> chosenArticle(const QString &folder, const QString &selected)

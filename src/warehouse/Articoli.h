@@ -35,11 +35,13 @@ using LineBuilder = QString (*)(const Record &);
 
 // The ten criteria of the finder and the import, in the order of the Return chain.
 const std::vector<finder::CriterionBox> &criterionBoxes();
-std::optional<QStringList> search(const QString &folder, const QStringList &typed);
+// The lines of every article that meets every criterion not blank, sorted; nullopt when the archive cannot
+// be read or the progress asked to stop.
+std::optional<QStringList> search(const QString &folder, const QStringList &typed, const scan::Progress &progress = {});
 
 // Low stock: the stock is at or under its threshold.
 bool isLowStock(const Record &r);
-std::optional<QStringList> lowStockLines(const QString &folder);
+std::optional<QStringList> lowStockLines(const QString &folder, const scan::Progress &progress = {});
 
 std::optional<std::vector<finder::Picked>> pick(const QString &folder, const QString &selected, LineBuilder line);
 
@@ -49,7 +51,9 @@ Transfers editorTransfer(const Record &r, int position);
 inline const QString kTagMagazzino = QStringLiteral("magazzino");
 Transfers finderTransfer(const QString &tag, const Record &r, int position);
 
-// Inventory of all articles (blank filter) or of the types that contain the filter.
+// Inventory of all articles (blank filter) or of the types that contain the filter, read a block at a
+// time: only the listed lines stay in memory, the total is summed as the records go by. A failure (or a
+// progress that asks to stop) ends it with what was listed and summed so far.
 inline const QString kTuttiGliArticoli = QStringLiteral("Tutti gli articoli in magazzino.");
 struct Inventory {
     QStringList lines; // sorted
@@ -59,15 +63,16 @@ struct Inventory {
     QString countText; // "Il presente inventario contiene N articoli."
     bool complete = false;
 };
-Inventory inventory(const QString &folder, const QString &filter);
+Inventory inventory(const QString &folder, const QString &filter, const scan::Progress &progress = {});
 QString inventoryCount(int n);
 
 // The export.
 inline const QString kFileExport = QStringLiteral("Magazzino.xls");
 inline const QString kFoglioExport = QStringLiteral("Magazzino prodotti");
 std::vector<exports::Column> exportColumns();
-QStringList exportRow(const Record &r);
-exports::Rows exportRows(const QString &folder);
+// The 19 cells of a row: one field each, written as stored (trimmed).
+const exports::Cells &exportCells();
+exports::Source exportSource(const QString &folder);
 
 // The import into a document line. The caller tag names the editor and the line: "fat_art_01" ..
 // "fat_art_30", "ric_art_NN", "pre_art_NN". The line's code, description and price without VAT receive

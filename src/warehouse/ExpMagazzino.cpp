@@ -1,6 +1,7 @@
 #include "warehouse/ExpMagazzino.h"
 #include "common/ProgramFolder.h"
 #include "warehouse/Articoli.h"
+#include "warehouse/SchedaArticolo.h"
 
 TfrmExpMagazzino *frmExpMagazzino = nullptr;
 
@@ -15,7 +16,9 @@ ExportDescription description()
     d.columns = warehouse::exportColumns();
     d.fileName = warehouse::kFileExport;
     d.sheetName = warehouse::kFoglioExport;
-    d.readRows = [] { return warehouse::exportRows(programFolder()); };
+    d.archivePath = [] { return warehouse::archivePath(programFolder()); };
+    d.table = &warehouse::TSchedaArticolo();
+    d.cells = warehouse::exportCells();
     d.helpTitle = QStringLiteral("Esportazione archivio magazzino in Microsoft Excel.");
     d.helpText = QStringLiteral(
         "La tabella mostra tutte le schede dell'archivio di magazzino, una per riga, nell'ordine in cui sono "

@@ -31,7 +31,9 @@ ListDescription description()
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Articoli in magazzino");
     d.criteria = warehouse::criterionBoxes();
-    d.search = [](const QStringList &typed) { return warehouse::search(programFolder(), typed); };
+    d.search = [](const QStringList &typed, const scan::Progress &progress) {
+        return warehouse::search(programFolder(), typed, progress);
+    };
     return d;
 }
 

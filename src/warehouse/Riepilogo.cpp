@@ -103,8 +103,11 @@ void TfrmRiepilogo::FormShow()
         filter = forms::controlText(menu, QStringLiteral("txtTipologia"));
     const warehouse::Inventory inv = warehouse::inventory(programFolder(), filter);
     listforms::fillList(lstRecords, inv.lines);
-    for (int i = 0; i < lstRecords->count(); ++i)
-        lstRecords->item(i)->setSizeHint(QSize(1400, lstRecords->sizeHintForRow(0)));
+    if (lstRecords->count() > 0) {
+        const QSize item(1400, lstRecords->sizeHintForRow(0));
+        for (int i = 0; i < lstRecords->count(); ++i)
+            lstRecords->item(i)->setSizeHint(item);
+    }
     titTipologia->setText(inv.title);
     lblTotale->setText(inv.totalText);
     panInfo->setText(inv.countText);

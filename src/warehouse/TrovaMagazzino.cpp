@@ -15,7 +15,9 @@ ListDescription description()
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Articoli in magazzino");
     d.criteria = warehouse::criterionBoxes();
-    d.search = [](const QStringList &typed) { return warehouse::search(programFolder(), typed); };
+    d.search = [](const QStringList &typed, const scan::Progress &progress) {
+        return warehouse::search(programFolder(), typed, progress);
+    };
     d.pick = [](const QString &selected) {
         return warehouse::pick(programFolder(), selected, warehouse::rigaArticolo);
     };

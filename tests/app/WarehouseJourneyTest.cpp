@@ -1,6 +1,6 @@
 // The warehouse end to end, through the real program: articles are entered and priced, the stock of one is
 // taken down through the stock dialog, the low stock is listed, the inventory of one type is printed, the
-// archive is exported, and an article goes into an invoice line with its stock unloaded.
+// archive is exported, and an article goes into a line of the invoice editor with its stock unloaded.
 #include "BuildSettings.h"
 #include "access/Access.h"
 #include "app/Journey.h"
@@ -10,6 +10,7 @@
 #include "support/FakeServices.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
+#include "warehouse/ControlTexts.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -190,23 +191,21 @@ TEST_F(WarehouseJourney, ArticlesStockListsInventoryExportAndAnInvoiceLine)
     click(menu, QStringLiteral("imgEsci"));
     EXPECT_TRUE(form("frmAvvio")->isVisible());
 
-    // An invoice takes the exchanger into its first line and unloads the two pieces its line says.
+    // An invoice of the year takes the exchanger into its first line and unloads the two pieces its line says.
     click(form("frmAvvio"), QStringLiteral("imgFatture"));
     QWidget *invoice = form("frmFatture");
     ASSERT_TRUE(invoice->isVisible());
-    // The line controls the invoice editor holds, where its article button writes.
-    for (const char *name : {"txtCodice01", "txtDesc01", "txtPrezzo01"}) {
-        if (!forms::control(invoice, QLatin1String(name))) {
-            auto *box = new QLineEdit(invoice);
-            box->setObjectName(QLatin1String(name));
-        }
-    }
+    retype(invoice, QStringLiteral("txtAnno"), QStringLiteral("2031"));
+    click(invoice, QStringLiteral("btnApri"));
+    ASSERT_EQ(invoice->windowTitle(), QStringLiteral(" Orvantis Pro - Emissione Fatture anno 2031"));
+    type(invoice, QStringLiteral("txtQuant01"), QStringLiteral("2"));
+    QTest::keyClick(control(invoice, QStringLiteral("txtQuant01")), Qt::Key_Return);
+    const test::ControlTexts before = test::heldTexts(invoice);
     const auto imported = withDialog(
-        [&] {
-            forms::openDialog(QStringLiteral("TfrmImportaMagazzino"), invoice, QStringLiteral("fat_art_01"),
-                              [](QDialog &d) { forms::setControlText(&d, "txtQuant", "2"); });
-        },
+        [&] { click(invoice, QStringLiteral("impMag01")); },
         [&](QDialog &d) {
+            EXPECT_EQ(shown(&d, QStringLiteral("lblMemory")), QStringLiteral("fat_art_01"));
+            EXPECT_EQ(shown(&d, QStringLiteral("txtQuant")), QStringLiteral("2"));
             type(&d, QStringLiteral("txtCodice"), QStringLiteral("cald"));
             click(&d, QStringLiteral("btnCerca"));
             ASSERT_EQ(entries(&d).size(), 1);
@@ -217,9 +216,11 @@ TEST_F(WarehouseJourney, ArticlesStockListsInventoryExportAndAnInvoiceLine)
             EXPECT_FALSE(d.isVisible());
         });
     EXPECT_EQ(imported, QStringList{QStringLiteral("TfrmImportaMagazzino")});
-    EXPECT_EQ(shown(invoice, QStringLiteral("txtCodice01")), QStringLiteral("CALD-01"));
-    EXPECT_EQ(shown(invoice, QStringLiteral("txtDesc01")), QStringLiteral("Scambiatore primario"));
-    EXPECT_EQ(shown(invoice, QStringLiteral("txtPrezzo01")), QStringLiteral("40,00"));
+    // The line's code, description and price without VAT, and nothing else of the invoice.
+    EXPECT_EQ(test::changedControls(before, test::heldTexts(invoice)),
+              QStringList({QStringLiteral("txtCodice01=CALD-01"), QStringLiteral("txtDesc01=Scambiatore primario"),
+                           QStringLiteral("txtPrezzo01=40,00")}));
+    EXPECT_EQ(shown(invoice, QStringLiteral("txtQuant01")), QStringLiteral("2"));
     EXPECT_EQ(field(archive(), 1, 2659), QStringLiteral("0"));
     EXPECT_EQ(field(archive(), 1, 1855), QStringLiteral("0,00"));
     EXPECT_EQ(field(archive(), 2, 2659), QStringLiteral("100"));

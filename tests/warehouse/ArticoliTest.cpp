@@ -3,6 +3,9 @@
 #include "warehouse/Articoli.h"
 #include "WarehouseFixtures.h"
 #include "common/Archive.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "support/ExpectedExcel.h"
 #include "support/TestSupport.h"
 #include <QFile>
 #include <gtest/gtest.h>
@@ -112,23 +115,54 @@ TEST_F(ArticleArchive, InventoryByTypeWithItsTotal)
 TEST_F(ArticleArchive, InventoryOfAnEmptyArchive)
 {
     const Inventory inv = inventory(folder.path(), "caldaie");
+    EXPECT_TRUE(inv.complete);
     EXPECT_TRUE(inv.lines.isEmpty());
     EXPECT_EQ(inv.totalText, QString::fromUtf8("€ 0,00"));
     EXPECT_EQ(inv.title, "Tutti gli articoli in magazzino.");
     EXPECT_EQ(inv.countText, "Il presente inventario contiene 0 articoli.");
+
+    // Cards without a type never name the filter in the title.
+    put({article("A", "1"), blankRecord()});
+    EXPECT_EQ(inventory(folder.path(), "caldaie").title, "Tutti gli articoli in magazzino.");
+}
+
+TEST_F(ArticleArchive, AnInventoryStoppedPartWayKeepsWhatItListedAndSummed)
+{
+    // More cards than one block holds; the reading stops after the first block.
+    std::vector<Record> cards;
+    for (int i = 0; i < 400; ++i)
+        cards.push_back(article({{"Codice", QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))},
+                                 {"Tipologia", "Tubi"},
+                                 {"Valore", "1,25"}}));
+    put(cards);
+    int read = 0;
+    const Inventory inv = inventory(folder.path(), "tubi", [&](int done, int) {
+        read = done;
+        return done == 0;
+    });
+    EXPECT_FALSE(inv.complete);
+    ASSERT_GT(read, 0);
+    ASSERT_LT(read, 400);
+    EXPECT_EQ(inv.lines.size(), read);
+    EXPECT_TRUE(inv.lines.first().startsWith("C000 "));
+    EXPECT_EQ(inv.totalText, QStringLiteral("\u20AC ") + FixDecimals(numbers::text(read * 1.25)));
+    EXPECT_EQ(inv.countText, inventoryCount(read));
+    EXPECT_EQ(inv.title, "tubi");
 }
 
 TEST_F(ArticleArchive, ExportRowsAndColumns)
 {
     put({article({{"Codice", "A"}, {"Descrizione", "<valvola> & raccordo"}, {"Note", "n"}, {"File01", "/x"}}),
          blankRecord()});
-    const exports::Rows rows = exportRows(folder.path());
-    ASSERT_TRUE(rows.complete);
-    ASSERT_EQ(rows.rows.size(), 2u);
-    EXPECT_EQ(rows.rows[0].size(), 19);
-    EXPECT_EQ(rows.rows[0][4], "<valvola> & raccordo");
-    EXPECT_EQ(rows.rows[0][18], "n");
-    EXPECT_EQ(rows.rows[1][0], "SCHEDA VUOTA");
+    const exports::Source source = exportSource(folder.path());
+    EXPECT_EQ(exports::countRows(source), 2);
+    const auto rows = exports::readRows(source, 1, 2);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->at(0).size(), 19);
+    EXPECT_EQ(rows->at(0)[4], "<valvola> & raccordo");
+    EXPECT_EQ(rows->at(0)[18], "n");
+    EXPECT_EQ(rows->at(1)[0], "SCHEDA VUOTA");
     const auto columns = exportColumns();
     ASSERT_EQ(columns.size(), 19u);
     EXPECT_EQ(columns[9].gridHeader, "Estremi documento di acquisto");
@@ -136,6 +170,78 @@ TEST_F(ArticleArchive, ExportRowsAndColumns)
     EXPECT_EQ(columns[9].fileWidth, 350);
     EXPECT_EQ(columns[15].fileHeader, "Perc. IVA");
     EXPECT_EQ(columns[15].fileWidth, 150);
+}
+
+// The whole table of Magazzino.xls as a spreadsheet must read it: the headings and widths of the sheet,
+// then every field of every card in file order, trimmed, the attachments left out.
+TEST_F(ArticleArchive, ExportFileHoldsEveryCardFieldByField)
+{
+    static const std::vector<test::SheetColumn> sheet = {
+        {"Codice articolo", 250},
+        {"Tipologia", 250},
+        {"Marca", 250},
+        {"Modello", 250},
+        {"Descrizione", 400},
+        {"Accessori", 400},
+        {"Fornitore", 250},
+        {"Recapiti", 250},
+        {"Data acquisto", 200},
+        {"Estremi documento acquisto", 350},
+        {QStringLiteral("Modalit\u00E0 ordine merce"), 350},
+        {"Giacenza", 200},
+        {"Costo", 200},
+        {"Valore", 200},
+        {"Prezzo senza IVA", 200},
+        {"Perc. IVA", 150},
+        {"Prezzo con IVA", 200},
+        {"Collocazione in magazzino", 350},
+        {"Note", 400},
+    };
+    // Each field holds its own name, so a column bound to the wrong field shows.
+    QHash<QString, QString> named;
+    for (const char *f :
+         {"Codice",   "Tipologia", "Marca",          "Modello",      "Descrizione", "Accessori", "Fornitore",
+          "Recapiti", "Data",      "Documento",      "Ordine",       "Giacenza",    "Costo",     "Valore",
+          "Prezzo",   "PercIva",   "Prezzo_con_Iva", "Collocazione", "Note",        "File01",    "Cartella"})
+        named.insert(f, QString::fromLatin1(f).left(TSchedaArticolo().field(f).def.capacity));
+    // A code stored with blanks around it, as an older program may have left it: the cell holds it trimmed.
+    QByteArray odd = article({{"Descrizione", "<valvola> & raccordo"}}).bytes();
+    odd.replace(0, 8, QByteArray("\x07  \x80-1  ", 8)); // length 7, then the bytes
+    folder.write("Magazzino.pro", article(named).bytes() + odd + blankRecord().bytes());
+    const QString file = folder.file(kFileExport);
+    ASSERT_EQ(exports::writeRows(file, kFoglioExport, exportColumns(), exportSource(folder.path())),
+              scan::Outcome::Done);
+
+    const QStringList first = {"Codice",    "Tipologia",      "Marca",        "Modello", "Descrizione",
+                               "Accessori", "Fornitore",      "Recapiti",     "Data",    "Documento",
+                               "Ordine",    "Giacenza",       "Costo",        "Valore",  "Prezzo",
+                               "Pe",        "Prezzo_con_Iva", "Collocazione", "Note"};
+    QStringList second(19);
+    second[0] = QStringLiteral("\u20AC-1");
+    second[4] = "<valvola> & raccordo";
+    const QStringList blank = {"SCHEDA VUOTA",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "0",
+                               "0,00",
+                               "0,00",
+                               "0,00",
+                               "0",
+                               "0,00",
+                               "",
+                               QStringLiteral("Scheda disponibile per registrare nuovi dati.")};
+    const QByteArray bytes = folder.read(kFileExport);
+    EXPECT_TRUE(bytes.contains("<x:Name>Magazzino prodotti</x:Name>"));
+    EXPECT_TRUE(bytes.endsWith(text::toWin1252(test::excelTable(sheet, {first, second, blank}) + "</body></html>")))
+        << bytes.mid(bytes.indexOf("<table")).toStdString();
 }
 
 TEST_F(ArticleArchive, FinderSearchAndThePickOfEqualLines)
