@@ -408,8 +408,7 @@ struct Placeholder {
 };
 
 const Placeholder placeholderModules[] = {
-    {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmFatture", "cmdEsci"},
-    {"frmRicevute", "cmdEsci"},       {"frmPreventivi", "cmdEsci"},    {"frmStatistiche", "btnEsci"},
+    {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmStatistiche", "btnEsci"},
     {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},     {"frmScadenzario", "cmdEsci"},
 };
 

@@ -1,5 +1,0 @@
-#include "documents/Placeholders.h"
-
-TfrmFatture *frmFatture = nullptr;
-TfrmRicevute *frmRicevute = nullptr;
-TfrmPreventivi *frmPreventivi = nullptr;
