@@ -101,9 +101,12 @@ TfrmRiepilogoDocumenti::TfrmRiepilogoDocumenti(documents::TTipoDocumento tipo, P
     cboSelezione->addItems(periodChoices(period));
     QPushButton *visualizza = button(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
     row->addWidget(lblAnno);
-    row->addWidget(cboSelezione, 1);
+    cboSelezione->setMinimumWidth(320);
+    row->addWidget(cboSelezione);
     row->addWidget(visualizza);
+    row->addStretch(1);
     choice->addLayout(row);
+    choice->addStretch(1);
     layout->addWidget(panSelezione);
     connect(visualizza, &QPushButton::clicked, this, &TfrmRiepilogoDocumenti::btnVisualizzaClick);
 

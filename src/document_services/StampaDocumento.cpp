@@ -38,8 +38,10 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
 {
     setObjectName(documentKindOf(kind_).printClass.mid(1));
     setWindowTitle(kind_.printCaption);
-    setStyleSheet(QStringLiteral("QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5f9ea0, "
-                                 "stop:1 white); }"));
+    // The gradient is this window's own: the print dialog it opens keeps the system's look.
+    setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5f9ea0, "
+                                 "stop:1 white); }")
+                      .arg(objectName()));
     auto *layout = new QVBoxLayout(this);
     auto *lblTitolo = new QLabel(kind_.printHeading, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -51,12 +53,16 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
     layout->addWidget(lblTitolo);
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPixelSize(12);
+    auto *instructions = new QVBoxLayout;
+    instructions->setSpacing(0);
     for (const char *line :
          {"Indicare il numero di copie nel", "campo sottostante e premere il", "il pulsante Stampa."}) {
         auto *l = new QLabel(QString::fromUtf8(line), this);
         l->setFont(verdana);
-        layout->addWidget(l);
+        instructions->addWidget(l);
     }
+    layout->addLayout(instructions);
+    layout->addStretch(1);
     auto *titCopie = new QLabel(QStringLiteral("Copie da stampare:"), this);
     titCopie->setObjectName(QStringLiteral("titCopie"));
     layout->addWidget(titCopie);
