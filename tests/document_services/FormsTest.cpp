@@ -395,3 +395,30 @@ TEST_F(ServiceForms, PlantDataDialogWritesBackIntoItsEditorOnly)
     EXPECT_EQ(text(editor.get(), "memPotenzaMax"), QStringLiteral("35"));
     EXPECT_EQ(text(editor.get(), "memMatricola"), QStringLiteral("AB123"));
 }
+
+TEST_F(ServiceForms, ExportWritesTheYearWithItsMoneyColumnsAndOffersToOpenIt)
+{
+    registerDialog<TfrmExpPreventivi>("TfrmExpPreventivi");
+    Record quote = fixture::document({{"NumFatt", "P1"}, {"Cliente", "Rossi & <Figli>"}, {"TotFattura", "1830,5"}});
+    quote.set(QStringLiteral("Saldata"), QStringLiteral("xx"));
+    fixture::writeArchive(folder.file(QStringLiteral("2025.pre")), {quote});
+    openEditor<TfrmPreventivi>();
+    withDialog("cmdEsporta", [&](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"));
+        svc.expectQuestion(
+            QStringLiteral("L'esportazione dei dati in Excel pu\u00F2 richiedere diversi minuti a seconda "
+                           "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati "
+                           "adesso?"),
+            true);
+        svc.expectQuestion(QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole "
+                                          "aprire il file di Excel?"),
+                           true);
+        click(&d, "cmdEsporta");
+    });
+    EXPECT_EQ(svc.opened(), QStringList{folder.file(QStringLiteral("Preventivi.xls"))});
+    const QByteArray xls = folder.read(QStringLiteral("Preventivi.xls"));
+    EXPECT_TRUE(xls.contains("<x:Name>Riepilogo annuale preventivi</x:Name>"));
+    EXPECT_TRUE(xls.contains("width=180>TOTALE PREVENTIVO</td>"));
+    EXPECT_TRUE(xls.contains("text-align: right;\">1830,5</td>"));
+    EXPECT_TRUE(xls.contains(">xx</td>"));
+}

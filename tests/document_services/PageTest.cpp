@@ -3,6 +3,7 @@
 // the logo in its box with its proportions.
 #include "document_services/DocumentPage.h"
 #include "document_services/DocumentSettings.h"
+#include "document_services/RiepilogoPrint.h"
 #include "documents/DocumentKinds.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
@@ -198,4 +199,43 @@ TEST(DocumentPage, ThroughPdfTheTextsLandWhereTheyShould)
     EXPECT_NEAR(grandTotal.left(), 15.3 * pt, 1.5);
     const QRectF price = word(QStringLiteral("50,00"));
     EXPECT_NEAR(price.right(), 154.2 * pt, 1.5);
+}
+
+TEST(SummaryPrint, TheSumsBeginANewPageWhenTheyNoLongerFitBelowTheEntries)
+{
+    const QStringList labels = {QStringLiteral("\u20AC 1,00"), QStringLiteral("\u20AC 2,00"),
+                                QStringLiteral("\u20AC 3,00"), QStringLiteral("\u20AC 4,00")};
+    const QDateTime when(QDate(2025, 6, 1), QTime(8, 5, 9));
+    // Landscape A4: how many entries fill the first page, then a run that leaves too little room for the sums.
+    const QSize landscape(14031, 9921);
+    int perPage = 0;
+    {
+        auto r = std::make_shared<test::Recording>();
+        test::RecordingDevice device(r, landscape);
+        QPainter p(&device);
+        drawRiepilogo(p, device, QStringLiteral("Fatture emesse nel mese di marzo 2025"), QStringList(200, "x"), labels,
+                      when);
+        p.end();
+        for (const test::DrawnText &t : r->texts)
+            perPage += t.page == 1 && t.text == QLatin1String("x") ? 1 : 0;
+    }
+    ASSERT_GT(perPage, 10);
+    for (int entries : {perPage - 8, 3}) {
+        auto r = std::make_shared<test::Recording>();
+        {
+            test::RecordingDevice device(r, landscape);
+            QPainter p(&device);
+            drawRiepilogo(p, device, QStringLiteral(" Fatture emesse nel mese di marzo 2025 "),
+                          QStringList(entries, QStringLiteral("x")), labels, when);
+        }
+        const test::DrawnText *total = r->exact(QStringLiteral("TOTALE:       \u20AC 4,00"));
+        const test::DrawnText *first = r->exact(QStringLiteral("Imponibile:   \u20AC 1,00"));
+        const test::DrawnText *footer = r->find(QStringLiteral("Stampa eseguita in data 01/06/2025 alle ore 08:05:09"));
+        ASSERT_TRUE(total && first && footer) << entries;
+        EXPECT_EQ(first->page, total->page);
+        EXPECT_EQ(footer->page, total->page);
+        EXPECT_LE(footer->rect.bottom(), landscape.height()) << entries;
+        EXPECT_EQ(total->page, entries == 3 ? 1 : 2) << entries;
+        EXPECT_NE(r->exact(QStringLiteral("Tipologia riepilogo: Fatture emesse nel mese di marzo 2025")), nullptr);
+    }
 }
