@@ -10,6 +10,9 @@
 #include "customers/Clienti.h"
 #include "customers/ClientiExcel.h"
 #include "customers/SchedaCliente.h"
+#include "document_services/DocumentLists.h"
+#include "document_services/DocumentSettings.h"
+#include "documents/DocumentKinds.h"
 #include "plants/Impianti.h"
 #include "plants/SchedaImpianto.h"
 #include "reports/ReportExport.h"
@@ -38,6 +41,7 @@ constexpr int kReports = 20000;
 constexpr int kPlants = 50000;
 constexpr int kAppointments = 20000;
 constexpr int kArticles = 50000;
+constexpr int kInvoices = 20000;
 
 // Deterministic words, accented letters included.
 const QString &word(int n)
@@ -453,7 +457,48 @@ void articles(const QString &folder)
     };
     figure("article export written, 50,000 cards:", write, plain);
     fileSize("article export file:", file);
-}
+    // 20,000 invoices of one year: filled cards with a real date and amounts, as the editor stores them.
+    void invoiceFigures(const QString &folder)
+    {
+        using namespace docservices;
+        const ServiceKind &kind = serviceKind(documents::TTipoDocumento::Fattura);
+        const RecordTable &table = documents::schedaDocumento();
+        const QString archive = folder + QStringLiteral("/2025.fat");
+        {
+            QFile f(archive);
+            if (!f.open(QIODevice::WriteOnly))
+                std::abort();
+            for (int n = 1; n <= kInvoices; ++n) {
+                Record r = filled(table, n);
+                r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2025")
+                                                  .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                                  .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
+                r.set(QStringLiteral("TotImponibile"), QStringLiteral("%1,50").arg(n % 900 + 100));
+                r.set(QStringLiteral("TotImposta"), QStringLiteral("%1,11").arg(n % 200 + 22));
+                r.set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
+                r.set(QStringLiteral("TotFattura"), QStringLiteral("%1,61").arg(n % 1100 + 122));
+                f.write(r.bytes());
+            }
+        }
+        const double plain = plainRead(archive);
+        std::printf("invoices: %d invoices, %.1f MB; plain read %.1f ms\n", kInvoices,
+                    double(QFile(archive).size()) / 1e6, plain);
+
+        const auto annual = [&] {
+            const Summary s = summarise(archive, kind, Period::Year, QString(), QStringLiteral("2025"));
+            check(s.ok && s.lines.size() == kInvoices, "annual summary");
+        };
+        figure("invoice annual summary, 20,000 invoices:", annual, plain);
+
+        const QString file = folder + QLatin1Char('/') + kind.exportFile;
+        const exports::Source source{archive, &table, exportCells()};
+        const auto write = [&] {
+            check(exports::writeRows(file, kind.exportSheet, exportColumns(kind), source) == scan::Outcome::Done,
+                  "export");
+        };
+        figure("invoice export written, 20,000 invoices:", write, plain);
+        fileSize("invoice export file:", file);
+    }
 
 } // namespace
 
@@ -483,5 +528,6 @@ int main(int argc, char **argv)
     heatGenerators(dir.path());
     appointments(dir.path());
     articles(dir.path());
+    invoiceFigures(dir.path());
     return 0;
 }

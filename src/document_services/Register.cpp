@@ -1,59 +1,48 @@
 #include "document_services/Register.h"
-#include "document_services/Placeholders.h"
+#include "common/Forms.h"
+#include "document_services/ExpDocumenti.h"
+#include "document_services/ImportaPreventivi.h"
+#include "document_services/Riepiloghi.h"
+#include "document_services/SettingsDialogs.h"
+#include "document_services/StampaDocumento.h"
+#include "document_services/TrovaDocumenti.h"
 
 namespace document_services {
 
 namespace {
-
-// A dialog whose creation leaves the process-wide format settings alone.
-placeholder::Spec keepingFormats(placeholder::Spec spec)
+// A dialog class: its start-up instance (created in the program's order, never shown, kept until the end
+// of the run) goes into its global; every use creates a fresh instance by class name.
+template <typename Form> void createDialog(Form *&global, const QString &className)
 {
-    spec.setsFormats = false;
-    return spec;
+    global = new Form;
+    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
 }
-
 } // namespace
 
 void registerForms()
 {
-    placeholder::create(frmLogo, placeholder::dialogSpec("TfrmLogo", "Impostazione logo Ditta"));
-    placeholder::create(frmNumerazione,
-                        keepingFormats(placeholder::dialogSpec("TfrmNumerazione", "Impostazione inizio numerazione")));
-    placeholder::create(frmDatiImpianto, keepingFormats(placeholder::dialogSpec("TfrmDatiImpianto", " Dati impianto")));
-    placeholder::create(frmSospese, placeholder::dialogSpec("TfrmSospese", "Riepilogo fatture non saldate"));
-    placeholder::create(frmTrovaFatture, placeholder::dialogSpec("TfrmTrovaFatture", " Trova fatture in archivio"));
-    placeholder::create(frmExpFatture,
-                        placeholder::dialogSpec("TfrmExpFatture", " Esporta archivio fatture in Microsoft Excel"));
-    placeholder::create(frmRiepAnnuale,
-                        placeholder::dialogSpec("TfrmRiepAnnuale", " Orvantis Pro - Riepilogo annuale fatture emesse"));
-    placeholder::create(frmRiepMensile,
-                        placeholder::dialogSpec("TfrmRiepMensile", " Orvantis Pro - Riepilogo mensile fatture emesse"));
-    placeholder::create(
-        frmRiepTrimestrale,
-        placeholder::dialogSpec("TfrmRiepTrimestrale", " Orvantis Pro - Riepilogo trimestrale fatture emesse"));
-    placeholder::create(frmStampaFat, keepingFormats(placeholder::dialogSpec("TfrmStampaFat", "Stampa fattura")));
-    placeholder::create(frmTrovaRicevute, placeholder::dialogSpec("TfrmTrovaRicevute", " Trova ricevute in archivio"));
-    placeholder::create(frmSospeseRic, placeholder::dialogSpec("TfrmSospeseRic", "Riepilogo ricevute non saldate"));
-    placeholder::create(frmExpRicevute,
-                        placeholder::dialogSpec("TfrmExpRicevute", " Esporta archivio ricevute in Microsoft Excel"));
-    placeholder::create(
-        frmRiepMensileRic,
-        placeholder::dialogSpec("TfrmRiepMensileRic", " Orvantis Pro - Riepilogo mensile ricevute emesse"));
-    placeholder::create(
-        frmRiepTrimestraleRic,
-        placeholder::dialogSpec("TfrmRiepTrimestraleRic", " Orvantis Pro - Riepilogo trimestrale ricevute emesse"));
-    placeholder::create(
-        frmRiepAnnualeRic,
-        placeholder::dialogSpec("TfrmRiepAnnualeRic", " Orvantis Pro - Riepilogo annuale ricevute emesse"));
-    placeholder::create(frmStampaRic, keepingFormats(placeholder::dialogSpec("TfrmStampaRic", "Stampa ricevuta")));
-    placeholder::create(frmTrovaPreventivi,
-                        placeholder::dialogSpec("TfrmTrovaPreventivi", " Trova preventivi in archivio"));
-    placeholder::create(frmSospesePre, placeholder::dialogSpec("TfrmSospesePre", "Riepilogo preventivi in sospeso"));
-    placeholder::create(frmExpPreventivi, placeholder::dialogSpec("TfrmExpPreventivi",
-                                                                  " Esporta archivio preventivi in Microsoft Excel"));
-    placeholder::create(frmStampaPre, keepingFormats(placeholder::dialogSpec("TfrmStampaPre", "Stampa preventivo")));
-    placeholder::create(frmImportaPreventivi,
-                        placeholder::dialogSpec("TfrmImportaPreventivi", " Importa dati da preventivo in archivio"));
+    createDialog(frmLogo, QStringLiteral("TfrmLogo"));
+    createDialog(frmNumerazione, QStringLiteral("TfrmNumerazione"));
+    createDialog(frmDatiImpianto, QStringLiteral("TfrmDatiImpianto"));
+    createDialog(frmSospese, QStringLiteral("TfrmSospese"));
+    createDialog(frmTrovaFatture, QStringLiteral("TfrmTrovaFatture"));
+    createDialog(frmExpFatture, QStringLiteral("TfrmExpFatture"));
+    createDialog(frmRiepAnnuale, QStringLiteral("TfrmRiepAnnuale"));
+    createDialog(frmRiepMensile, QStringLiteral("TfrmRiepMensile"));
+    createDialog(frmRiepTrimestrale, QStringLiteral("TfrmRiepTrimestrale"));
+    createDialog(frmStampaFat, QStringLiteral("TfrmStampaFat"));
+    createDialog(frmTrovaRicevute, QStringLiteral("TfrmTrovaRicevute"));
+    createDialog(frmSospeseRic, QStringLiteral("TfrmSospeseRic"));
+    createDialog(frmExpRicevute, QStringLiteral("TfrmExpRicevute"));
+    createDialog(frmRiepMensileRic, QStringLiteral("TfrmRiepMensileRic"));
+    createDialog(frmRiepTrimestraleRic, QStringLiteral("TfrmRiepTrimestraleRic"));
+    createDialog(frmRiepAnnualeRic, QStringLiteral("TfrmRiepAnnualeRic"));
+    createDialog(frmStampaRic, QStringLiteral("TfrmStampaRic"));
+    createDialog(frmTrovaPreventivi, QStringLiteral("TfrmTrovaPreventivi"));
+    createDialog(frmSospesePre, QStringLiteral("TfrmSospesePre"));
+    createDialog(frmExpPreventivi, QStringLiteral("TfrmExpPreventivi"));
+    createDialog(frmStampaPre, QStringLiteral("TfrmStampaPre"));
+    createDialog(frmImportaPreventivi, QStringLiteral("TfrmImportaPreventivi"));
 }
 
 } // namespace document_services

@@ -28,6 +28,11 @@ void fail(Totals &t, int line, const char *field)
 
 } // namespace
 
+double addAmount(double sum, double amount)
+{
+    return double((long double)sum + (long double)amount);
+}
+
 Totals CalcolaTotali(const CardTexts &card)
 {
     Totals t;
@@ -84,9 +89,9 @@ Totals CalcolaTotali(const CardTexts &card)
     double exempt = 0;
     for (int n = 1; n <= kLines; ++n) {
         if (t.card.lines[size_t(n - 1)].esente)
-            exempt = double((long double)exempt + (long double)v[size_t(n - 1)]);
+            exempt = addAmount(exempt, v[size_t(n - 1)]);
         else
-            taxable = double((long double)taxable + (long double)v[size_t(n - 1)]);
+            taxable = addAmount(taxable, v[size_t(n - 1)]);
     }
     if (blank(t.card.percIva))
         t.card.percIva = QStringLiteral("0");

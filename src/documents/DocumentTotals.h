@@ -39,4 +39,8 @@ struct Totals {
 // CalcolaTotali: line amounts rounded to four decimals, totals to two, each total from unrounded sums.
 Totals CalcolaTotali(const CardTexts &card);
 
+// The one addition of money: formed in extended precision and kept as a double after each step. The
+// totals add the line amounts with it, the summaries the stored totals of their documents.
+double addAmount(double sum, double amount);
+
 } // namespace documents

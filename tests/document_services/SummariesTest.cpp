@@ -1,0 +1,138 @@
+// The monthly, quarterly and annual summaries over a fixture archive: which documents belong, the
+// heading, and sums that agree with the totals function to the cent.
+#include "Fixture.h"
+#include "common/Numbers.h"
+#include "document_services/DocumentLists.h"
+#include "documents/DocumentTotals.h"
+#include "support/TestSupport.h"
+#include <gtest/gtest.h>
+
+using namespace docservices;
+using documents::TTipoDocumento;
+
+namespace {
+
+// An invoice whose totals are what the editor's computation gives for its lines.
+Record invoice(const char *number, const char *date, std::vector<std::pair<const char *, const char *>> lines,
+               bool exemptLast = false)
+{
+    documents::CardTexts card;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        card.lines[i].quant = QStringLiteral("1");
+        card.lines[i].prezzo = QString::fromLatin1(lines[i].first);
+        card.lines[i].sconto = QString::fromLatin1(lines[i].second);
+    }
+    card.lines[lines.size() - 1].esente = exemptLast;
+    card.percIva = QStringLiteral("22");
+    const documents::Totals t = documents::CalcolaTotali(card);
+    return fixture::document({{"NumFatt", QString::fromLatin1(number)},
+                              {"Data", QString::fromLatin1(date)},
+                              {"TotImponibile", t.imponibile},
+                              {"TotImposta", t.imposta},
+                              {"TotIva", t.iva},
+                              {"TotEsente", t.esente},
+                              {"TotFattura", t.totale}});
+}
+
+// The same totals added by the totals function itself: each stored total as a line amount.
+QString summedByTheTotals(const std::vector<Record> &records, const char *field)
+{
+    documents::CardTexts card;
+    for (size_t i = 0; i < records.size(); ++i)
+        card.lines[i].importo = records[i].get(QString::fromLatin1(field));
+    return QStringLiteral("\u20AC ") + documents::CalcolaTotali(card).imponibile;
+}
+
+} // namespace
+
+class Summaries : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        march = {invoice("1", "05/03/2025", {{"100", ""}, {"33,3333", "10"}}),
+                 invoice("2", "31/03/2025", {{"19,99", ""}, {"7,5", ""}}, true)};
+        others = {invoice("3", "01/02/2025", {{"40", ""}}), invoice("4", "5/3/2025", {{"1000", ""}}),
+                  invoice("5", "02/01/2026", {{"2000", ""}}), invoice("6", "15/11/2025", {{"12,34", "50"}})};
+        fixture::writeArchive(archive(), {others[0], march[0], others[1], others[2], march[1], others[3]});
+    }
+    QString archive() const { return folder.file(QStringLiteral("2025.fat")); }
+    Summary run(Period period, const QString &choice) const
+    {
+        return summarise(archive(), serviceKind(TTipoDocumento::Fattura), period, choice, QStringLiteral("2025"));
+    }
+    test::TempFolder folder;
+    std::vector<Record> march;
+    std::vector<Record> others;
+};
+
+TEST_F(Summaries, AMonthListsItsDatedDocumentsWithSumsAsTheTotalsGiveThem)
+{
+    const Summary s = run(Period::Month, QStringLiteral("MARZO"));
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.heading, QStringLiteral("Fatture emesse nel mese di marzo 2025"));
+    ASSERT_EQ(s.lines.size(), 2);
+    EXPECT_TRUE(s.lines[0].startsWith(QStringLiteral("Fatt. n. 1 del 05/03/2025")));
+    EXPECT_TRUE(s.lines[1].startsWith(QStringLiteral("Fatt. n. 2 del 31/03/2025")));
+    const QStringList labels = s.labels();
+    EXPECT_EQ(labels[0], summedByTheTotals(march, "TotImponibile"));
+    EXPECT_EQ(labels[1], summedByTheTotals(march, "TotImposta"));
+    EXPECT_EQ(labels[2], summedByTheTotals(march, "TotEsente"));
+    EXPECT_EQ(labels[3], summedByTheTotals(march, "TotFattura"));
+    EXPECT_EQ(labels[3], QStringLiteral("\u20AC 190,49")); // 158,60 + 31,89
+}
+
+TEST_F(Summaries, QuarterAndYearCollectTheirMonths)
+{
+    const Summary q = run(Period::Quarter, QStringLiteral("GENNAIO, FEBBRAIO, MARZO"));
+    EXPECT_EQ(q.heading, QStringLiteral("Fatture emesse nel trimestre di gennaio, febbraio, marzo 2025"));
+    EXPECT_EQ(q.lines.size(), 3); // February and March; not '5/3/2025' nor the 2026 invoice
+    const Summary y = run(Period::Year, QString());
+    EXPECT_EQ(y.heading, QStringLiteral("Fatture emesse nell'anno  2025"));
+    EXPECT_EQ(y.lines.size(), 4);
+    std::vector<Record> year = {others[0], march[0], march[1], others[3]};
+    EXPECT_EQ(y.labels()[3], summedByTheTotals(year, "TotFattura"));
+    const Summary empty = run(Period::Month, QStringLiteral("LUGLIO"));
+    EXPECT_TRUE(empty.ok);
+    EXPECT_TRUE(empty.lines.isEmpty());
+    EXPECT_EQ(empty.labels(), QStringList(4, QStringLiteral("\u20AC 0,00")));
+}
+
+TEST(SummaryAmounts, KeepFourDecimalsAndStopOnATotalThatIsNotANumber)
+{
+    test::TempFolder folder;
+    const QString archive = folder.file(QStringLiteral("2014.ric"));
+    const auto doc = [](const char *date, const char *total) {
+        return fixture::document({{"Data", QString::fromLatin1(date)},
+                                  {"TotImponibile", "0"},
+                                  {"TotImposta", "0"},
+                                  {"TotEsente", "0"},
+                                  {"TotFattura", QString::fromLatin1(total)}});
+    };
+    const ServiceKind &ric = serviceKind(TTipoDocumento::Ricevuta);
+    fixture::writeArchive(archive,
+                          {doc("01/05/2014", "100,00"), doc("02/05/2014", "50,5"), doc("01/06/2014", "10,12346"),
+                           doc("01/07/2014", "12"), doc("02/07/2014", "dodici")});
+    const auto month = [&](const char *name) {
+        return summarise(archive, ric, Period::Month, QString::fromLatin1(name), QStringLiteral("2014"));
+    };
+    EXPECT_EQ(month("MAGGIO").labels()[3], QStringLiteral("\u20AC 150,50"));
+    EXPECT_EQ(month("GIUGNO").labels()[3], QStringLiteral("\u20AC 10,1235"));
+    const Summary bad = month("LUGLIO");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.lines.size(), 2);
+    EXPECT_EQ(bad.labels()[3], QStringLiteral("12")); // the running sum, not rounded and without the sign
+    EXPECT_EQ(summaryCount(ric, 2), QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
+}
+
+TEST(SummaryAmounts, AnArchiveWithoutDatedRecordsKeepsTheDesignHeading)
+{
+    test::TempFolder folder;
+    const QString archive = folder.file(QStringLiteral("2025.fat"));
+    fixture::writeArchive(archive, {fixture::document({{"TotFattura", "5"}})});
+    const Summary s =
+        summarise(archive, serviceKind(TTipoDocumento::Fattura), Period::Month, QStringLiteral("MARZO"), "2025");
+    EXPECT_EQ(s.heading, std::nullopt);
+    EXPECT_EQ(summaryWords(serviceKind(TTipoDocumento::Fattura), Period::Month).before,
+              QStringLiteral("Fatture emesse nel mese."));
+}
