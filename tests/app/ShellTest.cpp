@@ -408,8 +408,9 @@ struct Placeholder {
 };
 
 const Placeholder placeholderModules[] = {
-    {"frmMagazzino", "cmdEsci"},      {"frmMenuRiepilogo", "imgEsci"}, {"frmStatistiche", "btnEsci"},
-    {"frmStatisticheRic", "btnEsci"}, {"frmMenuStats", "imgEsci"},     {"frmScadenzario", "cmdEsci"},
+    {"frmMagazzino", "cmdEsci"},
+    {"frmMenuRiepilogo", "imgEsci"},
+    {"frmScadenzario", "cmdEsci"},
 };
 
 TEST_F(Shell, PlaceholderFormsSayTheyAreNotAvailableAndReturnToTheStartMenu)
