@@ -13,6 +13,7 @@
 #include "reports/ReportExport.h"
 #include "reports/ReportFinder.h"
 #include "reports/ReportTypes.h"
+#include "statistics/MonthlySums.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@ constexpr int kRuns = 5;
 constexpr int kCustomers = 50000;
 constexpr int kReports = 20000;
 constexpr int kPlants = 50000;
+constexpr int kInvoices = 20000;
 
 // Deterministic words, accented letters included.
 const QString &word(int n)
@@ -294,6 +296,35 @@ void heatGenerators(const QString &folder)
     fileSize("plant export file:", file);
 }
 
+// A year of invoices: every card filled, each dated in one of the twelve months with a total of its own.
+void yearOfInvoices(const QString &folder)
+{
+    const RecordTable &table = documents::schedaDocumento();
+    const QString archive = folder + QStringLiteral("/2031.fat");
+    {
+        QFile f(archive);
+        if (!f.open(QIODevice::WriteOnly))
+            std::abort();
+        for (int n = 1; n <= kInvoices; ++n) {
+            Record r = filled(table, n);
+            r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2031")
+                                              .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                              .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
+            r.set(QStringLiteral("TotFattura"),
+                  QStringLiteral("%1,%2").arg(n % 5000).arg(n % 100, 2, 10, QLatin1Char('0')));
+            f.write(r.bytes());
+        }
+    }
+    const double plain = plainRead(archive);
+    std::printf("invoices: %d documents, %.1f MB; plain read %.1f ms\n", kInvoices, double(QFile(archive).size()) / 1e6,
+                plain);
+    const auto monthlySums = [&] {
+        check(statistics::SommeMensili(archive, QStringLiteral("2031")).outcome == statistics::MonthlySums::Done,
+              "monthly sums");
+    };
+    figure("statistics, 12 monthly sums, 20,000 invoices:", monthlySums, plain);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -318,5 +349,6 @@ int main(int argc, char **argv)
     customerFigures(dir.path());
     typeOneReports(dir.path());
     heatGenerators(dir.path());
+    yearOfInvoices(dir.path());
     return 0;
 }

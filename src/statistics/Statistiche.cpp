@@ -123,8 +123,7 @@ QWidget *ChartForm::buildYearPanel()
 
     formhelpers::digitsOnly(txtAnno);
     formhelpers::installReturnChain({txtAnno, apri}, false);
-    // The highlight is a sibling behind the box: it takes the panel's border style off.
-    formhelpers::installFocusHighlight(txtAnno)->setStyleSheet(QStringLiteral("border: none;"));
+    formhelpers::installFocusHighlight(txtAnno);
     return panAvvio;
 }
 

@@ -121,10 +121,12 @@ void addPie(QChart &chart, const ChartPoints &points)
         slice->setLabelVisible(size > 0 && size >= whole * kThinnestLabelledSlice);
     }
     chart.addSeries(series);
-    // The legend names the months, as under the bars.
     const auto markers = chart.legend()->markers(series);
-    for (qsizetype i = 0; i < markers.size() && i < qsizetype(points.size()); ++i)
+    // The legend names the months, as under the bars, each colour with its border even when its slice is empty.
+    for (qsizetype i = 0; i < markers.size() && i < qsizetype(points.size()); ++i) {
         markers[i]->setLabel(points[size_t(i)].label);
+        markers[i]->setPen(QPen(kBorder, 1));
+    }
 }
 
 } // namespace
