@@ -20,6 +20,7 @@
 #include "reports/ReportTypes.h"
 #include "schedule/Scadenze.h"
 #include "schedule/SchedaScadenza.h"
+#include "statistics/MonthlySums.h"
 #include "warehouse/Articoli.h"
 #include "warehouse/SchedaArticolo.h"
 
@@ -499,6 +500,34 @@ void articles(const QString &folder)
         figure("invoice export written, 20,000 invoices:", write, plain);
         fileSize("invoice export file:", file);
     }
+    // A year of invoices: every card filled, each dated in one of the twelve months with a total of its own.
+    void yearOfInvoices(const QString &folder)
+    {
+        const RecordTable &table = documents::schedaDocumento();
+        const QString archive = folder + QStringLiteral("/2031.fat");
+        {
+            QFile f(archive);
+            if (!f.open(QIODevice::WriteOnly))
+                std::abort();
+            for (int n = 1; n <= kInvoices; ++n) {
+                Record r = filled(table, n);
+                r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2031")
+                                                  .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                                  .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
+                r.set(QStringLiteral("TotFattura"),
+                      QStringLiteral("%1,%2").arg(n % 5000).arg(n % 100, 2, 10, QLatin1Char('0')));
+                f.write(r.bytes());
+            }
+        }
+        const double plain = plainRead(archive);
+        std::printf("invoices: %d documents, %.1f MB; plain read %.1f ms\n", kInvoices,
+                    double(QFile(archive).size()) / 1e6, plain);
+        const auto monthlySums = [&] {
+            check(statistics::SommeMensili(archive, QStringLiteral("2031")).outcome == statistics::MonthlySums::Done,
+                  "monthly sums");
+        };
+        figure("statistics, 12 monthly sums, 20,000 invoices:", monthlySums, plain);
+    }
 
 } // namespace
 
@@ -529,5 +558,6 @@ int main(int argc, char **argv)
     appointments(dir.path());
     articles(dir.path());
     invoiceFigures(dir.path());
+    yearOfInvoices(dir.path());
     return 0;
 }

@@ -2,7 +2,6 @@
 #include "app/OverviewHelp.h"
 #include "app/Startup.h"
 #include "common/Forms.h"
-#include "common/Placeholder.h"
 #include "common/ProgramFolder.h"
 #include "dialogs/Guida.h"
 #include "dialogs/HelpTexts.h"
@@ -402,42 +401,6 @@ TEST_F(Shell, AboutSplashAndSiteOpenFromTheStartMenu)
     EXPECT_TRUE(startMenu->isVisible());
 }
 
-struct Placeholder {
-    const char *form;
-    const char *exit;
-};
-
-const Placeholder placeholderModules[] = {
-    {"frmStatistiche", "btnEsci"},
-    {"frmStatisticheRic", "btnEsci"},
-    {"frmMenuStats", "imgEsci"},
-};
-
-TEST_F(Shell, PlaceholderFormsSayTheyAreNotAvailableAndReturnToTheStartMenu)
-{
-    for (const Placeholder &p : placeholderModules) {
-        QWidget *form = module(QLatin1String(p.form));
-        forms::setControlText(form, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
-        forms::showModule(QLatin1String(p.form), startMenu);
-        EXPECT_EQ(forms::controlText(form, QStringLiteral("lblAvviso")), placeholder::notAvailableText());
-        EXPECT_TRUE(control(form, QStringLiteral("lblAvviso"))->isVisible()) << p.form;
-        click(form, QLatin1String(p.exit));
-        EXPECT_FALSE(form->isVisible()) << p.form;
-        EXPECT_TRUE(startMenu->isVisible()) << p.form;
-    }
-    for (const Form &form : allForms) {
-        auto dialog = forms::createDialog(QLatin1String(form.className), startMenu);
-        auto *placeholderDialog = qobject_cast<placeholder::DialogForm *>(dialog.get());
-        if (!placeholderDialog)
-            continue;
-        EXPECT_EQ(forms::controlText(placeholderDialog, QStringLiteral("lblAvviso")), placeholder::notAvailableText());
-        EXPECT_NE(forms::control(placeholderDialog, QStringLiteral("lblMemory")), nullptr) << form.className;
-        placeholderDialog->show();
-        click(placeholderDialog, QStringLiteral("btnChiudi"));
-        EXPECT_FALSE(placeholderDialog->isVisible()) << form.className;
-    }
-}
-
 TEST_F(Shell, InventoryMenuOpensTheInventoryList)
 {
     click(startMenu, QStringLiteral("imgInventario"));
@@ -447,7 +410,7 @@ TEST_F(Shell, InventoryMenuOpensTheInventoryList)
     EXPECT_TRUE(menu->isVisible());
 }
 
-TEST_F(Shell, FormsOfUnbuiltAreasHoldTheControlsOtherFormsWriteInto)
+TEST_F(Shell, FormsHoldTheControlsOtherFormsWriteInto)
 {
     const QStringList document{"txtCliente",     "txtViaCliente",     "txtCapCliente",  "txtCittaCliente",
                                "txtProvCliente", "txtCodFiscCliente", "txtIvaCliente",  "memImpianto",
@@ -581,11 +544,10 @@ TEST_F(Shell, ReturnOnAFocusedButtonPressesItInEveryWindow)
     pressReturnOn(login, QStringLiteral("cmdEsci"));
     EXPECT_EQ(runsEnded, 1);
 
-    const Placeholder &p = placeholderModules[0];
-    QWidget *form = module(QLatin1String(p.form));
+    QWidget *form = module(QStringLiteral("frmStatistiche"));
     forms::setControlText(form, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
-    forms::showModule(QLatin1String(p.form), startMenu);
-    pressReturnOn(form, QLatin1String(p.exit));
-    EXPECT_FALSE(form->isVisible()) << p.form;
-    EXPECT_TRUE(startMenu->isVisible()) << p.form;
+    forms::showModule(QStringLiteral("frmStatistiche"), startMenu);
+    pressReturnOn(form, QStringLiteral("btnEsci"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(startMenu->isVisible());
 }

@@ -1,0 +1,407 @@
+// The chart forms driven as a user does: year, Apri, bars and pie, print; read back what the chart
+// holds and what reaches the printer.
+#include "app/Journey.h"
+#include "common/Forms.h"
+#include "common/ProgramFolder.h"
+#include "statistics/MenuStats.h"
+#include "statistics/Statistiche.h"
+#include "statistics/StatsFixtures.h"
+#include "support/FakeServices.h"
+#include "support/RecordingDevice.h"
+#include "support/TestSupport.h"
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QFileInfo>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+using namespace statistics;
+using stats_test::Doc;
+
+namespace {
+
+const QString kMonths[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+// January 1 (0,50), March 301 (100,40 + 200,30, one paid, one not), December 1220.
+const std::vector<Doc> kInvoices = {
+    {"1", "10/01/2031", nullptr, "0,41", "22", true},
+    {"2", "02/03/2031", nullptr, "100,40", "0", true},
+    {"3", "30/03/2031", nullptr, "200,30", "0", false},
+    {"4", "31/12/2031", nullptr, "1000", "22", false},
+};
+const double kValues[12] = {1, 0, 301, 0, 0, 0, 0, 0, 0, 0, 0, 1220};
+
+class ChartForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        svc.setNow(QDateTime(QDate(2031, 5, 2), QTime(8, 0)));
+        setProgramFolder(folder.path());
+        forms::clearModules();
+        startMenu.setObjectName("frmAvvio");
+        forms::registerModule("frmAvvio", &startMenu);
+        form = std::make_unique<TfrmStatistiche>();
+        forms::registerModule("frmStatistiche", form.get());
+    }
+    void TearDown() override
+    {
+        forms::clearModules();
+        form.reset();
+        setProgramFolder({});
+    }
+
+    QWidget *w(const QString &name) { return journey::control(form.get(), name); }
+    QString shown(const QString &name) { return forms::controlText(form.get(), name); }
+
+    void openYear(const QString &year)
+    {
+        if (!form->isVisible()) {
+            form->show();
+            QApplication::setActiveWindow(form.get());
+        }
+        journey::retype(form.get(), "txtAnno", year);
+        journey::click(form.get(), "btnApri");
+    }
+    void openInvoices()
+    {
+        folder.write("2031.fat", stats_test::archive(kInvoices));
+        openYear("2031");
+        ASSERT_TRUE(w("panContainer")->isVisible());
+    }
+
+    StatsChart *chart() { return form->chart(); }
+    QStackedBarSeries *bars()
+    {
+        const auto series = chart()->series();
+        return series.size() == 1 ? qobject_cast<QStackedBarSeries *>(series.first()) : nullptr;
+    }
+    QPieSeries *pie()
+    {
+        const auto series = chart()->series();
+        return series.size() == 1 ? qobject_cast<QPieSeries *>(series.first()) : nullptr;
+    }
+
+    test::TempFolder folder;
+    test::FakeServices svc;
+    QWidget startMenu;
+    std::unique_ptr<TfrmStatistiche> form;
+};
+
+TEST_F(ChartForm, ShowingTheFormAsksThisYearOnTheYearPanel)
+{
+    form->show();
+    EXPECT_EQ(shown("txtAnno"), "2031");
+    EXPECT_TRUE(w("panAvvio")->isVisible());
+    EXPECT_FALSE(w("panContainer")->isVisible());
+    EXPECT_EQ(form->windowTitle(), " Orvantis Pro - Statistiche fatture emesse");
+    EXPECT_EQ(chart()->series().size(), 0);
+}
+
+TEST_F(ChartForm, TheYearIsFourDigits)
+{
+    form->show();
+    for (const char *typed : {"203", "", "2a31"}) {
+        svc.expectWarning("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+        openYear(QLatin1String(typed));
+        EXPECT_FALSE(svc.pending()) << typed;
+        EXPECT_TRUE(w("panAvvio")->isVisible()) << typed;
+        EXPECT_EQ(QApplication::focusWidget(), w("txtAnno")) << typed;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file("203.fat")));
+}
+
+TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)
+{
+    openInvoices();
+    EXPECT_EQ(shown("lblTitolo"), "Rappresentazione grafica delle fatture emesse nell'anno 2031.");
+    EXPECT_EQ(shown("lblFile"), folder.file("2031.fat"));
+    EXPECT_EQ(shown("memMarzo"), "301");
+    EXPECT_EQ(shown("memGennaio"), "1");
+    EXPECT_EQ(shown("memFebbraio"), "0");
+    EXPECT_EQ(shown("memDicembre"), "1220");
+
+    QStackedBarSeries *series = bars();
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 12);
+    EXPECT_TRUE(series->isLabelsVisible());
+    for (int i = 0; i < 12; ++i) {
+        QBarSet *set = series->barSets()[i];
+        EXPECT_EQ(set->label(), kMonths[i]);
+        EXPECT_EQ(set->color(), months()[size_t(i)].colour);
+        // Each month's bar is its own: its value at its place, nothing at the others.
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(set->at(j), i == j ? kValues[i] : 0.0) << i << " " << j;
+    }
+    // Pale colours (white March, cream September) keep a dark border.
+    EXPECT_NE(series->barSets()[2]->pen().color().lightness(), 255);
+    auto *categories = qobject_cast<QBarCategoryAxis *>(chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(categories, nullptr);
+    EXPECT_EQ(categories->categories(), QStringList(std::begin(kMonths), std::end(kMonths)));
+    auto *values = qobject_cast<QValueAxis *>(chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(values, nullptr);
+    EXPECT_GT(values->max(), 1220); // room above the highest bar for its value
+    EXPECT_EQ(values->min(), 0);
+}
+
+TEST_F(ChartForm, PieKeepsThePointsAndBarsComeBack)
+{
+    openInvoices();
+    journey::click(form.get(), "btnTorta");
+    QPieSeries *series = pie();
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 12);
+    const auto markers = chart()->legend()->markers(series);
+    ASSERT_EQ(markers.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        QPieSlice *slice = series->slices()[i];
+        EXPECT_EQ(slice->value(), kValues[i]);
+        EXPECT_EQ(slice->label(), kMonths[i] + ' ' + QString::number(kValues[i]));
+        EXPECT_EQ(slice->color(), months()[size_t(i)].colour);
+        // A slice under a hundredth of the pie is too thin for its label: January's 1 of 1522.
+        EXPECT_EQ(slice->isLabelVisible(), kValues[i] >= 15.22) << i;
+        EXPECT_EQ(markers[i]->label(), kMonths[i]);
+    }
+    EXPECT_NE(series->slices()[2]->borderColor().lightness(), 255);
+    EXPECT_TRUE(chart()->axes().isEmpty());
+
+    journey::click(form.get(), "btnBarre");
+    ASSERT_NE(bars(), nullptr);
+    EXPECT_EQ(bars()->barSets()[2]->at(2), 301);
+}
+
+TEST_F(ChartForm, AYearWithoutArchiveIsCreatedAndDrawsAnEmptyChart)
+{
+    openYear("2029");
+    ASSERT_TRUE(w("panContainer")->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(folder.file("2029.fat")));
+    ASSERT_NE(bars(), nullptr);
+    for (QBarSet *set : bars()->barSets())
+        EXPECT_EQ(set->sum(), 0);
+    for (const QString &month : kMonths)
+        EXPECT_EQ(shown("mem" + month), "0");
+    journey::click(form.get(), "btnTorta");
+    ASSERT_NE(pie(), nullptr);
+    EXPECT_EQ(pie()->sum(), 0);
+    for (QPieSlice *slice : pie()->slices())
+        EXPECT_FALSE(slice->isLabelVisible());
+    // Drawn both ways, on screen and on paper, without failing.
+    const QImage screen = qobject_cast<QChartView *>(w("ChartStats"))->grab().toImage();
+    EXPECT_FALSE(screen.isNull());
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion(kDomandaStampaGrafico, true).expectInput("Numero copie da stampare", "1").expectPrintDialog(1);
+    journey::click(form.get(), "btnStampa");
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_NE(printer.job(0).find("Statistiche incassi annuali"), nullptr);
+}
+
+TEST_F(ChartForm, ADocumentWithATotalThatIsNoNumberIsNamedAndTheYearPanelStays)
+{
+    const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "11/01/2031", "dieci"}};
+    folder.write("2031.fat", stats_test::archive(docs));
+    svc.expectWarning("Attenzione: non è possibile calcolare le statistiche dell'anno, perché nel documento n. 2 "
+                      "del 11/01/2031 (scheda 2 dell'archivio) il totale \"dieci\" non è un importo.\n\r\n\r"
+                      "Correggere il documento e premere di nuovo Apri.");
+    openYear("2031");
+    EXPECT_FALSE(svc.pending());
+    EXPECT_TRUE(w("panAvvio")->isVisible());
+    EXPECT_FALSE(w("panContainer")->isVisible());
+    EXPECT_FALSE(chart()->hasPoints());
+}
+
+TEST_F(ChartForm, DocumentsLeftOutOfTheChartAreToldAfterItIsShown)
+{
+    const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "31/12/2030", "20,00"}};
+    folder.write("2031.fat", stats_test::archive(docs));
+    svc.expectWarning("Attenzione: un documento dell'archivio dell'anno 2031 non è compreso nel grafico.\n\r\n\r"
+                      "Documenti con la data di un altro anno: n. 2 del 31/12/2030.");
+    openYear("2031");
+    EXPECT_FALSE(svc.pending());
+    EXPECT_TRUE(w("panContainer")->isVisible());
+    EXPECT_EQ(shown("memGennaio"), "10");
+    EXPECT_EQ(shown("memDicembre"), "0");
+}
+
+// The copies of a printout: a job each, landscape, nothing for 0 or a No or a Cancel.
+struct PrintCase {
+    const char *name;
+    bool yes;
+    std::optional<QString> typed; // input box answer; nullopt: Cancel
+    int preset;                   // what the print dialog is preset with
+    std::optional<int> confirmed; // print dialog answer; nullopt: Cancel
+    size_t jobs;
+};
+
+void PrintTo(const PrintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ChartPrint : public ChartForm, public ::testing::WithParamInterface<PrintCase>
+{
+};
+
+TEST_P(ChartPrint, EachCopyIsItsOwnLandscapeJob)
+{
+    const PrintCase &c = GetParam();
+    openInvoices();
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion("Si vuole stampare il presente grafico statistico?", c.yes);
+    if (c.yes) {
+        svc.expectInput("Numero copie da stampare", c.typed);
+        if (c.typed)
+            svc.expectPrintDialog(c.confirmed);
+    }
+    journey::click(form.get(), "btnStampa");
+    EXPECT_FALSE(svc.pending());
+    if (c.yes && c.typed) {
+        const auto &calls = svc.calls();
+        const auto dialog = std::find_if(calls.begin(), calls.end(),
+                                         [](const test::Call &call) { return call.kind == test::Kind::PrintDialog; });
+        ASSERT_NE(dialog, calls.end());
+        EXPECT_EQ(dialog->text, QString::number(c.preset));
+    }
+    ASSERT_EQ(printer.jobs().size(), c.jobs);
+    for (size_t i = 0; i < c.jobs; ++i) {
+        EXPECT_TRUE(printer.job(i).landscape);
+        EXPECT_EQ(printer.job(i).pages, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, ChartPrint,
+                         ::testing::Values(PrintCase{"No", false, std::nullopt, 0, std::nullopt, 0},
+                                           PrintCase{"CancelCopies", true, std::nullopt, 0, std::nullopt, 0},
+                                           PrintCase{"CancelDialog", true, QString("2"), 2, std::nullopt, 0},
+                                           PrintCase{"Three", true, QString("3"), 3, 3, 3},
+                                           PrintCase{"NotDigitsIsOne", true, QString("tre"), 1, 1, 1},
+                                           PrintCase{"Zero", true, QString("0"), 0, 0, 0},
+                                           PrintCase{"DialogChangesTheCount", true, QString("1"), 1, 2, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ChartForm, ThePrintedPageIsTheChartOnScreenDrawnAsShapesAndTexts)
+{
+    openInvoices();
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    for (const char *button : {"btnBarre", "btnTorta"}) {
+        journey::click(form.get(), QLatin1String(button));
+        svc.expectQuestion(kDomandaStampaGrafico, true)
+            .expectInput("Numero copie da stampare", "1")
+            .expectPrintDialog(1);
+        journey::click(form.get(), "btnStampa");
+    }
+    ASSERT_EQ(printer.jobs().size(), 2u);
+    for (size_t job = 0; job < 2; ++job) {
+        const test::Recording &page = printer.job(job);
+        for (const QString &text : {QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2031."),
+                                    kChartTitle, kChartFoot, kLegendTitle, QStringLiteral("Settembre")})
+            EXPECT_NE(page.find(text), nullptr) << job << " " << text.toStdString();
+        EXPECT_TRUE(page.pictures.empty()) << job; // lines, shapes and text, not a picture of the screen
+        // Everything stays on the page.
+        for (const test::DrawnText &t : page.texts) {
+            EXPECT_GE(t.rect.left(), 0) << t.text.toStdString();
+            EXPECT_LE(t.rect.right(), page.size.width()) << t.text.toStdString();
+            EXPECT_LE(t.rect.bottom(), page.size.height()) << t.text.toStdString();
+        }
+    }
+    // The bars carry their values; the pie names its slices with month and value.
+    EXPECT_NE(printer.job(0).exact("301"), nullptr);
+    EXPECT_EQ(printer.job(0).find("Marzo 301"), nullptr);
+    EXPECT_NE(printer.job(1).find("Marzo 301"), nullptr);
+    EXPECT_NE(printer.job(1).find("Dicembre 1220"), nullptr);
+}
+
+TEST_F(ChartForm, PrintingToAFileWritesOneFileWithAPagePerCopy)
+{
+    openInvoices();
+    const QString pdf = folder.file("grafico.pdf");
+    svc.setPrintToFile(pdf);
+    svc.expectQuestion(kDomandaStampaGrafico, true).expectInput("Numero copie da stampare", "3").expectPrintDialog(3);
+    journey::click(form.get(), "btnStampa");
+    EXPECT_EQ(svc.jobCount(), 1);
+    EXPECT_EQ(journey::pdfPages(pdf), 3);
+}
+
+TEST_F(ChartForm, HintsTellWhatEachButtonDoes)
+{
+    openInvoices();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::mouseMove(w("lblTitolo")); // the pointer comes into the window
+    QApplication::processEvents();
+    const std::pair<const char *, const char *> hints[] = {
+        {"btnBarre", "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},
+        {"btnTorta", "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
+        {"btnStampa", "Stampa il grafico corrente."},
+        {"btnEsci", "Esci da questo ambiente di lavoro."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    };
+    for (const auto &[name, hint] : hints) {
+        QWidget *control = w(QLatin1String(name));
+        QTest::mouseMove(control, control->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(shown("panInfo"), QString::fromUtf8(hint)) << name;
+    }
+}
+
+TEST_F(ChartForm, ClosingTheChartShowsTheStartMenu)
+{
+    for (const char *exit : {"btnEsci", "imgEsci"}) {
+        startMenu.hide();
+        if (QLatin1String(exit) == QLatin1String("btnEsci"))
+            openInvoices();
+        else
+            form->show();
+        journey::click(form.get(), QLatin1String(exit));
+        EXPECT_FALSE(form->isVisible()) << exit;
+        EXPECT_TRUE(startMenu.isVisible()) << exit;
+    }
+    // Shown again, it starts over on the year panel.
+    form->show();
+    EXPECT_TRUE(w("panAvvio")->isVisible());
+    EXPECT_FALSE(chart()->hasPoints());
+}
+
+TEST(StatsMenu, ChoicesAndItsExitLeadToTheirForms)
+{
+    forms::clearModules();
+    QWidget startMenu, invoices, receipts;
+    forms::registerModule("frmAvvio", &startMenu);
+    forms::registerModule("frmStatistiche", &invoices);
+    forms::registerModule("frmStatisticheRic", &receipts);
+    TfrmMenuStats menu;
+    const std::pair<const char *, QWidget *> choices[] = {{"btnStatsFatture", &invoices},
+                                                          {"imgFatture", &invoices},
+                                                          {"btnStatsRicevute", &receipts},
+                                                          {"imgRicevute", &receipts},
+                                                          {"imgEsci", &startMenu}};
+    for (const auto &[control, target] : choices) {
+        for (QWidget *form : {&startMenu, &invoices, &receipts})
+            form->hide();
+        forms::setControlText(&menu, "lblMemory", "avvio");
+        menu.show();
+        journey::click(&menu, QLatin1String(control));
+        EXPECT_FALSE(menu.isVisible()) << control;
+        EXPECT_TRUE(target->isVisible()) << control;
+    }
+    // The tag is compared exactly after trimming.
+    for (const auto &[tag, shows] : {std::pair{" fatture ", true}, std::pair{"Fatture", false}}) {
+        invoices.hide();
+        menu.show();
+        forms::setControlText(&menu, "lblMemory", QLatin1String(tag));
+        menu.close();
+        EXPECT_FALSE(menu.isVisible());
+        EXPECT_EQ(invoices.isVisible(), shows) << tag;
+    }
+    forms::clearModules();
+}
+
+} // namespace
