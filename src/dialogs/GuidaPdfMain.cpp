@@ -1,5 +1,6 @@
-// Build tool: writes the manual Guida.pdf from the program's help texts.
+// Build tool: writes the manual Guida.pdf from the program's help texts and each area's help.
 #include "dialogs/GuidaPdf.h"
+#include "dialogs/GuidaPdfTopics.h"
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!guidapdf::write(path, guidapdf::manuale(helptexts::manuale(), QString::fromLocal8Bit(argv[2])))) {
+    if (!guidapdf::write(path, guidapdf::manuale(guidapdf::argomenti(), QString::fromLocal8Bit(argv[2])))) {
         std::fprintf(stderr, "guida_pdf: cannot write %s\n", argv[1]);
         return 1;
     }

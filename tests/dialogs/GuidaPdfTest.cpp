@@ -2,8 +2,14 @@
 // written file; and the manual laid out from the help texts.
 #include "dialogs/GuidaPdf.h"
 #include "LayoutChecks.h"
+#include "dialogs/GuidaPdfTopics.h"
+#include "documents/DocumentCard.h"
+#include "plants/PlantHelp.h"
+#include "reports/ReportContent.h"
+#include "statistics/StatsHelp.h"
 #include "support/TestSupport.h"
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace guidapdf;
@@ -151,7 +157,7 @@ TEST(GuidaPdfWrite, FolderThatDoesNotExistFails)
 
 TEST(GuidaPdfManual, EveryTopicIsANumberedSectionWithItsParagraphs)
 {
-    const auto topics = helptexts::manuale();
+    const auto topics = guidapdf::argomenti();
     const Document doc = manuale(topics, QStringLiteral("1.0"));
     EXPECT_TRUE(doc.front.contains(QStringLiteral("Versione 1.0")));
     const Layout layout = guidapdf::layout(doc);
@@ -168,4 +174,32 @@ TEST(GuidaPdfManual, EveryTopicIsANumberedSectionWithItsParagraphs)
             EXPECT_TRUE(all.contains(p)) << p.toStdString();
     const QStringList faults = test::layoutFaults(layout);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The manual holds each area's help exactly as the area's help window shows it, after the overview.
+TEST(GuidaPdfManual, HoldsTheHelpOfEveryAreaAsItsScreensShowIt)
+{
+    const auto topics = guidapdf::argomenti();
+    ASSERT_FALSE(topics.empty());
+    EXPECT_EQ(topics.front().title, helptexts::panoramica().title);
+    const std::vector<helptexts::Topic> areas = {
+        {plants::helpTitle(), plants::helpText()},
+        {reports::helpTitle(), reports::helpText(true)},
+        {documents::helpTitle(), documents::helpText()},
+        {statistics::helpTitle(), statistics::helpText()},
+        helptexts::controlli(),
+        helptexts::allegati(),
+    };
+    for (const auto &area : areas) {
+        SCOPED_TRACE(area.title.toStdString());
+        const auto found = std::find_if(topics.begin(), topics.end(),
+                                        [&](const helptexts::Topic &t) { return t.title == area.title; });
+        ASSERT_NE(found, topics.end());
+        EXPECT_EQ(found->text, area.text);
+        // The manual's layout wants a one-line title with a full stop and paragraphs without line breaks.
+        EXPECT_TRUE(found->title.endsWith(QLatin1Char('.')));
+        for (const QString &p : helptexts::paragrafi(found->text))
+            EXPECT_FALSE(p.isEmpty() || p.contains(QLatin1Char('\n')) || p.contains(QLatin1Char('\r')))
+                << p.toStdString();
+    }
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The topics of the manual Guida.pdf: the program's own help texts, each area's help as its screens show it.
+#include "dialogs/HelpTexts.h"
+#include <vector>
+
+namespace guidapdf {
+
+// The overview first, then the help of plants, work sheets, documents and statistics, then the check
+// dialogs and the attached files.
+std::vector<helptexts::Topic> argomenti();
+
+} // namespace guidapdf
