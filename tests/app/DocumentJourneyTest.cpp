@@ -55,14 +55,13 @@ const Line kLines[] = {
     {7, "4", "RESO", "Reso filtri", "2,5", "120", false, "2,50", "-2,00"},
 };
 
-class DocumentJourney : public ::testing::TestWithParam<DocumentKindCase>
+class DocumentJourney : public ProgramTest<::testing::TestWithParam<DocumentKindCase>>
 {
 protected:
     void SetUp() override
     {
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(9, 30, 0)));
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
+        deliverAccessFile();
         Record customer(customers::TSchedaCliente());
         customer.set("Ragione", "Alfa Srl");
         customer.set("Cognome", "Rossi");
@@ -76,23 +75,9 @@ protected:
         customer.set("Impianto", "Caldaia murale");
         folder.write(QStringLiteral("Clienti.pro"), customer.bytes());
         folder.write(QStringLiteral("Orvantis.ini"), "[Ditta Emittente]\r\nNome=Termo Fabbri\r\nAliquota Iva=22\r\n");
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form(QStringLiteral("frmPassword"))->show();
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
+        startProgram();
     }
 
-    QWidget *form(const QString &name)
-    {
-        QWidget *f = forms::module(name);
-        EXPECT_NE(f, nullptr) << name.toStdString();
-        return f;
-    }
     QString archive() const { return folder.file(QStringLiteral("2031") + QLatin1String(GetParam().extension)); }
 
     QWidget *openYear()
@@ -131,19 +116,13 @@ protected:
         for (const auto &[label, value] : totals)
             EXPECT_EQ(shown(editor, QLatin1String(label)), QLatin1String(value)) << label;
     }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
 };
 
 } // namespace
 
 TEST_P(DocumentJourney, NewCardCustomerFiveLinesComputeSaveBrowseReopen)
 {
-    type(form(QStringLiteral("frmPassword")), QStringLiteral("txtPassword"),
-         QString::fromUtf8(buildsettings::defaultPassword));
-    click(form(QStringLiteral("frmPassword")), QStringLiteral("cmdOK"));
-    ASSERT_TRUE(form(QStringLiteral("frmAvvio"))->isVisible());
+    ASSERT_NO_FATAL_FAILURE(logInToStartMenu());
 
     QWidget *editor = openYear();
     for (const char *image : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"})

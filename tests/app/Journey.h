@@ -1,14 +1,21 @@
 #pragma once
-#include "support/ExpectedExcel.h"
 // A technician's hands on the real forms: controls found by object name, typed into and clicked with
-// QTest; and the readers of what the program leaves behind (PDF jobs, Excel-readable exports).
+// QTest; the program started in a folder of its own; and the readers of what the program leaves behind
+// (PDF jobs, Excel-readable exports).
+#include "BuildSettings.h"
+#include "access/Access.h"
+#include "app/Startup.h"
 #include "common/Forms.h"
+#include "common/ProgramFolder.h"
+#include "support/ExpectedExcel.h"
+#include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,5 +173,68 @@ inline QByteArray excelTableToEnd(const std::vector<test::SheetColumn> &columns,
 {
     return (test::excelTable(columns, rows) + QStringLiteral("</body></html>")).toLatin1();
 }
+
+// The program in a temporary folder of its own. A fixture writes the access file and its archives, then
+// starts the program; every form is closed after the test.
+template <class Base = ::testing::Test> class ProgramTest : public Base
+{
+protected:
+    void TearDown() override
+    {
+        forms::setDialogRunner({});
+        app::destroyForms();
+        setProgramFolder(QString());
+    }
+
+    // The access file as the build generates the one shipped beside the program.
+    void deliverAccessFile()
+    {
+        folder.write(QStringLiteral("unins000.dll"),
+                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
+    }
+
+    // Every form created and the login shown; endRun is called when the user ends the program.
+    void startProgram(const std::function<void()> &endRun = [] {})
+    {
+        setProgramFolder(folder.path());
+        app::createForms(endRun);
+        form("frmPassword")->show();
+    }
+
+    // The default password typed into the login and confirmed: the start menu shows.
+    void logInToStartMenu()
+    {
+        QWidget *login = form("frmPassword");
+        type(login, QStringLiteral("txtPassword"), QString::fromUtf8(buildsettings::defaultPassword));
+        click(login, QStringLiteral("cmdOK"));
+        ASSERT_TRUE(form("frmAvvio")->isVisible());
+    }
+
+    QWidget *form(const QString &name)
+    {
+        QWidget *f = forms::module(name);
+        EXPECT_NE(f, nullptr) << name.toStdString();
+        return f;
+    }
+    QWidget *form(const char *name) { return form(QLatin1String(name)); }
+
+    // Runs action; the dialog it opens is handed to inside while it is on screen. Returns the classes
+    // of the dialogs opened.
+    QStringList withDialog(const std::function<void()> &action, const std::function<void(QDialog &)> &inside)
+    {
+        QStringList opened;
+        forms::setDialogRunner([&](QDialog &dialog) {
+            opened << QLatin1String(dialog.metaObject()->className());
+            EXPECT_TRUE(dialog.isVisible());
+            inside(dialog);
+        });
+        action();
+        forms::setDialogRunner({});
+        return opened;
+    }
+
+    test::TempFolder folder;
+    test::FakeServices svc;
+};
 
 } // namespace journey

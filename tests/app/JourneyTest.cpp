@@ -225,7 +225,7 @@ QString reportValue(const char *control)
 
 // ---------------------------------------------------------------------------------------------------
 
-class Journey : public ::testing::Test
+class Journey : public ProgramTest<>
 {
 protected:
     void SetUp() override
@@ -233,9 +233,7 @@ protected:
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
         ASSERT_TRUE(prints.isValid());
         svc.setPrintFolder(prints.path());
-        // The access file as the build generates the one shipped beside the program.
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
+        deliverAccessFile();
         setProgramFolder(folder.path());
         startRun();
     }
@@ -266,39 +264,11 @@ protected:
         startRun();
     }
 
-    QWidget *form(const char *name)
-    {
-        QWidget *f = forms::module(QLatin1String(name));
-        EXPECT_NE(f, nullptr) << name;
-        return f;
-    }
-
     void logIn(const QString &typed)
     {
         QWidget *login = form("frmPassword");
         type(login, QStringLiteral("txtPassword"), typed);
         click(login, QStringLiteral("cmdOK"));
-    }
-
-    void logInToStartMenu()
-    {
-        logIn(QString::fromUtf8(buildsettings::defaultPassword));
-        ASSERT_TRUE(form("frmAvvio")->isVisible());
-    }
-
-    // Runs action; the dialog it opens is handed to inside while it is on screen. Returns the classes
-    // of the dialogs opened.
-    QStringList withDialog(const std::function<void()> &action, const std::function<void(QDialog &)> &inside)
-    {
-        QStringList opened;
-        forms::setDialogRunner([&](QDialog &dialog) {
-            opened << QLatin1String(dialog.metaObject()->className());
-            EXPECT_TRUE(dialog.isVisible());
-            inside(dialog);
-        });
-        action();
-        forms::setDialogRunner({});
-        return opened;
     }
 
     void expectAllPromptsShown() { EXPECT_FALSE(svc.pending()) << "an expected prompt was never shown"; }
@@ -383,9 +353,7 @@ protected:
         EXPECT_EQ(tickedBoxes(editor), reportTicked());
     }
 
-    test::TempFolder folder;
     QTemporaryDir prints;
-    test::FakeServices svc;
     bool running = false;
     int runsEnded = 0;
 };

@@ -81,45 +81,15 @@ const std::pair<const char *, const char *> kPerson[] = {{"txtCognomeResp", "Ros
                                                          {"txtModello", "Eco 24"},
                                                          {"txtMatricola", "MX-778"}};
 
-class PlantJourney : public ::testing::Test
+class PlantJourney : public ProgramTest<>
 {
 protected:
     void SetUp() override
     {
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form("frmPassword")->show();
-        type(form("frmPassword"), QStringLiteral("txtPassword"), QString::fromUtf8(buildsettings::defaultPassword));
-        click(form("frmPassword"), QStringLiteral("cmdOK"));
-        ASSERT_TRUE(form("frmAvvio")->isVisible());
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
-    }
-
-    QWidget *form(const char *name)
-    {
-        QWidget *f = forms::module(QLatin1String(name));
-        EXPECT_NE(f, nullptr) << name;
-        return f;
-    }
-
-    QStringList withDialog(const std::function<void()> &action, const std::function<void(QDialog &)> &inside)
-    {
-        QStringList opened;
-        forms::setDialogRunner([&](QDialog &dialog) {
-            opened << QLatin1String(dialog.metaObject()->className());
-            inside(dialog);
-        });
-        action();
-        forms::setDialogRunner({});
-        return opened;
+        deliverAccessFile();
+        startProgram();
+        logInToStartMenu();
     }
 
     void enterCustomer()
@@ -169,9 +139,6 @@ protected:
         EXPECT_FALSE(menu->isVisible());
         return editor;
     }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
 };
 
 TEST_F(PlantJourney, APlantOfEachKindFromEntryToExportThenIntoAReport)

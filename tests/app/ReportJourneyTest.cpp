@@ -174,7 +174,7 @@ const std::vector<ReportJourneyCase> &cases()
     return all;
 }
 
-class ReportJourney : public ::testing::TestWithParam<ReportJourneyCase>
+class ReportJourney : public ProgramTest<::testing::TestWithParam<ReportJourneyCase>>
 {
 protected:
     void SetUp() override
@@ -182,25 +182,10 @@ protected:
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(14, 10, 0)));
         ASSERT_TRUE(prints.isValid());
         svc.setPrintFolder(prints.path());
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form("frmPassword")->show();
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
+        deliverAccessFile();
+        startProgram();
     }
 
-    QWidget *form(const QString &name)
-    {
-        QWidget *f = forms::module(name);
-        EXPECT_NE(f, nullptr) << name.toStdString();
-        return f;
-    }
     QString annex() const { return QString::fromLatin1(GetParam().annex); }
     QString archive() const { return folder.file(QStringLiteral("2031") + QLatin1String(GetParam().extension)); }
 
@@ -223,19 +208,6 @@ protected:
         EXPECT_EQ(editor->windowTitle(),
                   QStringLiteral(" Orvantis Pro - Emissione Allegato %1 - Anno 2031").arg(annex()));
         return editor;
-    }
-
-    // Runs action; the dialog it opens is handed to inside while on screen. Returns the classes opened.
-    QStringList withDialogRun(const std::function<void()> &action, const std::function<void(QDialog &)> &inside)
-    {
-        QStringList opened;
-        forms::setDialogRunner([&](QDialog &dialog) {
-            opened << QLatin1String(dialog.metaObject()->className());
-            inside(dialog);
-        });
-        action();
-        forms::setDialogRunner({});
-        return opened;
     }
 
     QStringList tickedBoxes(QWidget *editor)
@@ -263,19 +235,14 @@ protected:
         EXPECT_EQ(tickedBoxes(editor), expectedTicked());
     }
 
-    test::TempFolder folder;
     QTemporaryDir prints;
-    test::FakeServices svc;
 };
 
 } // namespace
 
 TEST_P(ReportJourney, OpenNumberFillSaveReloadPrint)
 {
-    type(form(QStringLiteral("frmPassword")), QStringLiteral("txtPassword"),
-         QString::fromUtf8(buildsettings::defaultPassword));
-    click(form(QStringLiteral("frmPassword")), QStringLiteral("cmdOK"));
-    ASSERT_TRUE(form(QStringLiteral("frmAvvio"))->isVisible());
+    ASSERT_NO_FATAL_FAILURE(logInToStartMenu());
 
     QWidget *editor = openYear();
     click(editor, QStringLiteral("cmdNuovo"));
@@ -308,13 +275,13 @@ TEST_P(ReportJourney, OpenNumberFillSaveReloadPrint)
     expectReportShown(editor);
 
     // Printed to PDF: one page a copy.
-    const auto opened = withDialogRun([&] { click(editor, QStringLiteral("cmdStampa")); },
-                                      [&](QDialog &d) {
-                                          EXPECT_EQ(shown(&d, QStringLiteral("lblTitolo")),
-                                                    QStringLiteral("Stampa Allegato ") + annex());
-                                          svc.expectPrintDialog(1);
-                                          click(&d, QStringLiteral("btnStampa"));
-                                      });
+    const auto opened =
+        withDialog([&] { click(editor, QStringLiteral("cmdStampa")); },
+                   [&](QDialog &d) {
+                       EXPECT_EQ(shown(&d, QStringLiteral("lblTitolo")), QStringLiteral("Stampa Allegato ") + annex());
+                       svc.expectPrintDialog(1);
+                       click(&d, QStringLiteral("btnStampa"));
+                   });
     EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmStampaAllegato") + annex()});
     ASSERT_EQ(svc.printedFiles().size(), 1);
     EXPECT_EQ(pdfPages(svc.printedFiles().first()), 1);
@@ -328,11 +295,11 @@ TEST_P(ReportJourney, OpenNumberFillSaveReloadPrint)
     // What that page carries: the typed values and one X per ticked box; the personal notes stay off.
     test::RecordingPrinter printer;
     svc.setDeviceFactory(printer.factory());
-    withDialogRun([&] { click(editor, QStringLiteral("cmdStampa")); },
-                  [&](QDialog &d) {
-                      svc.expectPrintDialog(1);
-                      click(&d, QStringLiteral("btnStampa"));
-                  });
+    withDialog([&] { click(editor, QStringLiteral("cmdStampa")); },
+               [&](QDialog &d) {
+                   svc.expectPrintDialog(1);
+                   click(&d, QStringLiteral("btnStampa"));
+               });
     ASSERT_EQ(printer.jobs().size(), 1u);
     const test::Recording &page = printer.job(0);
     for (const char *text : GetParam().onPage)

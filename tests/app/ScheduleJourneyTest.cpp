@@ -19,33 +19,15 @@ namespace {
 
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata in archivio.");
 
-class ScheduleJourney : public ::testing::Test
+class ScheduleJourney : public ProgramTest<>
 {
 protected:
     void SetUp() override
     {
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form("frmPassword")->show();
-        type(form("frmPassword"), QStringLiteral("txtPassword"), QString::fromUtf8(buildsettings::defaultPassword));
-        click(form("frmPassword"), QStringLiteral("cmdOK"));
-        ASSERT_TRUE(form("frmAvvio")->isVisible());
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
-    }
-
-    QWidget *form(const char *name)
-    {
-        QWidget *f = forms::module(QLatin1String(name));
-        EXPECT_NE(f, nullptr) << name;
-        return f;
+        deliverAccessFile();
+        startProgram();
+        logInToStartMenu();
     }
 
     // Opens the drop-down's list and clicks the item, as a user chooses a value.
@@ -92,9 +74,6 @@ protected:
         forms::setDialogRunner({});
         return out;
     }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
 };
 
 TEST_F(ScheduleJourney, AppointmentsAreAnnouncedListedAndPrinted)

@@ -36,14 +36,13 @@ QByteArray documents(std::initializer_list<std::initializer_list<std::pair<const
     return all;
 }
 
-class ServicesJourney : public ::testing::Test
+class ServicesJourney : public ProgramTest<>
 {
 protected:
     void SetUp() override
     {
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(9, 30, 0)));
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
+        deliverAccessFile();
         folder.write(QStringLiteral("Orvantis.ini"), "[Ditta Emittente]\r\nNome=Termo Fabbri\r\n");
         folder.write(QStringLiteral("2031.fat"), documents({{{"NumFatt", "1"},
                                                              {"Data", "10/01/2031"},
@@ -82,21 +81,7 @@ protected:
         QImage logo(594, 368, QImage::Format_RGB32);
         logo.fill(QColor(20, 90, 160));
         logo.save(folder.file(QStringLiteral("marchio.png")));
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form(QStringLiteral("frmPassword"))->show();
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
-    }
-    QWidget *form(const QString &name)
-    {
-        QWidget *f = forms::module(name);
-        EXPECT_NE(f, nullptr) << name.toStdString();
-        return f;
+        startProgram();
     }
     // Clicks a button of the form; runner drives the window it opens.
     void through(QWidget *on, const QString &button, const std::function<void(QDialog &)> &runner)
@@ -117,18 +102,13 @@ protected:
         click(editor, QStringLiteral("btnApri"));
         return editor;
     }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
 };
 
 } // namespace
 
 TEST_F(ServicesJourney, FindSummariseImportSetUpPrintAndListUnpaid)
 {
-    type(form(QStringLiteral("frmPassword")), QStringLiteral("txtPassword"),
-         QString::fromUtf8(buildsettings::defaultPassword));
-    click(form(QStringLiteral("frmPassword")), QStringLiteral("cmdOK"));
+    ASSERT_NO_FATAL_FAILURE(logInToStartMenu());
     QWidget *fatture = openYear("imgFatture", "frmFatture");
 
     // Find an invoice by its customer and load it.

@@ -21,14 +21,13 @@ using stats_test::Doc;
 
 namespace {
 
-class StatisticsJourney : public ::testing::Test
+class StatisticsJourney : public ProgramTest<>
 {
 protected:
     void SetUp() override
     {
         svc.setNow(QDateTime(QDate(2031, 11, 20), QTime(17, 45, 0)));
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
+        deliverAccessFile();
         // This year's invoices, paid and not, one of last year's, and a receipt that is no invoice.
         const std::vector<Doc> invoices = {
             {"1/2031", "15/01/2031", nullptr, "250", "22", true},    // 305,00
@@ -41,35 +40,14 @@ protected:
         folder.write(QStringLiteral("2030.fat"), stats_test::archive(lastYear));
         const std::vector<Doc> receipts = {{"1", "10/01/2031", nullptr, "80", "22", true}};
         folder.write(QStringLiteral("2031.ric"), stats_test::archive(receipts));
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form(QStringLiteral("frmPassword"))->show();
+        startProgram();
     }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
-    }
-
-    QWidget *form(const QString &name)
-    {
-        QWidget *f = forms::module(name);
-        EXPECT_NE(f, nullptr) << name.toStdString();
-        return f;
-    }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
 };
 
 TEST_F(StatisticsJourney, ThisYearsInvoicesAsBarsAndAsAPieThenPrinted)
 {
-    QWidget *login = form(QStringLiteral("frmPassword"));
-    type(login, QStringLiteral("txtPassword"), QString::fromUtf8(buildsettings::defaultPassword));
-    click(login, QStringLiteral("cmdOK"));
+    ASSERT_NO_FATAL_FAILURE(logInToStartMenu());
     QWidget *startMenu = form(QStringLiteral("frmAvvio"));
-    ASSERT_TRUE(startMenu->isVisible());
 
     click(startMenu, QStringLiteral("imgStatistiche"));
     QWidget *menu = form(QStringLiteral("frmMenuStats"));

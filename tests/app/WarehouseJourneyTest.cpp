@@ -38,43 +38,15 @@ QString field(const QByteArray &archive, int n, int offset)
     return QString::fromLatin1(archive.mid(at + 1, length));
 }
 
-class WarehouseJourney : public ::testing::Test
+class WarehouseJourney : public ProgramTest<>
 {
 protected:
     void SetUp() override
     {
         svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
-        folder.write(QStringLiteral("unins000.dll"),
-                     accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
-        setProgramFolder(folder.path());
-        app::createForms([] {});
-        form("frmPassword")->show();
-        type(form("frmPassword"), QStringLiteral("txtPassword"), QString::fromUtf8(buildsettings::defaultPassword));
-        click(form("frmPassword"), QStringLiteral("cmdOK"));
-        ASSERT_TRUE(form("frmAvvio")->isVisible());
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        app::destroyForms();
-        setProgramFolder(QString());
-    }
-    QWidget *form(const char *name)
-    {
-        QWidget *f = forms::module(QLatin1String(name));
-        EXPECT_NE(f, nullptr) << name;
-        return f;
-    }
-    QStringList withDialog(const std::function<void()> &action, const std::function<void(QDialog &)> &inside)
-    {
-        QStringList opened;
-        forms::setDialogRunner([&](QDialog &dialog) {
-            opened << QLatin1String(dialog.metaObject()->className());
-            inside(dialog);
-        });
-        action();
-        forms::setDialogRunner({});
-        return opened;
+        deliverAccessFile();
+        startProgram();
+        logInToStartMenu();
     }
     void enterArticle(QWidget *editor, const std::vector<std::pair<const char *, const char *>> &boxes)
     {
@@ -85,9 +57,6 @@ protected:
         click(editor, QStringLiteral("cmdSalva"));
     }
     QByteArray archive() const { return folder.read(QStringLiteral("Magazzino.pro")); }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
 };
 
 TEST_F(WarehouseJourney, ArticlesStockListsInventoryExportAndAnInvoiceLine)
