@@ -9,6 +9,7 @@
 #include "common/ProgramFolder.h"
 #include "support/ExpectedExcel.h"
 #include "support/FakeServices.h"
+#include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -231,6 +233,27 @@ protected:
         action();
         forms::setDialogRunner({});
         return opened;
+    }
+
+    // To look at a printed page: ORVANTIS_JOURNEY_KEEP=<folder> keeps the first print job there as name.
+    void keepFirstPrint(const QString &name)
+    {
+        const QString keep = qEnvironmentVariable("ORVANTIS_JOURNEY_KEEP");
+        if (keep.isEmpty() || svc.printedFiles().isEmpty())
+            return;
+        QFile::remove(QDir(keep).filePath(name));
+        QFile::copy(svc.printedFiles().first(), QDir(keep).filePath(name));
+    }
+
+    // The editor's print form confirmed as it opens (one copy), its pages drawn on printer.
+    void printOneCopy(QWidget *editor, test::RecordingPrinter &printer)
+    {
+        svc.setDeviceFactory(printer.factory());
+        withDialog([&] { click(editor, QStringLiteral("cmdStampa")); },
+                   [&](QDialog &d) {
+                       svc.expectPrintDialog(1);
+                       click(&d, QStringLiteral("btnStampa"));
+                   });
     }
 
     test::TempFolder folder;

@@ -737,20 +737,11 @@ TEST_F(Journey, ControlReportOfTypeOne)
     ASSERT_EQ(svc.printedFiles().size(), 2);
     for (const QString &pdf : svc.printedFiles())
         EXPECT_EQ(pdfPages(pdf), 1) << pdf.toStdString();
-    // To look at the page: ORVANTIS_JOURNEY_KEEP=<folder> keeps the first job there.
-    if (const QString keep = qEnvironmentVariable("ORVANTIS_JOURNEY_KEEP"); !keep.isEmpty()) {
-        QFile::remove(QDir(keep).filePath(QStringLiteral("journey-allegatoII.pdf")));
-        QFile::copy(svc.printedFiles().first(), QDir(keep).filePath(QStringLiteral("journey-allegatoII.pdf")));
-    }
+    keepFirstPrint(QStringLiteral("journey-allegatoII.pdf"));
 
     // What that page carries: the typed values and one X per ticked box; the personal notes stay off.
     test::RecordingPrinter printer;
-    svc.setDeviceFactory(printer.factory());
-    withDialog([&] { click(editor, QStringLiteral("cmdStampa")); },
-               [&](QDialog &d) {
-                   svc.expectPrintDialog(1);
-                   click(&d, QStringLiteral("btnStampa"));
-               });
+    printOneCopy(editor, printer);
     ASSERT_EQ(printer.jobs().size(), 1u);
     const test::Recording &page = printer.job(0);
     EXPECT_EQ(page.pages, 1);

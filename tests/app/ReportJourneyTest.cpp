@@ -285,21 +285,11 @@ TEST_P(ReportJourney, OpenNumberFillSaveReloadPrint)
     EXPECT_EQ(opened, QStringList{QStringLiteral("TfrmStampaAllegato") + annex()});
     ASSERT_EQ(svc.printedFiles().size(), 1);
     EXPECT_EQ(pdfPages(svc.printedFiles().first()), 1);
-    // To look at the page: ORVANTIS_JOURNEY_KEEP=<folder> keeps the job there.
-    if (const QString keep = qEnvironmentVariable("ORVANTIS_JOURNEY_KEEP"); !keep.isEmpty()) {
-        const QString name = QStringLiteral("journey-allegato%1.pdf").arg(annex());
-        QFile::remove(QDir(keep).filePath(name));
-        QFile::copy(svc.printedFiles().first(), QDir(keep).filePath(name));
-    }
+    keepFirstPrint(QStringLiteral("journey-allegato%1.pdf").arg(annex()));
 
     // What that page carries: the typed values and one X per ticked box; the personal notes stay off.
     test::RecordingPrinter printer;
-    svc.setDeviceFactory(printer.factory());
-    withDialog([&] { click(editor, QStringLiteral("cmdStampa")); },
-               [&](QDialog &d) {
-                   svc.expectPrintDialog(1);
-                   click(&d, QStringLiteral("btnStampa"));
-               });
+    printOneCopy(editor, printer);
     ASSERT_EQ(printer.jobs().size(), 1u);
     const test::Recording &page = printer.job(0);
     for (const char *text : GetParam().onPage)
