@@ -4,6 +4,7 @@
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -31,7 +32,7 @@ const QString kAccesso = "Attenzione: il sistema non permette di accedere all'ar
 const QString kDomandaElimina = "Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\nSi vuole proprio "
                                 "eliminare la scheda corrente?";
 
-class CustomersEditor : public ::testing::Test
+class CustomersEditor : public test::EditorTest<TfrmAnagrafica>
 {
 protected:
     void SetUp() override
@@ -42,30 +43,9 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        forms::clearModules();
-        setProgramFolder({});
-    }
 
-    template <typename T = QWidget> T *w(const QString &name) const
-    {
-        T *found = form->findChild<T *>(name);
-        EXPECT_TRUE(found) << name.toStdString();
-        return found;
-    }
-    QString text(const QString &name) const { return forms::controlText(form.get(), name); }
-    bool ticked(const QString &name) const { return forms::controlChecked(form.get(), name); }
-    void type(const QString &name, const QString &keys) { QTest::keyClicks(w(name), keys); }
-    void click(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
     QByteArray archive() const { return folder.read("Clienti.pro"); }
     void put(const std::vector<Record> &records) { folder.write("Clienti.pro", test::archiveBytes(records)); }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
-    std::unique_ptr<TfrmAnagrafica> form;
 };
 
 TEST_F(CustomersEditor, OpensOnAnEmptyCard)

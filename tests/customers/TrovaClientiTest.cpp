@@ -11,6 +11,7 @@
 #include "customers/Register.h"
 #include "customers/Ricontatta.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -28,29 +29,12 @@ using test::customer;
 
 namespace {
 
+using test::child;
+using test::click;
+using test::entries;
+
 const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
                          "i privilegi di scrittura nella cartella di installazione del programma.";
-
-template <typename T = QWidget> T *child(QWidget *form, const QString &name)
-{
-    T *found = form->findChild<T *>(name);
-    EXPECT_TRUE(found) << name.toStdString();
-    return found;
-}
-
-void click(QWidget *form, const QString &name)
-{
-    QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton);
-}
-
-QStringList entries(QWidget *form)
-{
-    QStringList out;
-    auto *list = child<QListWidget>(form, "lstRecords");
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 QStringList surnames(QWidget *form)
 {

@@ -8,6 +8,7 @@
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaClienti.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ const QString kManca = QString::fromUtf8("Attenzione: per salvare la scheda è n
 const QString kMancaCognome = QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il cognome "
                                                 "del responsabile dell'impianto.");
 
-class PlantEditorTest : public ::testing::TestWithParam<int>
+class PlantEditorTest : public test::EditorTest<plants::PlantEditor, ::testing::TestWithParam<int>>
 {
 protected:
     void SetUp() override
@@ -50,25 +51,8 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        forms::clearModules();
-        setProgramFolder({});
-    }
 
     const plants::PlantKind &kind() const { return plants::plantKind(GetParam()); }
-    template <typename T = QWidget> T *w(const QString &name) const
-    {
-        T *found = form->findChild<T *>(name);
-        EXPECT_TRUE(found) << name.toStdString();
-        return found;
-    }
-    QString text(const QString &name) const { return forms::controlText(form.get(), name); }
-    bool ticked(const QString &name) const { return forms::controlChecked(form.get(), name); }
-    void type(const QString &name, const QString &keys) { QTest::keyClicks(w(name), keys); }
-    void click(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
     QByteArray archive() const { return folder.read(kind().archiveFile); }
     void put(const std::vector<Record> &records) { folder.write(kind().archiveFile, test::plantArchive(records)); }
     Record stored(int n) const { return test::plantRecordOf(GetParam(), archive(), n); }
@@ -78,10 +62,7 @@ protected:
         return test::plant(GetParam(), {{"Fabbricante", maker}, {"CognomeResp", "Rossi"}});
     }
 
-    test::TempFolder folder;
-    test::FakeServices svc;
     QWidget startMenu;
-    std::unique_ptr<plants::PlantEditor> form;
 };
 
 // What a user types into each box: the field's name, made to fit and to pass the box's rules.

@@ -9,6 +9,7 @@
 #include "reports/ReportEditor.h"
 #include "reports/ReportTypes.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,10 @@ using test::kYes;
 
 namespace {
 
+using test::child;
+using test::click;
+using test::entries;
+
 const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
                          "i privilegi di scrittura nella cartella di installazione del programma.";
 
@@ -40,27 +45,6 @@ std::unique_ptr<QDialog> makeFinder(int kind)
     default:
         return std::make_unique<TfrmTrovaTipo4>();
     }
-}
-
-template <typename T = QWidget> T *child(QWidget *form, const QString &name)
-{
-    T *found = form->findChild<T *>(name);
-    EXPECT_TRUE(found) << name.toStdString();
-    return found;
-}
-
-void click(QWidget *form, const QString &name)
-{
-    QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton);
-}
-
-QStringList entries(QWidget *form)
-{
-    QStringList out;
-    auto *list = child<QListWidget>(form, "lstRecords");
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 // A double click on an entry, or below the entries (row -1).

@@ -9,6 +9,7 @@
 #include "schedule/Scadenzario.h"
 #include "support/ExpectedExcel.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,8 @@
 using test::due;
 
 namespace {
+
+using test::child;
 
 const QString kDomandaEsporta =
     QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
@@ -58,13 +61,6 @@ std::vector<test::SheetColumn> sheetColumns(bool withKey)
 QByteArray tableToEnd(const QByteArray &file)
 {
     return file.mid(file.indexOf("<table"));
-}
-
-template <typename T = QWidget> T *child(QWidget *form, const QString &name)
-{
-    T *found = form->findChild<T *>(name);
-    EXPECT_TRUE(found) << name.toStdString();
-    return found;
 }
 
 void clickIn(QWidget *form, const QString &name)

@@ -9,6 +9,7 @@
 #include "customers/SchedaCliente.h"
 #include "schedule/Register.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,18 +25,13 @@ using test::due;
 
 namespace {
 
+using test::child;
+
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata in archivio.");
 const QString kModificata =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
                          "i privilegi di scrittura nella cartella di installazione del programma.";
-
-template <typename T = QWidget> T *child(QWidget *form, const QString &name)
-{
-    T *found = form->findChild<T *>(name);
-    EXPECT_TRUE(found) << name.toStdString();
-    return found;
-}
 
 class ScheduleWindow : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include "warehouse/Giacenza.h"
 #include <QAbstractButton>
@@ -24,7 +25,7 @@ const QString kSalvata = "Le modifiche apportate alla scheda corrente sono state
 const QString kDomandaElimina = "Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\nSi vuole proprio "
                                 "eliminare la scheda corrente?";
 
-class ArticleEditor : public ::testing::Test
+class ArticleEditor : public test::EditorTest<TfrmMagazzino>
 {
 protected:
     void SetUp() override
@@ -36,20 +37,7 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        forms::clearModules();
-        setProgramFolder({});
-    }
 
-    template <typename T = QWidget> T *w(const QString &name) const
-    {
-        T *found = form->findChild<T *>(name);
-        EXPECT_TRUE(found) << name.toStdString();
-        return found;
-    }
-    QString text(const QString &name) const { return forms::controlText(form.get(), name); }
     void retype(const QString &name, const QString &keys)
     {
         auto *edit = w<QLineEdit>(name);
@@ -59,14 +47,8 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         test::typeText(edit, keys);
     }
-    void click(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
     QByteArray archive() const { return folder.read("Magazzino.pro"); }
     void put(const std::vector<Record> &records) { folder.write("Magazzino.pro", test::archiveBytes(records)); }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
-    std::unique_ptr<TfrmMagazzino> form;
 };
 
 TEST_F(ArticleEditor, OpensOnAClearedCard)

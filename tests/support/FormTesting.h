@@ -1,0 +1,63 @@
+#pragma once
+// Forms on screen in a temporary program folder: controls found by their object names, typed into and
+// clicked with QTest.
+#include "common/Forms.h"
+#include "common/ProgramFolder.h"
+#include "support/FakeServices.h"
+#include "support/TestSupport.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace test {
+
+// The form's control of that name; a missing one fails the test.
+template <typename T = QWidget> T *child(QWidget *form, const QString &name)
+{
+    T *found = form->findChild<T *>(name);
+    EXPECT_TRUE(found) << name.toStdString();
+    return found;
+}
+
+inline void click(QWidget *form, const QString &name)
+{
+    QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton);
+}
+
+// The lines of a finder's or a list's lstRecords.
+inline QStringList entries(QWidget *form)
+{
+    QStringList out;
+    auto *list = child<QListWidget>(form, "lstRecords");
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// An editor form (made by the fixture's SetUp into form) working on a temporary program folder.
+template <class Form, class Base = ::testing::Test> class EditorTest : public Base
+{
+protected:
+    void TearDown() override
+    {
+        forms::setDialogRunner({});
+        forms::clearModules();
+        setProgramFolder({});
+    }
+
+    template <typename T = QWidget> T *w(const QString &name) const { return child<T>(form.get(), name); }
+    QString text(const QString &name) const { return forms::controlText(form.get(), name); }
+    bool ticked(const QString &name) const { return forms::controlChecked(form.get(), name); }
+    void type(const QString &name, const QString &keys) { QTest::keyClicks(w(name), keys); }
+    void click(const QString &name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
+
+    TempFolder folder;
+    FakeServices svc;
+    std::unique_ptr<Form> form;
+};
+
+} // namespace test
