@@ -3,6 +3,7 @@
 // byte.
 #include "common/Record.h"
 #include "customers/SchedaCliente.h"
+#include "support/RecordTesting.h"
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -12,23 +13,10 @@
 
 namespace test {
 
-using Fields = std::initializer_list<std::pair<const char *, QString>>;
-
 // A customer record with the given fields set (everything else empty).
 inline Record customer(Fields fields)
 {
-    Record r(customers::TSchedaCliente());
-    for (const auto &[name, value] : fields)
-        r.set(QString::fromLatin1(name), value);
-    return r;
-}
-
-inline QByteArray archiveBytes(const std::vector<Record> &records)
-{
-    QByteArray bytes;
-    for (const Record &r : records)
-        bytes += r.bytes();
-    return bytes;
+    return filled(customers::TSchedaCliente(), fields);
 }
 
 // Record n (1-based) of an archive's bytes.

@@ -2,6 +2,8 @@
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "documents/Editors.h"
+#include "support/FormTesting.h"
+#include "support/RecordTesting.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
@@ -64,17 +66,12 @@ void DocumentEditorTest::openYear(const QString &year)
 
 QWidget *DocumentEditorTest::control(const QString &name) const
 {
-    QWidget *w = editor->findChild<QWidget *>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return test::child(editor.get(), name);
 }
 
 QLineEdit *DocumentEditorTest::edit(const QString &name) const
 {
-    QWidget *w = control(name);
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit *>(w);
+    return test::lineEdit(editor.get(), name);
 }
 
 QCheckBox *DocumentEditorTest::check(const QString &name) const
@@ -94,19 +91,12 @@ void DocumentEditorTest::setText(const QString &name, const QString &value) cons
 
 void DocumentEditorTest::click(const QString &name) const
 {
-    QWidget *w = control(name);
-    ASSERT_NE(w, nullptr);
-    if (auto *box = qobject_cast<QCheckBox *>(w))
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-    else
-        QTest::mouseClick(w, Qt::LeftButton);
+    test::clickControl(editor.get(), name);
 }
 
 void DocumentEditorTest::type(const QString &name, const QString &value) const
 {
-    QWidget *w = control(name);
-    w->setFocus();
-    test::typeText(w, value);
+    test::typeInto(editor.get(), name, value);
 }
 
 void DocumentEditorTest::key(const QString &name, Qt::Key k) const
@@ -118,10 +108,7 @@ void DocumentEditorTest::key(const QString &name, Qt::Key k) const
 
 QString DocumentEditorTest::focused() const
 {
-    QWidget *w = QApplication::focusWidget();
-    if (w && w->parentWidget() && qobject_cast<QComboBox *>(w->parentWidget()))
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
+    return test::focusedControl();
 }
 
 bool DocumentEditorTest::visible(const QString &name) const
@@ -137,27 +124,17 @@ QString DocumentEditorTest::archiveName() const
 
 Record DocumentEditorTest::record(int n) const
 {
-    const RecordTable &table = schedaDocumento();
-    return Record(table, bytes().mid((n - 1) * table.size(), table.size()));
+    return test::nthRecord(schedaDocumento(), bytes(), n);
 }
 
 void DocumentEditorTest::writeArchive(const std::vector<Record> &records) const
 {
-    QByteArray all;
-    for (const Record &r : records)
-        all += r.bytes();
-    folder.write(archiveName(), all);
+    folder.write(archiveName(), test::archiveBytes(records));
 }
 
 Record DocumentEditorTest::document(std::initializer_list<std::pair<const char *, const char *>> values) const
 {
-    Record r(schedaDocumento());
-    for (const auto &f : r.table().fields())
-        if (f.def.flag)
-            r.setFlag(f.def.name, false);
-    for (const auto &[name, value] : values)
-        r.set(QString::fromUtf8(name), QString::fromUtf8(value));
-    return r;
+    return test::cleared(schedaDocumento(), values);
 }
 
 void DocumentEditorTest::fillRequired(const QString &number)

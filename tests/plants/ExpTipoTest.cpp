@@ -147,7 +147,7 @@ protected:
 TEST_P(PlantExport, TheGridAndTheFileOfASmallArchive)
 {
     const Record full = test::plant(GetParam(), fixture().fields);
-    folder.write(kind().archiveFile, test::plantArchive({full, test::plant(GetParam(), {})}));
+    folder.write(kind().archiveFile, test::archiveBytes({full, test::plant(GetParam(), {})}));
     auto form = open();
     EXPECT_EQ(form->windowTitle(), kind().exportCaption);
     EXPECT_EQ(forms::controlText(form.get(), "panInfo"), "Esportazione archivio in Microsoft Excel.");

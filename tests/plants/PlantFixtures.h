@@ -3,6 +3,7 @@
 // the export sheets' columns as the export tables give them.
 #include "common/Record.h"
 #include "plants/SchedaImpianto.h"
+#include "support/RecordTesting.h"
 #include <QByteArray>
 #include <QString>
 #include <initializer_list>
@@ -11,28 +12,16 @@
 
 namespace test {
 
-using PlantFields = std::initializer_list<std::pair<const char *, QString>>;
+using PlantFields = Fields;
 
 inline Record plant(int kind, PlantFields fields)
 {
-    Record r(*plants::plantKind(kind).record);
-    for (const auto &[name, value] : fields)
-        r.set(QString::fromLatin1(name), value);
-    return r;
-}
-
-inline QByteArray plantArchive(const std::vector<Record> &records)
-{
-    QByteArray bytes;
-    for (const Record &r : records)
-        bytes += r.bytes();
-    return bytes;
+    return filled(*plants::plantKind(kind).record, fields);
 }
 
 inline Record plantRecordOf(int kind, const QByteArray &archive, int n)
 {
-    const int size = plants::plantKind(kind).record->size();
-    return Record(*plants::plantKind(kind).record, archive.mid((n - 1) * size, size));
+    return nthRecord(*plants::plantKind(kind).record, archive, n);
 }
 
 inline const QString kYes = QStringLiteral("S\u00EC");

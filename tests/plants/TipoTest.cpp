@@ -54,7 +54,7 @@ protected:
 
     const plants::PlantKind &kind() const { return plants::plantKind(GetParam()); }
     QByteArray archive() const { return folder.read(kind().archiveFile); }
-    void put(const std::vector<Record> &records) { folder.write(kind().archiveFile, test::plantArchive(records)); }
+    void put(const std::vector<Record> &records) { folder.write(kind().archiveFile, test::archiveBytes(records)); }
     Record stored(int n) const { return test::plantRecordOf(GetParam(), archive(), n); }
     int size() const { return kind().record->size(); }
     Record minimal(const QString &maker) const
@@ -325,7 +325,7 @@ TEST_P(PlantEditorOne, ClosingReturnsToTheStartMenu)
 // cannot hold. In every case no record but the one saved changes.
 TEST_P(PlantEditorOne, ATornTailIsOverwrittenByTheNextRecord)
 {
-    const QByteArray whole = test::plantArchive({minimal("Uno"), minimal("Due")});
+    const QByteArray whole = test::archiveBytes({minimal("Uno"), minimal("Due")});
     folder.write(kind().archiveFile, whole + QByteArray(100, 'z'));
     click("cmdUltimo");
     EXPECT_EQ(text("lblPosizione"), "2");

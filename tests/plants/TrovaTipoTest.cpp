@@ -74,7 +74,7 @@ protected:
         setProgramFolder({});
     }
     const plants::PlantKind &kind() const { return plants::plantKind(GetParam()); }
-    void put(const std::vector<Record> &records) { folder.write(kind().archiveFile, test::plantArchive(records)); }
+    void put(const std::vector<Record> &records) { folder.write(kind().archiveFile, test::archiveBytes(records)); }
     std::unique_ptr<QDialog> open(const QString &tag)
     {
         auto finder = makeFinder(GetParam());

@@ -2,6 +2,8 @@
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "reports/ReportTypes.h"
+#include "support/FormTesting.h"
+#include "support/RecordTesting.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -36,17 +38,12 @@ void EditorTest::showEditor()
 
 QWidget *EditorTest::control(const QString &name) const
 {
-    QWidget *w = editor->findChild<QWidget *>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return test::child(editor.get(), name);
 }
 
 QLineEdit *EditorTest::edit(const QString &name) const
 {
-    QWidget *w = control(name);
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit *>(w);
+    return test::lineEdit(editor.get(), name);
 }
 
 QCheckBox *EditorTest::check(const QString &name) const
@@ -66,27 +63,17 @@ QString EditorTest::position() const
 
 void EditorTest::click(const QString &name) const
 {
-    QWidget *w = control(name);
-    ASSERT_NE(w, nullptr);
-    if (auto *box = qobject_cast<QCheckBox *>(w)) // on the box itself, not its caption
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-    else
-        QTest::mouseClick(w, Qt::LeftButton);
+    test::clickControl(editor.get(), name);
 }
 
 void EditorTest::type(const QString &name, const QString &value) const
 {
-    QWidget *w = control(name);
-    w->setFocus();
-    test::typeText(w, value);
+    test::typeInto(editor.get(), name, value);
 }
 
 QString EditorTest::focused() const
 {
-    QWidget *w = QApplication::focusWidget();
-    if (w && w->parentWidget() && qobject_cast<QComboBox *>(w->parentWidget()))
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
+    return test::focusedControl();
 }
 
 bool EditorTest::visible(const QString &name) const
@@ -97,27 +84,17 @@ bool EditorTest::visible(const QString &name) const
 
 Record EditorTest::record(int n) const
 {
-    const RecordTable &table = *reports::reportType(1).record;
-    return Record(table, bytes().mid((n - 1) * table.size(), table.size()));
+    return test::nthRecord(*reports::reportType(1).record, bytes(), n);
 }
 
 void EditorTest::writeArchive(const std::vector<Record> &records) const
 {
-    QByteArray all;
-    for (const Record &r : records)
-        all += r.bytes();
-    folder.write(QStringLiteral("2015.al2"), all);
+    folder.write(QStringLiteral("2015.al2"), test::archiveBytes(records));
 }
 
 Record EditorTest::card(std::initializer_list<std::pair<const char *, const char *>> values) const
 {
-    Record r(*reports::reportType(1).record);
-    for (const auto &f : r.table().fields())
-        if (f.def.flag)
-            r.setFlag(f.def.name, false);
-    for (const auto &[name, value] : values)
-        r.set(QString::fromUtf8(name), QString::fromUtf8(value));
-    return r;
+    return test::cleared(*reports::reportType(1).record, values);
 }
 
 void EditorTest::fillRequired(const QString &number)

@@ -3,6 +3,7 @@
 // byte by byte.
 #include "common/Record.h"
 #include "schedule/SchedaScadenza.h"
+#include "support/RecordTesting.h"
 #include <QByteArray>
 #include <QString>
 #include <initializer_list>
@@ -11,15 +12,10 @@
 
 namespace test {
 
-using Fields = std::initializer_list<std::pair<const char *, QString>>;
-
 // An appointment record with the given fields set (everything else empty).
 inline Record appointment(Fields fields)
 {
-    Record r(schedule::TSchedaScadenza());
-    for (const auto &[name, value] : fields)
-        r.set(QString::fromLatin1(name), value);
-    return r;
+    return filled(schedule::TSchedaScadenza(), fields);
 }
 
 // An appointment due on data (dd/mm/yyyy) at ora (hh:mm), with its day, month name and year filled as the
@@ -44,14 +40,6 @@ inline Record due(const QString &data, const QString &ora, const QString &avviso
     if (r.get("Ricontatta").isEmpty())
         r.set("Ricontatta", "No");
     return r;
-}
-
-inline QByteArray archiveBytes(const std::vector<Record> &records)
-{
-    QByteArray bytes;
-    for (const Record &r : records)
-        bytes += r.bytes();
-    return bytes;
 }
 
 inline Record recordOf(const QByteArray &archive, int n)

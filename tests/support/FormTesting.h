@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,6 +37,15 @@ inline QStringList entries(QWidget *form)
         out << list->item(i)->text();
     return out;
 }
+
+// The edit box of that name, or the edit part of a combo edit of that name.
+QLineEdit *lineEdit(QWidget *form, const QString &name);
+// A click on the control: a button in its middle, a check box on its square (not its caption).
+void clickControl(QWidget *form, const QString &name);
+// Focuses the control and types the text key by key.
+void typeInto(QWidget *form, const QString &name, const QString &text);
+// The object name of the control with the focus (a combo edit, not its edit part); empty when none.
+QString focusedControl();
 
 // An editor form (made by the fixture's SetUp into form) working on a temporary program folder.
 template <class Form, class Base = ::testing::Test> class EditorTest : public Base

@@ -1,6 +1,7 @@
 #pragma once
 // Articles and archives of known bytes for the warehouse tests.
 #include "common/Record.h"
+#include "support/RecordTesting.h"
 #include "warehouse/SchedaArticolo.h"
 #include <QByteArray>
 #include <QHash>
@@ -33,18 +34,9 @@ inline Record article(const QString &code, const QString &stock, const QString &
                     {QStringLiteral("Sottoscorta"), threshold}});
 }
 
-inline QByteArray archiveBytes(const std::vector<Record> &records)
-{
-    QByteArray bytes;
-    for (const Record &r : records)
-        bytes += r.bytes();
-    return bytes;
-}
-
 inline Record recordAt(const QByteArray &bytes, int n)
 {
-    const int size = warehouse::TSchedaArticolo().size();
-    return Record(warehouse::TSchedaArticolo(), bytes.mid((n - 1) * size, size));
+    return nthRecord(warehouse::TSchedaArticolo(), bytes, n);
 }
 
 } // namespace test
