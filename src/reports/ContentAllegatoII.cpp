@@ -11,15 +11,9 @@ QString s(const char *utf8)
 
 Section sectionC(const QString &annex)
 {
-    Section c =
-        sectionHead(s("C"), s("C. Trattamento dell'acqua"), s("al trattamento dell'acqua"), annex, s("txtDurezza"));
-    c.lines = {
-        title(s("C. TRATTAMENTO DELL'ACQUA")),
-        pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
-        pieces(shared::treatment(s("Trattamento in riscaldamento"), s("Riscalda"), s("Condiz. chimico"))),
-        pieces(shared::treatment(s("Trattamento in ACS"), s("Acs"), s("Condiz. chimico"))),
-    };
-    return c;
+    return shared::sectionC(annex,
+                            {shared::treatment(s("Trattamento in riscaldamento"), s("Riscalda"), s("Condiz. chimico")),
+                             shared::treatment(s("Trattamento in ACS"), s("Acs"), s("Condiz. chimico"))});
 }
 
 const QStringList &rowsD()
@@ -37,7 +31,6 @@ const QStringList &rowsE()
 
 Section sectionD(const QString &annex)
 {
-    Section d = sectionHead(s("D"), s("D. Controllo dell'impianto"), s("al controllo dell'impianto"), annex);
     const QStringList captions = {
         s("Per installazione interna - In locale idoneo:"),
         s("Per installazione esterna - Generatori idonei:"),
@@ -48,10 +41,7 @@ Section sectionD(const QString &annex)
         s("Assenza di perdite di combustibile liquido:"),
         s("Idonea tenuta dell'impianto interno e raccordi con il generatore:"),
     };
-    d.lines = {title(s("D. CONTROLLO DELL'IMPIANTO"))};
-    for (int i = 0; i < rowsD().size(); ++i)
-        d.lines.push_back(siNoNc(captions[i], rowsD()[i]));
-    return d;
+    return shared::sectionD(annex, s("D. CONTROLLO DELL'IMPIANTO"), captions, rowsD());
 }
 
 Section sectionE(const QString &annex)

@@ -25,19 +25,12 @@ const QStringList &rowsE()
 
 Section sectionC()
 {
-    Section c =
-        sectionHead(s("C"), s("C. Trattamento dell'acqua"), s("al trattamento dell'acqua"), kAnnex, s("txtDurezza"));
-    c.lines = {
-        title(s("C. TRATTAMENTO DELL'ACQUA")),
-        pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
-        pieces(shared::treatment(s("Trattamento"), s("Trattamento"), s("Condizionamento chimico"))),
-    };
-    return c;
+    return shared::sectionC(kAnnex,
+                            {shared::treatment(s("Trattamento"), s("Trattamento"), s("Condizionamento chimico"))});
 }
 
 Section sectionD()
 {
-    Section d = sectionHead(s("D"), s("D. Controllo dell'impianto"), s("al controllo dell'impianto"), kAnnex);
     const QStringList captions = {
         s("Locale di installazione idoneo:"),
         s("Dimensioni aperture di ventilazione adeguate:"),
@@ -45,10 +38,7 @@ Section sectionD()
         s("Linee elettriche idonee:"),
         s("Coibentazioni idonee:"),
     };
-    d.lines = {title(s("D. CONTROLLO DELL'IMPIANTO (esami visivi)"))};
-    for (int i = 0; i < rowsD().size(); ++i)
-        d.lines.push_back(siNoNc(captions[i], rowsD()[i]));
-    return d;
+    return shared::sectionD(kAnnex, s("D. CONTROLLO DELL'IMPIANTO (esami visivi)"), captions, rowsD());
 }
 
 Section sectionE()

@@ -26,29 +26,20 @@ const QStringList &rowsE()
 
 Section sectionC()
 {
-    Section c =
-        sectionHead(s("C"), s("C. Trattamento dell'acqua"), s("al trattamento dell'acqua"), kAnnex, s("txtDurezza"));
-    c.lines = {
-        title(s("C. TRATTAMENTO DELL'ACQUA")),
-        pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
-        pieces(shared::treatment(s("Trattamento in riscaldamento"), s("Riscalda"), s("Condiz. chimico"))),
-        pieces(shared::treatment(s("Trattamento in ACS"), s("Acs"), s("Condiz. chimico"))),
-    };
-    return c;
+    return shared::sectionC(kAnnex,
+                            {shared::treatment(s("Trattamento in riscaldamento"), s("Riscalda"), s("Condiz. chimico")),
+                             shared::treatment(s("Trattamento in ACS"), s("Acs"), s("Condiz. chimico"))});
 }
 
 Section sectionD()
 {
-    Section d = sectionHead(s("D"), s("D. Controllo dell'impianto"), s("al controllo dell'impianto"), kAnnex);
     const QStringList captions = {
         s("Luogo di installazione idoneo:"),
         s("Linee elettriche idonee:"),
         s("Stato delle coibentazioni idoneo:"),
         s("Assenza perdite dal circuito idraulico:"),
     };
-    d.lines = {title(s("D. CONTROLLO DELL'IMPIANTO (esami visivi)"))};
-    for (int i = 0; i < rowsD().size(); ++i)
-        d.lines.push_back(siNoNc(captions[i], rowsD()[i]));
+    Section d = shared::sectionD(kAnnex, s("D. CONTROLLO DELL'IMPIANTO (esami visivi)"), captions, rowsD());
     d.lines.push_back(title(s("E. CONTROLLO E VERIFICA ENERGETICA DELLO SCAMBIATORE SC (1^ parte)")));
     d.lines.push_back(pieces(shared::measures({{"Temperatura esterna:", "Esterna", "°C"},
                                                {"Temperatura mandata Primario:", "MandataPri", "°C"},

@@ -21,19 +21,12 @@ const QStringList &rowsD()
 
 Section sectionC()
 {
-    Section c =
-        sectionHead(s("C"), s("C. Trattamento dell'acqua"), s("al trattamento dell'acqua"), kAnnex, s("txtDurezza"));
-    c.lines = {
-        title(s("C. TRATTAMENTO DELL'ACQUA")),
-        pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
-        pieces(shared::treatment(s("Trattamento:"), s("Trattamento"), s("Condizionamento chimico"))),
-    };
-    return c;
+    return shared::sectionC(kAnnex,
+                            {shared::treatment(s("Trattamento:"), s("Trattamento"), s("Condizionamento chimico"))});
 }
 
 Section sectionD()
 {
-    Section d = sectionHead(s("D"), s("D. Controllo dell'impianto"), s("al controllo dell'impianto"), kAnnex);
     const QStringList captions = {
         s("Luogo di installazione idoneo (esame visivo):"),
         s("Adeguate dimensioni aperture di ventilazione (esame visivo):"),
@@ -47,10 +40,7 @@ Section sectionD()
         s("Funzionalità dello scambiatore di calore di separazione tra unità\ncogenerativa e impianto edificio (se "
           "presente) idonea:"),
     };
-    d.lines = {title(s("D. CONTROLLO DELL'IMPIANTO"))};
-    for (int i = 0; i < rowsD().size(); ++i)
-        d.lines.push_back(siNoNc(captions[i], rowsD()[i]));
-    return d;
+    return shared::sectionD(kAnnex, s("D. CONTROLLO DELL'IMPIANTO"), captions, rowsD());
 }
 
 Section sectionE()

@@ -43,6 +43,28 @@ std::vector<Piece> treatment(const QString &caption, const QString &prefix, cons
             check(prefix + s("CC"), lastCaption)};
 }
 
+Section sectionC(const QString &annex, std::initializer_list<std::vector<Piece>> treatments)
+{
+    Section c =
+        sectionHead(s("C"), s("C. Trattamento dell'acqua"), s("al trattamento dell'acqua"), annex, s("txtDurezza"));
+    c.lines = {
+        title(s("C. TRATTAMENTO DELL'ACQUA")),
+        pieces({label(s("Durezza totale dell'acqua:")), edit(s("Durezza"), 10), unit(s("(°fr)"))}),
+    };
+    for (const std::vector<Piece> &row : treatments)
+        c.lines.push_back(pieces(row));
+    return c;
+}
+
+Section sectionD(const QString &annex, const QString &heading, const QStringList &captions, const QStringList &rows)
+{
+    Section d = sectionHead(s("D"), s("D. Controllo dell'impianto"), s("al controllo dell'impianto"), annex);
+    d.lines = {title(heading)};
+    for (int i = 0; i < rows.size(); ++i)
+        d.lines.push_back(siNoNc(captions[i], rows[i]));
+    return d;
+}
+
 Section sectionF(const QString &annex, const std::vector<Piece> &checks)
 {
     Section f = sectionHead(s("F"), s("F. Check-list"), s("alla check-list"), annex, s("txtOsservazioni"));

@@ -22,6 +22,10 @@ namespace shared {
 // section F followed by the four check-list boxes and the personal notes, and the Return chain of F.
 Section sectionB(const QString &annex);
 std::vector<Piece> treatment(const QString &caption, const QString &prefix, const QString &lastCaption);
+// Section C: the water hardness, then one line per treatment row.
+Section sectionC(const QString &annex, std::initializer_list<std::vector<Piece>> treatments);
+// Section D: its title, then one Sì / No / Nc row per caption (row names in the same order).
+Section sectionD(const QString &annex, const QString &heading, const QStringList &captions, const QStringList &rows);
 Section sectionF(const QString &annex, const std::vector<Piece> &checks);
 ReturnChain chainF();
 
