@@ -2,6 +2,7 @@
 // month and the imminent ones with their exports, the status lists, the finder and the archive export, and
 // the picks that load an appointment back into the editor.
 #include "ScheduleFixtures.h"
+#include "ScheduleWindow.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "customers/Register.h"
@@ -99,37 +100,9 @@ void doubleClick(QWidget *dialog, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-class ScheduleSatellites : public ::testing::Test
+class ScheduleSatellites : public test::ScheduleWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        setProgramFolder(folder.path());
-        customers::registerForms();
-        schedule::registerForms();
-        form = frmScadenzario;
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        form->hide();
-        forms::clearModules();
-        setProgramFolder({});
-    }
-    void show()
-    {
-        form->show();
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void openYear(const QString &year)
-    {
-        show();
-        auto *anno = child<QLineEdit>(form, "txtAnno");
-        anno->selectAll();
-        QTest::keyClicks(anno, year);
-        clickIn(form, "btnApri");
-    }
     // Presses the button and hands the dialog it opens to inside, while it is on screen.
     QString run(const QString &button, const std::function<void(QDialog &)> &inside)
     {
@@ -148,10 +121,6 @@ protected:
         svc.expectQuestion(kEsportate, false);
         clickIn(&d, "cmdEsporta");
     }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
-    TfrmScadenzario *form = nullptr;
 };
 
 TEST_F(ScheduleSatellites, DayListIsChronologicalAndExportsItsRows)

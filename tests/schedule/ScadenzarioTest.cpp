@@ -3,6 +3,7 @@
 // the reminder's banner and sound, and the printed card.
 #include "schedule/Scadenzario.h"
 #include "ScheduleFixtures.h"
+#include "ScheduleWindow.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "customers/Register.h"
@@ -33,38 +34,9 @@ const QString kModificata =
 const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
                          "i privilegi di scrittura nella cartella di installazione del programma.";
 
-class ScheduleWindow : public ::testing::Test
+class ScheduleWindow : public test::ScheduleWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        setProgramFolder(folder.path());
-        customers::registerForms();
-        schedule::registerForms();
-        form = frmScadenzario;
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        form->hide();
-        forms::clearModules();
-        setProgramFolder({});
-    }
-
-    void show()
-    {
-        form->show();
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void openYear(const QString &year = "2026")
-    {
-        show();
-        auto *anno = child<QLineEdit>(form, "txtAnno");
-        anno->selectAll();
-        QTest::keyClicks(anno, year);
-        QTest::mouseClick(child<QAbstractButton>(form, "btnApri"), Qt::LeftButton);
-    }
     void click(const QString &name) { QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton); }
     // A value chosen from a drop-down's list, as a user picks it with the mouse.
     void pick(const QString &name, const QString &item)
@@ -91,10 +63,6 @@ protected:
     }
     QString text(const QString &name) { return forms::controlText(form, name); }
     QByteArray archive() const { return folder.read("2026.sca"); }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
-    TfrmScadenzario *form = nullptr;
 };
 
 TEST_F(ScheduleWindow, AYearOfFourDigitsOpensTheEditorOnANewCard)
