@@ -1,6 +1,7 @@
 // The printed type-1 page, drawn on a recording device: every square at its place, one "X" per ticked
 // box, the values joined to their captions, and every caption within its room on A4.
 #include "reports/ReportPage.h"
+#include "PageTesting.h"
 #include "reports/ReportTypeTables.h"
 #include "reports/ReportTypes.h"
 #include "support/RecordingDevice.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 using namespace reports;
+using namespace pagetest;
 
 namespace {
 
@@ -43,45 +45,14 @@ const char *kSquares = R"(46: 40 Proprietario, 60 Occupante, 80 Amministratore, 
 186: 47 Sostituzione
 228: 48 FunzionaSi, 58 FunzionaNo)";
 
-struct Square {
-    double x;
-    double y;
-    QString field;
-};
-
 std::vector<Square> officialSquares()
 {
-    std::vector<Square> squares;
-    for (const QString &line : QString::fromLatin1(kSquares).split(QLatin1Char('\n'))) {
-        const double y = line.section(QLatin1Char(':'), 0, 0).toDouble();
-        for (const QString &item : line.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
-            const QStringList parts = item.trimmed().split(QLatin1Char(' '));
-            squares.push_back({parts.at(0).toDouble(), y, parts.at(1)});
-        }
-    }
-    return squares;
+    return parseSquares(kSquares);
 }
-
-const double kDots = 9921; // A4 width at 1200 dpi
-const double u = kDots / 200.5;
 
 std::shared_ptr<test::Recording> draw(const CardSnapshot &card)
 {
-    auto recording = std::make_shared<test::Recording>();
-    {
-        test::RecordingDevice device(recording);
-        printReportPage(device, pageAllegatoII(), card);
-    }
-    return recording;
-}
-
-std::vector<test::DrawnText> marks(const test::Recording &r)
-{
-    std::vector<test::DrawnText> found;
-    for (const test::DrawnText &t : r.texts)
-        if (t.text == QStringLiteral("X"))
-            found.push_back(t);
-    return found;
+    return drawPage(pageAllegatoII(), card);
 }
 
 bool isSquare(const QRectF &r)
@@ -91,12 +62,7 @@ bool isSquare(const QRectF &r)
 
 CardSnapshot filledCard()
 {
-    CardSnapshot card;
-    for (const FieldInfo &field : reportType(1).record->fields()) {
-        if (!field.def.flag)
-            card.texts.insert(field.def.name, QStringLiteral("v") + field.def.name);
-    }
-    return card;
+    return pagetest::filledCard(1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The printed pages of report types 2 to 4, drawn on a recording device: every check square at its place on
 // the official form, one "X" per ticked box, the boxes of the measurement grids, the values joined to their
 // captions with each type's own wording, and every caption within its room on A4.
+#include "PageTesting.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportTypes.h"
 #include "support/RecordingDevice.h"
@@ -10,6 +11,7 @@
 #include <memory>
 
 using namespace reports;
+using namespace pagetest;
 
 namespace {
 
@@ -73,25 +75,6 @@ const char *kSquaresV = R"(46: 40 Proprietario, 60 Occupante, 80 Amministratore,
 186: 47 Sostituzione
 228: 48 FunzionaSi, 58 FunzionaNo)";
 
-struct Square {
-    double x;
-    double y;
-    QString field;
-};
-
-std::vector<Square> parseSquares(const char *table)
-{
-    std::vector<Square> squares;
-    for (const QString &line : QString::fromLatin1(table).split(QLatin1Char('\n'))) {
-        const double y = line.section(QLatin1Char(':'), 0, 0).toDouble();
-        for (const QString &item : line.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
-            const QStringList parts = item.trimmed().split(QLatin1Char(' '));
-            squares.push_back({parts.at(0).toDouble(), y, parts.at(1)});
-        }
-    }
-    return squares;
-}
-
 // A text of the page as it must be printed, with every text field of the card holding "v" + its name.
 struct Printed {
     double x;
@@ -120,35 +103,9 @@ void PrintTo(const PageCase &c, std::ostream *os)
     *os << "type " << c.type;
 }
 
-const double kDots = 9921; // A4 width at 1200 dpi
-const double u = kDots / 200.5;
-
 std::shared_ptr<test::Recording> draw(int type, const CardSnapshot &card)
 {
-    auto recording = std::make_shared<test::Recording>();
-    {
-        test::RecordingDevice device(recording);
-        printReportPage(device, *reportType(type).page, card);
-    }
-    return recording;
-}
-
-std::vector<test::DrawnText> marks(const test::Recording &r)
-{
-    std::vector<test::DrawnText> found;
-    for (const test::DrawnText &t : r.texts)
-        if (t.text == QStringLiteral("X"))
-            found.push_back(t);
-    return found;
-}
-
-CardSnapshot filledCard(int type)
-{
-    CardSnapshot card;
-    for (const FieldInfo &field : reportType(type).record->fields())
-        if (!field.def.flag)
-            card.texts.insert(field.def.name, QStringLiteral("v") + field.def.name);
-    return card;
+    return drawPage(*reportType(type).page, card);
 }
 
 bool hasRect(const test::Recording &r, double l, double t, double rt, double b, bool filled)
