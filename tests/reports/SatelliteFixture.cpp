@@ -1,9 +1,16 @@
 #include "reports/SatelliteFixture.h"
 #include "common/Forms.h"
+#include "reports/AllegatoIII.h"
+#include "reports/AllegatoIV.h"
+#include "reports/AllegatoV.h"
+#include "reports/ReportExport.h"
+#include "reports/ReportFinder.h"
+#include "reports/Satellites.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -76,6 +83,41 @@ void writeArchive(const QString &path, const std::vector<Record> &records)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::unique_ptr<reports::ReportEditor> typeEditor(int type)
+{
+    switch (type) {
+    case 2:
+        return std::make_unique<TfrmAllegatoIII>();
+    case 3:
+        return std::make_unique<TfrmAllegatoIV>();
+    default:
+        return std::make_unique<TfrmAllegatoV>();
+    }
+}
+
+void registerSatellites(int type)
+{
+    const reports::ReportType &t = reports::reportType(type);
+    forms::registerDialog(t.finderClass, [type](QWidget *owner) { return reports::newTrovaAllegato(type, owner); });
+    forms::registerDialog(t.exportClass, [type](QWidget *owner) { return reports::newExpAllegati(type, owner); });
+    forms::registerDialog(t.printClass, [type](QWidget *owner) { return reports::newStampaAllegato(type, owner); });
+}
+
+void openFromEditor(QWidget *editor, const QString &button, const std::function<void(QDialog &)> &drive)
+{
+    bool opened = false;
+    forms::setDialogRunner([&](QDialog &d) {
+        opened = true;
+        drive(d);
+    });
+    QWidget *w = forms::control(editor, button);
+    EXPECT_NE(w, nullptr) << button.toStdString();
+    if (w)
+        QTest::mouseClick(w, Qt::LeftButton);
+    forms::setDialogRunner({});
+    EXPECT_TRUE(opened) << button.toStdString();
 }
 
 } // namespace test

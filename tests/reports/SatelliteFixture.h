@@ -3,10 +3,13 @@
 // record field, named as the real editor names them, plus lblFile and lblPosizione) registered as the
 // type's start-up instance, and small year archives written record by record.
 #include "common/Record.h"
+#include "reports/ReportEditor.h"
 #include "reports/ReportTypes.h"
+#include <QDialog>
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -35,5 +38,12 @@ private:
 Record report(const reports::ReportType &type, std::initializer_list<std::pair<const char *, QString>> fields);
 // Writes the records as the whole archive file.
 void writeArchive(const QString &path, const std::vector<Record> &records);
+
+// The real editor of report type 2, 3 or 4.
+std::unique_ptr<reports::ReportEditor> typeEditor(int type);
+// The type's finder, export and print forms registered as the editor opens them.
+void registerSatellites(int type);
+// Clicks the editor's button and hands the dialog it opens to drive; fails when none opens.
+void openFromEditor(QWidget *editor, const QString &button, const std::function<void(QDialog &)> &drive);
 
 } // namespace test

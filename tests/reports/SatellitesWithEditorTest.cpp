@@ -31,10 +31,7 @@ protected:
         editor_ = std::make_unique<TfrmAllegatoII>();
         forms::registerModule(QStringLiteral("frmAllegatoII"), editor_.get());
         forms::setControlText(editor_.get(), QStringLiteral("lblFile"), archive());
-        const ReportType &t = reportType(1);
-        forms::registerDialog(t.finderClass, [](QWidget *owner) { return newTrovaAllegato(1, owner); });
-        forms::registerDialog(t.exportClass, [](QWidget *owner) { return newExpAllegati(1, owner); });
-        forms::registerDialog(t.printClass, [](QWidget *owner) { return newStampaAllegato(1, owner); });
+        test::registerSatellites(1);
         svc_.setLenient(true); // the editor's own start-up prompts are not under test here
         editor_->show();
         svc_.setLenient(false);
@@ -53,17 +50,9 @@ protected:
         ASSERT_NE(w, nullptr) << name.toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    // Clicks an editor button and hands the dialog it opens to drive.
     void openFromEditor(const QString &button, const std::function<void(QDialog &)> &drive)
     {
-        bool opened = false;
-        forms::setDialogRunner([&](QDialog &d) {
-            opened = true;
-            drive(d);
-        });
-        click(editor_.get(), button);
-        forms::setDialogRunner({});
-        EXPECT_TRUE(opened) << button.toStdString();
+        test::openFromEditor(editor_.get(), button, drive);
     }
 
     test::TempFolder folder_;

@@ -8,6 +8,7 @@
 #include "reports/AllegatoIV.h"
 #include "reports/AllegatoV.h"
 #include "reports/ReportTypes.h"
+#include "reports/SatelliteFixture.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QApplication>
@@ -165,18 +166,6 @@ QStringList groupBoxes(const char *group)
     return words(group);
 }
 
-std::unique_ptr<ReportEditor> makeEditor(int type)
-{
-    switch (type) {
-    case 2:
-        return std::make_unique<TfrmAllegatoIII>();
-    case 3:
-        return std::make_unique<TfrmAllegatoIV>();
-    default:
-        return std::make_unique<TfrmAllegatoV>();
-    }
-}
-
 // A distinct value for each text field, as long as the field allows (the date a real one, for the save).
 QString valueFor(int index, const FieldInfo &field)
 {
@@ -200,7 +189,7 @@ protected:
         forms::clearModules();
         start = std::make_unique<QWidget>();
         forms::registerModule(QStringLiteral("frmAvvio"), start.get());
-        editor = makeEditor(GetParam().type);
+        editor = test::typeEditor(GetParam().type);
         forms::registerModule(type().editorName, editor.get());
         forms::setControlText(editor.get(), QStringLiteral("lblFile"), folder.file(archiveName()));
         editor->show();

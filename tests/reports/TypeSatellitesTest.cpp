@@ -53,18 +53,6 @@ const std::vector<SatelliteCase> &cases()
     return all;
 }
 
-std::unique_ptr<ReportEditor> makeEditor(int type)
-{
-    switch (type) {
-    case 2:
-        return std::make_unique<TfrmAllegatoIII>();
-    case 3:
-        return std::make_unique<TfrmAllegatoIV>();
-    default:
-        return std::make_unique<TfrmAllegatoV>();
-    }
-}
-
 class TypeSatellites : public ::testing::TestWithParam<SatelliteCase>
 {
 protected:
@@ -75,12 +63,10 @@ protected:
         start_ = std::make_unique<QWidget>();
         forms::registerModule(QStringLiteral("frmAvvio"), start_.get());
         const int n = GetParam().type;
-        editor_ = makeEditor(n);
+        editor_ = test::typeEditor(n);
         forms::registerModule(type().editorName, editor_.get());
         forms::setControlText(editor_.get(), QStringLiteral("lblFile"), archive());
-        forms::registerDialog(type().finderClass, [n](QWidget *owner) { return newTrovaAllegato(n, owner); });
-        forms::registerDialog(type().exportClass, [n](QWidget *owner) { return newExpAllegati(n, owner); });
-        forms::registerDialog(type().printClass, [n](QWidget *owner) { return newStampaAllegato(n, owner); });
+        test::registerSatellites(n);
         editor_->show();
     }
     void TearDown() override
@@ -102,14 +88,7 @@ protected:
     }
     void openFromEditor(const QString &button, const std::function<void(QDialog &)> &drive)
     {
-        bool opened = false;
-        forms::setDialogRunner([&](QDialog &d) {
-            opened = true;
-            drive(d);
-        });
-        click(editor_.get(), button);
-        forms::setDialogRunner({});
-        EXPECT_TRUE(opened) << button.toStdString();
+        test::openFromEditor(editor_.get(), button, drive);
     }
     QString text(const QString &name) const { return forms::controlText(editor_.get(), name); }
     void fillRequired()
