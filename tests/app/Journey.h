@@ -100,6 +100,17 @@ inline bool ticked(QWidget *form, const QString &name)
     return forms::controlChecked(form, name);
 }
 
+// The object names of the ticked check boxes of a form, sorted.
+inline QStringList tickedBoxes(QWidget *form)
+{
+    QStringList out;
+    for (QCheckBox *box : form->findChildren<QCheckBox *>())
+        if (box->isChecked())
+            out << box->objectName();
+    out.sort();
+    return out;
+}
+
 inline QListWidget *list(QWidget *dialog)
 {
     auto *l = qobject_cast<QListWidget *>(control(dialog, QStringLiteral("lstRecords")));
@@ -201,6 +212,15 @@ protected:
         setProgramFolder(folder.path());
         app::createForms(endRun);
         form("frmPassword")->show();
+    }
+
+    // The program started at that moment with the shipped access file, and logged in to the start menu.
+    void startLoggedIn(const QDateTime &now)
+    {
+        svc.setNow(now);
+        deliverAccessFile();
+        startProgram();
+        logInToStartMenu();
     }
 
     // The default password typed into the login and confirmed: the start menu shows.

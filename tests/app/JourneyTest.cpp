@@ -335,16 +335,6 @@ protected:
         }
     }
 
-    QStringList tickedBoxes(QWidget *editor)
-    {
-        QStringList out;
-        for (QCheckBox *box : editor->findChildren<QCheckBox *>())
-            if (box->isChecked())
-                out << box->objectName();
-        out.sort();
-        return out;
-    }
-
     void expectReportShown(QWidget *editor)
     {
         EXPECT_EQ(shown(editor, QStringLiteral("lblPosizione")), QStringLiteral("1"));

@@ -84,13 +84,7 @@ const std::pair<const char *, const char *> kPerson[] = {{"txtCognomeResp", "Ros
 class PlantJourney : public ProgramTest<>
 {
 protected:
-    void SetUp() override
-    {
-        svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
-        deliverAccessFile();
-        startProgram();
-        logInToStartMenu();
-    }
+    void SetUp() override { startLoggedIn(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9))); }
 
     void enterCustomer()
     {

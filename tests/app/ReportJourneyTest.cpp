@@ -209,16 +209,6 @@ protected:
                   QStringLiteral(" Orvantis Pro - Emissione Allegato %1 - Anno 2031").arg(annex()));
         return editor;
     }
-
-    QStringList tickedBoxes(QWidget *editor)
-    {
-        QStringList out;
-        for (QCheckBox *box : editor->findChildren<QCheckBox *>())
-            if (box->isChecked())
-                out << box->objectName();
-        out.sort();
-        return out;
-    }
     QStringList expectedTicked() const
     {
         QStringList out;

@@ -22,13 +22,7 @@ const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata in 
 class ScheduleJourney : public ProgramTest<>
 {
 protected:
-    void SetUp() override
-    {
-        svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
-        deliverAccessFile();
-        startProgram();
-        logInToStartMenu();
-    }
+    void SetUp() override { startLoggedIn(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9))); }
 
     // Opens the drop-down's list and clicks the item, as a user chooses a value.
     void choose(QWidget *editor, const QString &name, const QString &item)

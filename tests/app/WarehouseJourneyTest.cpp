@@ -41,13 +41,7 @@ QString field(const QByteArray &archive, int n, int offset)
 class WarehouseJourney : public ProgramTest<>
 {
 protected:
-    void SetUp() override
-    {
-        svc.setNow(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9)));
-        deliverAccessFile();
-        startProgram();
-        logInToStartMenu();
-    }
+    void SetUp() override { startLoggedIn(QDateTime(QDate(2031, 3, 7), QTime(8, 5, 9))); }
     void enterArticle(QWidget *editor, const std::vector<std::pair<const char *, const char *>> &boxes)
     {
         click(editor, QStringLiteral("cmdNuovo"));
