@@ -105,6 +105,13 @@ void registerSatellites(int type)
     forms::registerDialog(t.printClass, [type](QWidget *owner) { return reports::newStampaAllegato(type, owner); });
 }
 
+void press(QWidget *form, const QString &name)
+{
+    QWidget *w = forms::control(form, name);
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
 void openFromEditor(QWidget *editor, const QString &button, const std::function<void(QDialog &)> &drive)
 {
     bool opened = false;
@@ -112,10 +119,7 @@ void openFromEditor(QWidget *editor, const QString &button, const std::function<
         opened = true;
         drive(d);
     });
-    QWidget *w = forms::control(editor, button);
-    EXPECT_NE(w, nullptr) << button.toStdString();
-    if (w)
-        QTest::mouseClick(w, Qt::LeftButton);
+    press(editor, button);
     forms::setDialogRunner({});
     EXPECT_TRUE(opened) << button.toStdString();
 }

@@ -43,6 +43,8 @@ void writeArchive(const QString &path, const std::vector<Record> &records);
 std::unique_ptr<reports::ReportEditor> typeEditor(int type);
 // The type's finder, export and print forms registered as the editor opens them.
 void registerSatellites(int type);
+// A click in the middle of the form's control of that name; a missing one fails the test.
+void press(QWidget *form, const QString &name);
 // Clicks the editor's button and hands the dialog it opens to drive; fails when none opens.
 void openFromEditor(QWidget *editor, const QString &button, const std::function<void(QDialog &)> &drive);
 

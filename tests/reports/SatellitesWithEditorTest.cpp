@@ -44,12 +44,7 @@ protected:
         setProgramFolder({});
     }
     QString archive() const { return folder_.file(QStringLiteral("2015.al2")); }
-    void click(QWidget *form, const QString &name)
-    {
-        QWidget *w = forms::control(form, name);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
+    void click(QWidget *form, const QString &name) { test::press(form, name); }
     void openFromEditor(const QString &button, const std::function<void(QDialog &)> &drive)
     {
         test::openFromEditor(editor_.get(), button, drive);

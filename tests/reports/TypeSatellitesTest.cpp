@@ -80,12 +80,7 @@ protected:
     const ReportType &type() const { return reportType(GetParam().type); }
     QString archive() const { return folder_.file(QStringLiteral("2015") + type().extension); }
     QString own(const char *suffix = "") const { return QString::fromLatin1(GetParam().ownText) + suffix; }
-    void click(QWidget *form, const QString &name)
-    {
-        QWidget *w = forms::control(form, name);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
+    void click(QWidget *form, const QString &name) { test::press(form, name); }
     void openFromEditor(const QString &button, const std::function<void(QDialog &)> &drive)
     {
         test::openFromEditor(editor_.get(), button, drive);
