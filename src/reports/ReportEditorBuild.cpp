@@ -118,7 +118,7 @@ void ReportEditor::buildPage()
     formhelpers::installHints(panInfo, hints, clearers);
 
     showSection(0);
-    resize(1320, 720);
+    setWindowState(Qt::WindowMaximized);
 }
 
 QWidget *ReportEditor::buildToolbar()
