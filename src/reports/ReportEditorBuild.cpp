@@ -118,7 +118,7 @@ void ReportEditor::buildPage()
     formhelpers::installHints(panInfo, hints, clearers);
 
     showSection(0);
-    setWindowState(Qt::WindowMaximized);
+    resize(1320, 720);
 }
 
 QWidget *ReportEditor::buildToolbar()

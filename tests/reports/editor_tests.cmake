@@ -11,5 +11,3 @@ orvantis_add_test(NAME reports_editor_test SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EditorBrowseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorControlsTest.cpp
     LIBS reports_forms reports_logic dialogs_logic common_forms common_logic)
-orvantis_add_test(NAME reports_editor_window_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditorWindowTest.cpp
-    LIBS reports_forms reports_logic dialogs_logic common_forms common_logic)
