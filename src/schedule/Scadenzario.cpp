@@ -419,7 +419,8 @@ void TfrmScadenzario::installInput()
         chain << box;
         formhelpers::installFocusHighlight(box);
         if (!itemsOf(name).isEmpty()) {
-            // Values come from the list: keys other than the editing ones are swallowed.
+            // Values come from the list: typed characters are swallowed; the editing keys and the keys that
+            // step through or open the list pass.
             box->installEventFilter(this);
             QLineEdit *edit = lineEditOf(box);
             edit->installEventFilter(this);
@@ -465,6 +466,11 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Delete:
         case Qt::Key_Left:
         case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_F4:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Tab:

@@ -13,6 +13,7 @@
 #include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -112,6 +113,16 @@ TEST_F(ScheduleWindow, DropDownsTakeOnlyEditingKeysAndTheirItems)
     pick("txtMese", "Aprile");
     child(form, "txtCliente")->setFocus();
     EXPECT_EQ(text("txtMese"), "Aprile");
+    // The list keys pick values without the mouse: Down and Up step through the items, Alt+Down opens the list.
+    auto *mese = child<QComboBox>(form, "txtMese");
+    QTest::keyClick(mese, Qt::Key_Down);
+    EXPECT_EQ(mese->currentText(), "Maggio");
+    QTest::keyClick(mese, Qt::Key_Up);
+    QTest::keyClick(mese, Qt::Key_Up);
+    EXPECT_EQ(mese->currentText(), "Marzo");
+    QTest::keyClick(mese, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(mese->view()->isVisible());
+    mese->hidePopup();
     // The warning days take digits only.
     typeInto("txtAvviso", "1a,5");
     EXPECT_EQ(text("txtAvviso"), "15");
