@@ -1,5 +1,6 @@
 #include "customers/Anagrafica.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/Printing.h"
@@ -104,14 +105,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : QWidget(parent)
 
     installInput();
     installHints(toolbar);
-    // Each image button runs the handler named after it: cmdSalva -> cmdSalvaClick.
-    for (QToolButton *button : findChildren<QToolButton *>()) {
-        const QByteArray handler = button->objectName().toLatin1() + "Click";
-        if (metaObject()->indexOfSlot(handler + "()") < 0)
-            continue;
-        connect(button, &QToolButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
-    }
+    cardeditor::connectHandlers(this);
 }
 
 void TfrmAnagrafica::installInput()
@@ -257,22 +251,10 @@ void TfrmAnagrafica::cmdSalvaClick()
 
 void TfrmAnagrafica::browse(Move move)
 {
-    const BrowseResult result = customers::browse(programFolder(), move, lblPosizione->text());
-    switch (result.outcome) {
-    case BrowseResult::Outcome::Show:
-        showCard(customerTransfer(QStringLiteral("anagrafica"), *result.record, result.position));
-        break;
-    case BrowseResult::Outcome::Empty:
-        if (result.clearPosition)
-            lblPosizione->clear();
-        services().notice(msg::kArchivioVuoto);
-        break;
-    case BrowseResult::Outcome::Failed:
-        services().error(msg::kAccessoArchivio);
-        break;
-    case BrowseResult::Outcome::Nothing:
-        break;
-    }
+    cardeditor::showBrowseOutcome(customers::browse(programFolder(), move, lblPosizione->text()), lblPosizione,
+                                  [this](const Record &r, int position) {
+                                      showCard(customerTransfer(QStringLiteral("anagrafica"), r, position));
+                                  });
 }
 
 void TfrmAnagrafica::cmdPrimoClick()
