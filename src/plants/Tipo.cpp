@@ -1,4 +1,5 @@
 #include "plants/Tipo.h"
+#include "common/CardEditor.h"
 #include "common/Catalogs.h"
 #include "common/FormHelpers.h"
 #include "common/FormatSettings.h"
@@ -50,12 +51,8 @@ namespace {
 
 const QString kPronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
-struct ImageButtonDef {
-    const char *name;
-    QStyle::StandardPixmap icon;
-    const char *caption;
-    const char *hint;
-};
+using cardeditor::ImageButtonDef;
+using cardeditor::imageButton;
 
 const ImageButtonDef kToolbar[] = {
     {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -78,22 +75,6 @@ const ImageButtonDef kFieldButtons[] = {
     {"btnCodFiscResp", QStyle::SP_DialogApplyButton, "", "Controlla il codice fiscale."},
     {"btnIvaResp", QStyle::SP_DialogApplyButton, "", "Controlla il numero di partita IVA."},
 };
-
-// An image button: never takes the focus, so pressing it runs no field's leave rule.
-QToolButton *imageButton(const ImageButtonDef &def, QWidget *parent, int iconSize)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(def.name));
-    button->setIcon(parent->style()->standardIcon(def.icon));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    if (*def.caption) {
-        button->setText(QString::fromUtf8(def.caption));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-    return button;
-}
 
 const ImageButtonDef *fieldButton(const QString &name)
 {
@@ -164,14 +145,7 @@ PlantEditor::PlantEditor(const PlantKind &kind, QWidget *parent) : QWidget(paren
 
     installInput();
     installHints({this, toolbar, content, plant, person});
-    // Each image button runs the handler named after it: cmdSalva -> cmdSalvaClick.
-    for (QToolButton *button : findChildren<QToolButton *>()) {
-        const QByteArray handler = button->objectName().toLatin1() + "Click";
-        if (metaObject()->indexOfSlot(handler + "()") < 0)
-            continue;
-        connect(button, &QToolButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
-    }
+    cardeditor::connectHandlers(this);
     FormCreate();
 }
 
@@ -349,10 +323,8 @@ void PlantEditor::installInput()
 void PlantEditor::installHints(const QList<QWidget *> &clearers)
 {
     QList<QPair<QWidget *, QString>> hints;
-    for (const ImageButtonDef &b : kToolbar)
-        hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
-    for (const ImageButtonDef &b : kFieldButtons)
-        hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
+    cardeditor::addHints(hints, this, kToolbar);
+    cardeditor::addHints(hints, this, kFieldButtons);
     formhelpers::installHints(panInfo, hints, clearers);
 }
 
@@ -465,26 +437,11 @@ void PlantEditor::cmdSalvaClick()
 
 void PlantEditor::browse(Move move)
 {
-    const BrowseResult result = plants::browse(programFolder(), kind_, move, lblPosizione->text());
-    switch (result.outcome) {
-    case BrowseResult::Outcome::Show:
-        showRecord(*result.record, result.position);
-        break;
-    case BrowseResult::Outcome::Empty:
-        if (result.clearPosition)
-            lblPosizione->clear();
-        services().notice(msg::kArchivioVuoto);
-        break;
-    case BrowseResult::Outcome::Failed:
-        // A warning from the first arrow, an error from the other three.
-        if (move == Move::First)
-            services().warning(msg::kAccessoArchivio);
-        else
-            services().error(msg::kAccessoArchivio);
-        break;
-    case BrowseResult::Outcome::Nothing:
-        break;
-    }
+    // A warning from the first arrow, an error from the other three.
+    cardeditor::showBrowseOutcome(
+        plants::browse(programFolder(), kind_, move, lblPosizione->text()), lblPosizione,
+        [this](const Record &r, int position) { showRecord(r, position); },
+        move == Move::First ? &Services::warning : &Services::error);
 }
 
 void PlantEditor::cmdPrimoClick()
