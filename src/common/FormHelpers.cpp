@@ -19,6 +19,22 @@
 
 namespace formhelpers {
 
+QPushButton *pushButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    clickOnReturn(b);
+    return b;
+}
+
+QLabel *hiddenLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
 namespace {
 
 constexpr const char *kReturnMoves = "formhelpersReturnMoves";

@@ -165,14 +165,6 @@ const CardControl &cardControl(const QString &name)
     return none;
 }
 
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
-
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : QWidget(parent)
@@ -189,9 +181,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : QWidget(parent)
     layout->addWidget(panScheda, 1);
     panScheda->hide();
 
-    lblFile = hiddenLabel(QStringLiteral("lblFile"), this);
-    lblData = hiddenLabel(QStringLiteral("lblData"), this);
-    lblOra = hiddenLabel(QStringLiteral("lblOra"), this);
+    lblFile = formhelpers::hiddenLabel(QStringLiteral("lblFile"), this);
+    lblData = formhelpers::hiddenLabel(QStringLiteral("lblData"), this);
+    lblOra = formhelpers::hiddenLabel(QStringLiteral("lblOra"), this);
 
     installInput();
     cardeditor::connectHandlers(this);
@@ -629,9 +621,8 @@ void TfrmScadenzario::cmdSalvaClick()
 
 void TfrmScadenzario::browse(Move move)
 {
-    cardeditor::showBrowseOutcome(
-        schedule::browse(lblFile->text(), move, lblPosizione->text()), lblPosizione,
-        [this](const Record &r, int position) { showCard(cardTransfer(r, position)); });
+    cardeditor::showBrowseOutcome(schedule::browse(lblFile->text(), move, lblPosizione->text()), lblPosizione,
+                                  [this](const Record &r, int position) { showCard(cardTransfer(r, position)); });
 }
 
 void TfrmScadenzario::cmdPrimoClick()
