@@ -51,8 +51,8 @@ namespace {
 
 const QString kPronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
-using cardeditor::ImageButtonDef;
 using cardeditor::imageButton;
+using cardeditor::ImageButtonDef;
 
 const ImageButtonDef kToolbar[] = {
     {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
