@@ -23,6 +23,9 @@ void installReturnChain(const QList<QWidget *> &chain, bool wrap = true);
 // button, so Return in a box only does what the box's own rules say.
 void clickOnReturn(QAbstractButton *button);
 
+// The text box of a line edit or of an editable combo; nullptr for any other control.
+QLineEdit *lineEditOf(QObject *control);
+
 // A push button named name that Return or Enter presses (clickOnReturn).
 QPushButton *pushButton(const QString &name, const QString &caption, QWidget *parent);
 

@@ -56,15 +56,6 @@ const QString kTestoGuida = QStringLiteral(
     "acconsentono a ricevere materiale pubblicitario e dei Clienti da ricontattare per questioni in sospeso; "
     "un doppio clic su una voce di ciascun elenco richiama la scheda nella schermata.");
 
-QLineEdit *lineEditOf(QObject *o)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(o))
-        return combo->lineEdit();
-    return nullptr;
-}
-
 const QStringList kAllegati = {QStringLiteral("File01"), QStringLiteral("Desc01"), QStringLiteral("File02"),
                                QStringLiteral("Desc02"), QStringLiteral("File03"), QStringLiteral("Desc03")};
 
@@ -142,7 +133,7 @@ bool TfrmAnagrafica::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut) {
         const auto rule = rules_.find(watched);
-        QLineEdit *edit = lineEditOf(watched);
+        QLineEdit *edit = formhelpers::lineEditOf(watched);
         if (rule != rules_.end() && edit) {
             const QString shown = edit->text();
             const QString after =
@@ -208,7 +199,7 @@ void TfrmAnagrafica::clearCard()
     }
     // A dialog may have widened a box to show a long value whole; a new card starts from the field sizes.
     for (const EditBox &box : editBoxes()) {
-        if (QLineEdit *edit = lineEditOf(forms::control(this, box.control)))
+        if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, box.control)))
             edit->setMaxLength(box.maxLength);
     }
     lblPosizione->clear();

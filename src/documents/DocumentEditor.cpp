@@ -19,15 +19,6 @@ namespace documents {
 
 namespace {
 
-QLineEdit *editOf(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e;
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->lineEdit();
-    return nullptr;
-}
-
 QString widgetText(const QWidget *w)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(w))
@@ -42,7 +33,7 @@ QString widgetText(const QWidget *w)
 // Text the program writes is shown whole, even past the box's length: the save cuts or refuses it.
 void setWidgetText(QWidget *w, const QString &value)
 {
-    if (QLineEdit *e = editOf(w))
+    if (QLineEdit *e = formhelpers::lineEditOf(w))
         formhelpers::setTextWhole(w, value);
     else if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(value);
@@ -77,7 +68,7 @@ void DocumentEditor::showCard(const Record &record)
             if (state != FlagState::Unchanged)
                 check->setChecked(state == FlagState::Ticked);
         } else {
-            if (QLineEdit *e = editOf(b.control))
+            if (QLineEdit *e = formhelpers::lineEditOf(b.control))
                 e->setMaxLength(b.field->def.capacity);
             setWidgetText(b.control, record.get(*b.field));
         }
@@ -195,7 +186,7 @@ void DocumentEditor::subNuovoRecord()
         setText(total, QString());
     // Boxes a dialog widened take their field's length back.
     for (const Binding &b : bindings_)
-        if (QLineEdit *e = editOf(b.control))
+        if (QLineEdit *e = formhelpers::lineEditOf(b.control))
             e->setMaxLength(b.field->def.capacity);
     setPage(1);
     forms::setControlChecked(this, QStringLiteral("chkSaldata"), false);

@@ -84,15 +84,6 @@ const ImageButtonDef *fieldButton(const QString &name)
     return nullptr;
 }
 
-QLineEdit *lineEditOf(QObject *o)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(o))
-        return combo->lineEdit();
-    return nullptr;
-}
-
 QLabel *heading(const QString &name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -334,7 +325,7 @@ bool PlantEditor::eventFilter(QObject *watched, QEvent *event)
     const bool release = event->type() == QEvent::KeyRelease;
     const bool leave = event->type() == QEvent::FocusOut && qobject_cast<QComboBox *>(watched);
     if ((release || leave) && rules_.contains(watched)) {
-        if (QLineEdit *edit = lineEditOf(watched)) {
+        if (QLineEdit *edit = formhelpers::lineEditOf(watched)) {
             const QString shown = edit->text();
             const QString after = afterKeyRelease(rules_.value(watched), shown);
             if (after != shown) {
@@ -388,7 +379,7 @@ void PlantEditor::showRecord(const Record &record, int position)
             forms::setControlChecked(this, t.control, t.value.toBool());
         } else {
             // A dialog may have widened a box to show a long value whole; a stored value fits the field.
-            if (QLineEdit *edit = lineEditOf(forms::control(this, t.control)))
+            if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, t.control)))
                 edit->setMaxLength(kind_.record->field(t.control.mid(3)).def.capacity);
             forms::setControlText(this, t.control, t.value.toString());
         }
@@ -408,7 +399,7 @@ void PlantEditor::cmdNuovoClick()
             forms::setControlChecked(this, c.control, false);
             continue;
         }
-        if (QLineEdit *edit = lineEditOf(forms::control(this, c.control)))
+        if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, c.control)))
             edit->setMaxLength(kind_.record->field(c.field).def.capacity);
         forms::setControlText(this, c.control, {});
     }

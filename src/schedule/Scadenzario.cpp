@@ -126,15 +126,6 @@ QString captionOf(const QString &control)
     return captions.value(control);
 }
 
-QLineEdit *lineEditOf(QObject *o)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(o))
-        return combo->lineEdit();
-    return nullptr;
-}
-
 QWidget *makeBox(const CardControl &c, QWidget *parent)
 {
     if (c.kind == ControlKind::List || c.kind == ControlKind::Combo) {
@@ -379,7 +370,7 @@ void TfrmScadenzario::installInput()
         if (!itemsOf(name).isEmpty()) {
             // Values come from the list: keys other than the editing ones are swallowed.
             box->installEventFilter(this);
-            QLineEdit *edit = lineEditOf(box);
+            QLineEdit *edit = formhelpers::lineEditOf(box);
             edit->installEventFilter(this);
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             edit->setAcceptDrops(false);
@@ -418,7 +409,7 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == box) {
-        QLineEdit *edit = lineEditOf(box);
+        QLineEdit *edit = formhelpers::lineEditOf(box);
         const QString after = afterLeave(box->objectName(), edit->text());
         if (after != edit->text())
             edit->setText(after);
@@ -580,7 +571,7 @@ void TfrmScadenzario::cmdNuovoClick()
             if (auto *combo = qobject_cast<QComboBox *>(forms::control(this, c.control)))
                 combo->setCurrentIndex(-1);
             // A transfer may have widened a box to show a long value whole; a new card starts from the fields.
-            if (QLineEdit *edit = lineEditOf(forms::control(this, c.control))) {
+            if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, c.control))) {
                 edit->setMaxLength(c.maxLength);
                 edit->clear();
             }
