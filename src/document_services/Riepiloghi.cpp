@@ -244,16 +244,10 @@ void TfrmRiepilogoDocumenti::btnStampaClick()
     }
     if (!services().question(kDomandaStampaRiepilogo))
         return;
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
     const QString heading = titTipologia->text();
     const QStringList labels = {lblTotImponibile->text(), lblTotImposta->text(), lblTotEsente->text(),
                                 lblTotale->text()};
-    printCopies(*confirmed, PageTurn::Landscape, [&](QPainter &p, QPagedPaintDevice &device) {
+    askAndPrint(PageTurn::Landscape, [&](QPainter &p, QPagedPaintDevice &device) {
         drawRiepilogo(p, device, heading, entries, labels, services().now());
     });
 }
