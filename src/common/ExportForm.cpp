@@ -32,6 +32,16 @@ QToolButton *toolImage(const QString &name, QStyle::StandardPixmap icon, const Q
 
 } // namespace
 
+QString exportHelpText(const QString &tableShows, const QString &fileName)
+{
+    return QStringLiteral("La tabella mostra ") + tableShows +
+           QStringLiteral(".\r\n\r\nIl pulsante Esporta scrive le schede nel file ") + fileName +
+           QStringLiteral(", nella cartella di installazione del programma, in un formato che Microsoft Excel apre "
+                          "come un normale foglio di lavoro. Un file esportato in precedenza viene sostituito: se il "
+                          "file \u00E8 aperto in Excel occorre chiuderlo prima di esportare di nuovo.\r\n\r\n"
+                          "Al termine dell'esportazione \u00E8 possibile aprire subito il file con Excel.");
+}
+
 ExportForm::ExportForm(ExportDescription description, QWidget *owner) : QDialog(owner), d_(std::move(description))
 {
     setObjectName(d_.objectName);

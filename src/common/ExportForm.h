@@ -37,6 +37,10 @@ struct ExportDescription {
     QString helpText;
 };
 
+// The help of an export window that shows a whole archive: "La tabella mostra " + what the table shows, then
+// where the button Esporta writes fileName and what becomes of an earlier file.
+QString exportHelpText(const QString &tableShows, const QString &fileName);
+
 class ExportForm : public QDialog
 {
     Q_OBJECT

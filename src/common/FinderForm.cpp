@@ -18,22 +18,6 @@
 
 namespace {
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    formhelpers::clickOnReturn(b);
-    return b;
-}
-
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
-
 void addInstructions(const QStringList &lines, QWidget *parent, QVBoxLayout *layout)
 {
     for (const QString &line : lines) {
@@ -78,9 +62,9 @@ ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
     auto *row = new QHBoxLayout;
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    QPushButton *trova = button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
-    QPushButton *stampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
-    QPushButton *chiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
+    QPushButton *trova = formhelpers::pushButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
+    QPushButton *stampa = formhelpers::pushButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
+    QPushButton *chiudi = formhelpers::pushButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
     row->addWidget(txtTrova, 1);
     row->addWidget(trova);
     row->addSpacing(40);
@@ -182,7 +166,7 @@ bool ListForm::eventFilter(QObject *watched, QEvent *event)
 
 FinderForm::FinderForm(ListDescription description, QWidget *owner) : ListForm(std::move(description), owner, true)
 {
-    hiddenLabel(QStringLiteral("lblMemory"), this); // the caller tag, written by the opener
+    formhelpers::hiddenLabel(QStringLiteral("lblMemory"), this); // the caller tag, written by the opener
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, buildCriteria());
     panContainer->hide();
 }
@@ -217,18 +201,19 @@ QWidget *FinderForm::buildCriteria()
     prgRicerca->setObjectName(QStringLiteral("prgRicerca"));
     prgRicerca->setFormat(QStringLiteral("%v / %m"));
     prgRicerca->hide();
-    btnInterrompi = button(QStringLiteral("btnInterrompi"), QStringLiteral("Interrompi"), panAvvio);
+    btnInterrompi = formhelpers::pushButton(QStringLiteral("btnInterrompi"), QStringLiteral("Interrompi"), panAvvio);
     btnInterrompi->hide();
     progressRow->addWidget(prgRicerca, 1);
     progressRow->addWidget(btnInterrompi);
     layout->addLayout(progressRow);
     connect(btnInterrompi, &QPushButton::clicked, this, &FinderForm::btnInterrompiClick);
-    lblConta = hiddenLabel(QStringLiteral("lblConta"), panAvvio);
+    lblConta = formhelpers::hiddenLabel(QStringLiteral("lblConta"), panAvvio);
     layout->addStretch(1);
 
     auto *row = new QHBoxLayout;
-    QPushButton *cerca = btnCerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
-    QPushButton *annulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
+    QPushButton *cerca = btnCerca =
+        formhelpers::pushButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+    QPushButton *annulla = formhelpers::pushButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
     row->addStretch(1);
     row->addWidget(cerca);
     row->addWidget(annulla);

@@ -19,6 +19,31 @@
 
 namespace formhelpers {
 
+QLineEdit *lineEditOf(QObject *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+QPushButton *pushButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    clickOnReturn(b);
+    return b;
+}
+
+QLabel *hiddenLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
 namespace {
 
 constexpr const char *kReturnMoves = "formhelpersReturnMoves";
@@ -26,15 +51,6 @@ constexpr const char *kReturnMoves = "formhelpersReturnMoves";
 bool isReturn(const QKeyEvent *k)
 {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
-QLineEdit *editOf(QWidget *w)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->lineEdit();
-    return nullptr;
 }
 
 class ReturnChain : public QObject
@@ -332,7 +348,7 @@ public:
     {
         if (event->type() != QEvent::KeyRelease)
             return false;
-        if (QLineEdit *edit = editOf(qobject_cast<QWidget *>(watched))) {
+        if (QLineEdit *edit = lineEditOf(qobject_cast<QWidget *>(watched))) {
             const QString upper = text::asciiUpper(edit->text());
             rewriteText(edit, trim_ ? text::trim(upper) : upper);
         }
@@ -396,7 +412,7 @@ void clickOnReturn(QAbstractButton *button)
 void allowOnly(QWidget *edit, const QString &allowed)
 {
     if (edit)
-        new KeyFilter(edit, editOf(edit), allowed);
+        new KeyFilter(edit, lineEditOf(edit), allowed);
 }
 
 void digitsOnly(QWidget *edit)
@@ -448,7 +464,7 @@ void asciiUpperOnKey(QWidget *edit, bool trim)
 
 void setTextWhole(QWidget *box, const QString &text)
 {
-    QLineEdit *edit = editOf(box);
+    QLineEdit *edit = lineEditOf(box);
     if (!edit)
         return;
     if (text.size() > edit->maxLength())
@@ -458,7 +474,7 @@ void setTextWhole(QWidget *box, const QString &text)
 
 void rewriteText(QWidget *box, const QString &after)
 {
-    QLineEdit *edit = editOf(box);
+    QLineEdit *edit = lineEditOf(box);
     if (!edit)
         return;
     const QString before = edit->text();

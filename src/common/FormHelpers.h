@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,15 @@ void installReturnChain(const QList<QWidget *> &chain, bool wrap = true);
 // Return or Enter on the focused button presses it, as a click does. The button is never a dialog's default
 // button, so Return in a box only does what the box's own rules say.
 void clickOnReturn(QAbstractButton *button);
+
+// The text box of a line edit or of an editable combo; nullptr for any other control.
+QLineEdit *lineEditOf(QObject *control);
+
+// A push button named name that Return or Enter presses (clickOnReturn).
+QPushButton *pushButton(const QString &name, const QString &caption, QWidget *parent);
+
+// A label named name that is never shown: the program writes and reads it (caller tags, files, attachments).
+QLabel *hiddenLabel(const QString &name, QWidget *parent);
 
 // The program's rule for every window: Return or Enter on a focused, enabled push button presses it,
 // as a click does (a button in a Return chain that moves the focus on keeps that rule instead).

@@ -22,6 +22,11 @@ template <typename T> T *module(const QString &globalName)
 void clearModules(); // tests
 
 void registerDialog(const QString &className, DialogFactory factory);
+// The dialog class Form under className: each use makes a fresh Form for its owner.
+template <typename Form> void registerDialog(const QString &className)
+{
+    registerDialog(className, [](QWidget *owner) -> QDialog * { return new Form(owner); });
+}
 bool hasDialog(const QString &className);
 // A fresh instance owned by owner; nullptr when the class is not registered.
 std::unique_ptr<QDialog> createDialog(const QString &className, QWidget *owner);

@@ -63,18 +63,6 @@ QStringList wrapped(const QString &text, const QFont &font, QPaintDevice &device
     return lines;
 }
 
-// The copies typed in the input box, confirmed in the print dialog (Cancel in either prints nothing).
-void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
-{
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
-    printCopies(*confirmed, turn, drawCopy);
-}
-
 // Between pages the windows are repainted; input waits, so no button can start a second printout meanwhile.
 void keepWindowsPainted()
 {
@@ -173,6 +161,17 @@ void printCopies(int copies, PageTurn turn, const std::function<void(QPainter &,
             painter.restore();
         }
     }
+}
+
+void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+{
+    const auto copies = askCopies();
+    if (!copies)
+        return;
+    const auto confirmed = services().printDialog(*copies);
+    if (!confirmed)
+        return;
+    printCopies(*confirmed, turn, drawCopy);
 }
 
 int printPixelSize(double size96, int dpi)

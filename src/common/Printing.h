@@ -63,6 +63,9 @@ void drawFitted(QPainter &p, const FittedText &fitted, double left, double right
 // other. drawCopy draws one whole copy, starting on a fresh page. A count of 0 prints nothing.
 enum class PageTurn { AsChosen, Landscape, Portrait };
 void printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
+// The copies typed in the input box (askCopies), confirmed in the print dialog, then printed; Cancel in either
+// prints nothing.
+void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
 
 // The list printout. question: "Si vuole stampare il presente elenco?" or its riepilogo/inventario sister.
 void StampaElenco(const QString &title, const QStringList &entries, bool landscape = false,

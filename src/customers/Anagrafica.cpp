@@ -1,5 +1,6 @@
 #include "customers/Anagrafica.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/Printing.h"
@@ -55,15 +56,6 @@ const QString kTestoGuida = QStringLiteral(
     "acconsentono a ricevere materiale pubblicitario e dei Clienti da ricontattare per questioni in sospeso; "
     "un doppio clic su una voce di ciascun elenco richiama la scheda nella schermata.");
 
-QLineEdit *lineEditOf(QObject *o)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(o))
-        return combo->lineEdit();
-    return nullptr;
-}
-
 const QStringList kAllegati = {QStringLiteral("File01"), QStringLiteral("Desc01"), QStringLiteral("File02"),
                                QStringLiteral("Desc02"), QStringLiteral("File03"), QStringLiteral("Desc03")};
 
@@ -104,14 +96,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : QWidget(parent)
 
     installInput();
     installHints(toolbar);
-    // Each image button runs the handler named after it: cmdSalva -> cmdSalvaClick.
-    for (QToolButton *button : findChildren<QToolButton *>()) {
-        const QByteArray handler = button->objectName().toLatin1() + "Click";
-        if (metaObject()->indexOfSlot(handler + "()") < 0)
-            continue;
-        connect(button, &QToolButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
-    }
+    cardeditor::connectHandlers(this);
 }
 
 void TfrmAnagrafica::installInput()
@@ -148,7 +133,7 @@ bool TfrmAnagrafica::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut) {
         const auto rule = rules_.find(watched);
-        QLineEdit *edit = lineEditOf(watched);
+        QLineEdit *edit = formhelpers::lineEditOf(watched);
         if (rule != rules_.end() && edit) {
             const QString shown = edit->text();
             const QString after =
@@ -214,7 +199,7 @@ void TfrmAnagrafica::clearCard()
     }
     // A dialog may have widened a box to show a long value whole; a new card starts from the field sizes.
     for (const EditBox &box : editBoxes()) {
-        if (QLineEdit *edit = lineEditOf(forms::control(this, box.control)))
+        if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, box.control)))
             edit->setMaxLength(box.maxLength);
     }
     lblPosizione->clear();
@@ -257,22 +242,10 @@ void TfrmAnagrafica::cmdSalvaClick()
 
 void TfrmAnagrafica::browse(Move move)
 {
-    const BrowseResult result = customers::browse(programFolder(), move, lblPosizione->text());
-    switch (result.outcome) {
-    case BrowseResult::Outcome::Show:
-        showCard(customerTransfer(QStringLiteral("anagrafica"), *result.record, result.position));
-        break;
-    case BrowseResult::Outcome::Empty:
-        if (result.clearPosition)
-            lblPosizione->clear();
-        services().notice(msg::kArchivioVuoto);
-        break;
-    case BrowseResult::Outcome::Failed:
-        services().error(msg::kAccessoArchivio);
-        break;
-    case BrowseResult::Outcome::Nothing:
-        break;
-    }
+    cardeditor::showBrowseOutcome(customers::browse(programFolder(), move, lblPosizione->text()), lblPosizione,
+                                  [this](const Record &r, int position) {
+                                      showCard(customerTransfer(QStringLiteral("anagrafica"), r, position));
+                                  });
 }
 
 void TfrmAnagrafica::cmdPrimoClick()

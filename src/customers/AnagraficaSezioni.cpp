@@ -1,4 +1,5 @@
 #include "customers/AnagraficaSezioni.h"
+#include "common/CardEditor.h"
 #include "common/Catalogs.h"
 #include "customers/SchedaCliente.h"
 #include <QCheckBox>
@@ -48,12 +49,7 @@ QWidget *makeEdit(const EditBox &box, QWidget *parent)
     return edit;
 }
 
-struct ImageButtonDef {
-    const char *name;
-    QStyle::StandardPixmap icon;
-    const char *caption; // under the image; the arrows have none
-    const char *hint;
-};
+using cardeditor::ImageButtonDef;
 
 const ImageButtonDef kToolbar[] = {
     {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -72,13 +68,6 @@ const ImageButtonDef kToolbar[] = {
     {"cmdElimina", QStyle::SP_TrashIcon, "Elimina", "Cancella i dati della scheda corrente."},
     {"cmdGuida", QStyle::SP_MessageBoxQuestion, "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci", "Esci da questa schermata di lavoro."},
-};
-
-const ImageButtonDef kArrows[] = {
-    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", QStyle::SP_MediaSeekBackward, "", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", QStyle::SP_MediaSeekForward, "", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", QStyle::SP_MediaSkipForward, "", "Visualizza l'ultima scheda in archivio."},
 };
 
 // The buttons beside the boxes and the two list flags.
@@ -103,42 +92,11 @@ int widthWeight(const EditBox &box)
     return 4;
 }
 
-// An image button of the toolbar or beside a box: never takes the focus, so pressing it runs no
-// field's leave rule. A caption, when given, is written under the image.
-QToolButton *imageButton(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent,
-                         int iconSize = 16)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    button->setIconSize(QSize(iconSize, iconSize));
-    if (!caption.isEmpty()) {
-        button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-    return button;
-}
-
 } // namespace
 
 QWidget *buildToolbar(QWidget *parent)
 {
-    auto *bar = new QWidget(parent);
-    bar->setObjectName(QStringLiteral("grpToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const ImageButtonDef &b) {
-        row->addWidget(imageButton(QString::fromLatin1(b.name), bar->style()->standardIcon(b.icon),
-                                   QString::fromUtf8(b.caption), bar, 32));
-    };
-    for (const ImageButtonDef &b : kToolbar)
-        add(b);
-    row->addStretch(1);
-    for (const ImageButtonDef &b : kArrows)
-        add(b);
-    return bar;
+    return cardeditor::buildToolbar(parent, kToolbar);
 }
 
 const std::vector<std::pair<QString, QString>> &buttonHints()
@@ -147,7 +105,7 @@ const std::vector<std::pair<QString, QString>> &buttonHints()
         std::vector<std::pair<QString, QString>> all;
         for (const ImageButtonDef &b : kToolbar)
             all.emplace_back(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
-        for (const ImageButtonDef &b : kArrows)
+        for (const ImageButtonDef &b : cardeditor::arrowButtons())
             all.emplace_back(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
         for (const auto &[name, hint] : kFieldHints)
             all.emplace_back(QString::fromLatin1(name), QString::fromUtf8(hint));
@@ -214,9 +172,9 @@ SezioneScheda::SezioneScheda(const QString &title, const QList<QStringList> &row
                 line->addWidget(box);
             } else if (name.startsWith(QStringLiteral("btn"))) {
                 const bool mail = name == QStringLiteral("btnEmail");
-                line->addWidget(imageButton(
-                    name, style()->standardIcon(mail ? QStyle::SP_CommandLink : QStyle::SP_DialogApplyButton), {},
-                    this));
+                const QByteArray id = name.toLatin1();
+                line->addWidget(cardeditor::imageButton(
+                    {id.constData(), mail ? QStyle::SP_CommandLink : QStyle::SP_DialogApplyButton, "", ""}, this, 16));
             }
         }
         if (row.first().startsWith(QStringLiteral("chk")))

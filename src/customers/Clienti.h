@@ -1,6 +1,7 @@
 #pragma once
 // Operations on the customer archive Clienti.pro: browsing, blanking, the finder's search, the two
 // flag lists and the pick that finds a listed line again. Every call opens and closes the file.
+#include "common/Browse.h"
 #include "common/Finder.h"
 #include "common/Record.h"
 #include "common/Transfers.h"
@@ -12,19 +13,8 @@
 namespace customers {
 
 // Browsing from the shown position (the text of lblPosizione; blank for a card not yet stored).
-enum class Move { First, Previous, Next, Last };
-struct BrowseResult {
-    enum class Outcome {
-        Show,    // record read at position
-        Nothing, // at an end: the card stays
-        Empty,   // "L'archivio non contiene nessuna scheda."
-        Failed   // the archive-access error
-    };
-    Outcome outcome = Outcome::Nothing;
-    std::optional<Record> record;
-    int position = 0;
-    bool clearPosition = false; // the arrow to the next card on an empty archive also empties the position
-};
+using Move = browsing::Move;
+using BrowseResult = browsing::BrowseResult;
 BrowseResult browse(const QString &folder, Move move, const QString &position);
 
 // Writes the blank record at the shown position; false on any failure (or no position).

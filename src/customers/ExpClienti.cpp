@@ -20,13 +20,9 @@ ExportDescription description()
     d.table = &customers::TSchedaCliente();
     d.cells = customers::exportCells();
     d.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
-    d.helpText = QStringLiteral(
-        "La tabella mostra tutte le schede dell'archivio Clienti, una per riga, nell'ordine in cui sono "
-        "registrate.\r\n\r\n"
-        "Il pulsante Esporta scrive le schede nel file Clienti.xls, nella cartella di installazione del programma, "
-        "in un formato che Microsoft Excel apre come un normale foglio di lavoro. Un file esportato in precedenza "
-        "viene sostituito: se il file \u00E8 aperto in Excel occorre chiuderlo prima di esportare di nuovo.\r\n\r\n"
-        "Al termine dell'esportazione \u00E8 possibile aprire subito il file con Excel.");
+    d.helpText = exportHelpText(
+        QStringLiteral("tutte le schede dell'archivio Clienti, una per riga, nell'ordine in cui sono registrate"),
+        customers::kFileExport);
     return d;
 }
 

@@ -8,13 +8,6 @@
 
 namespace customers {
 
-namespace {
-template <typename Form> void registerDialog(const QString &className)
-{
-    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
-}
-} // namespace
-
 void registerForms()
 {
     frmAnagrafica = new TfrmAnagrafica;
@@ -24,10 +17,10 @@ void registerForms()
     frmTrovaClienti = new TfrmTrovaClienti;
 
     forms::registerModule(QStringLiteral("frmAnagrafica"), frmAnagrafica);
-    registerDialog<TfrmPubblicita>(QStringLiteral("TfrmPubblicita"));
-    registerDialog<TfrmRicontatta>(QStringLiteral("TfrmRicontatta"));
-    registerDialog<TfrmExpClienti>(QStringLiteral("TfrmExpClienti"));
-    registerDialog<TfrmTrovaClienti>(QStringLiteral("TfrmTrovaClienti"));
+    forms::registerDialog<TfrmPubblicita>(QStringLiteral("TfrmPubblicita"));
+    forms::registerDialog<TfrmRicontatta>(QStringLiteral("TfrmRicontatta"));
+    forms::registerDialog<TfrmExpClienti>(QStringLiteral("TfrmExpClienti"));
+    forms::registerDialog<TfrmTrovaClienti>(QStringLiteral("TfrmTrovaClienti"));
 }
 
 } // namespace customers

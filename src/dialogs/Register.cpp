@@ -19,7 +19,7 @@ template <typename T> void startUp(T *&global, const QString &className)
     global = new T(nullptr);
     // The program's windows may go without us (app::destroyForms): the global must not dangle then.
     QObject::connect(global, &QObject::destroyed, [slot = &global] { *slot = nullptr; });
-    forms::registerDialog(className, [](QWidget *owner) -> QDialog * { return new T(owner); });
+    forms::registerDialog<T>(className);
 }
 } // namespace
 

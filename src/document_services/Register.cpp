@@ -15,7 +15,7 @@ namespace {
 template <typename Form> void createDialog(Form *&global, const QString &className)
 {
     global = new Form;
-    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
+    forms::registerDialog<Form>(className);
 }
 } // namespace
 

@@ -28,14 +28,6 @@ using namespace docservices;
 
 namespace {
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    formhelpers::clickOnReturn(b);
-    return b;
-}
-
 QLabel *label(const QString &name, const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -99,7 +91,8 @@ TfrmRiepilogoDocumenti::TfrmRiepilogoDocumenti(documents::TTipoDocumento tipo, P
     cboSelezione = new QComboBox(panSelezione);
     cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
     cboSelezione->addItems(periodChoices(period));
-    QPushButton *visualizza = button(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
+    QPushButton *visualizza =
+        formhelpers::pushButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"), panSelezione);
     row->addWidget(lblAnno);
     cboSelezione->setMinimumWidth(320);
     row->addWidget(cboSelezione);
@@ -120,7 +113,7 @@ TfrmRiepilogoDocumenti::TfrmRiepilogoDocumenti(documents::TTipoDocumento tipo, P
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     formhelpers::installFocusHighlight(txtTrova);
-    QPushButton *trova = button(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
+    QPushButton *trova = formhelpers::pushButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), panContainer);
     findRow->addWidget(txtTrova, 1);
     findRow->addWidget(trova);
     panel->addLayout(findRow);
@@ -158,9 +151,10 @@ TfrmRiepilogoDocumenti::TfrmRiepilogoDocumenti(documents::TTipoDocumento tipo, P
     connect(trova, &QPushButton::clicked, this, &TfrmRiepilogoDocumenti::btnTrovaClick);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *guida = button(QStringLiteral("imgGuida"), QStringLiteral("Guida"), this);
-    QPushButton *stampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"), this);
-    QPushButton *esci = button(QStringLiteral("btnEsci"), QStringLiteral("Esci"), this);
+    QPushButton *guida = formhelpers::pushButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"), this);
+    QPushButton *stampa =
+        formhelpers::pushButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"), this);
+    QPushButton *esci = formhelpers::pushButton(QStringLiteral("btnEsci"), QStringLiteral("Esci"), this);
     guida->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(guida);
     buttons->addStretch(1);
@@ -250,16 +244,10 @@ void TfrmRiepilogoDocumenti::btnStampaClick()
     }
     if (!services().question(kDomandaStampaRiepilogo))
         return;
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
     const QString heading = titTipologia->text();
     const QStringList labels = {lblTotImponibile->text(), lblTotImposta->text(), lblTotEsente->text(),
                                 lblTotale->text()};
-    printCopies(*confirmed, PageTurn::Landscape, [&](QPainter &p, QPagedPaintDevice &device) {
+    askAndPrint(PageTurn::Landscape, [&](QPainter &p, QPagedPaintDevice &device) {
         drawRiepilogo(p, device, heading, entries, labels, services().now());
     });
 }

@@ -26,26 +26,6 @@ TfrmDatiImpianto *frmDatiImpianto = nullptr;
 
 using namespace docservices;
 
-namespace {
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    formhelpers::clickOnReturn(b);
-    return b;
-}
-
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
-} // namespace
-
 namespace msg {
 const QString kLogoNonLeggibile = QStringLiteral(
     "Attenzione: il file selezionato non contiene un'immagine leggibile in formato Jpeg o Bitmap.\r\n\r\n"
@@ -72,8 +52,8 @@ TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner)
     imgLogo->setStyleSheet(QStringLiteral("border: 1px solid #8aa1b8; background: white;"));
     layout->addWidget(imgLogo, 0, Qt::AlignHCenter);
     auto *small = new QHBoxLayout;
-    QPushButton *blank = button(QStringLiteral("btnCancLogo"), QStringLiteral("Nessun logo"), this);
-    QPushButton *euro = button(QStringLiteral("imgEuro"), QStringLiteral("Logo predefinito"), this);
+    QPushButton *blank = formhelpers::pushButton(QStringLiteral("btnCancLogo"), QStringLiteral("Nessun logo"), this);
+    QPushButton *euro = formhelpers::pushButton(QStringLiteral("imgEuro"), QStringLiteral("Logo predefinito"), this);
     blank->setFocusPolicy(Qt::NoFocus);
     euro->setFocusPolicy(Qt::NoFocus);
     small->addWidget(blank);
@@ -81,9 +61,10 @@ TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner)
     small->addStretch(1);
     layout->addLayout(small);
     auto *buttons = new QHBoxLayout;
-    QPushButton *sfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
-    QPushButton *applica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-    QPushButton *annulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    QPushButton *sfoglia = formhelpers::pushButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
+    QPushButton *applica =
+        formhelpers::pushButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+    QPushButton *annulla = formhelpers::pushButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
     buttons->addWidget(sfoglia);
     buttons->addStretch(1);
     buttons->addWidget(applica);
@@ -160,7 +141,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
-    hiddenLabel(QStringLiteral("lblMemory"), this);
+    formhelpers::hiddenLabel(QStringLiteral("lblMemory"), this);
     auto *layout = new QVBoxLayout(this);
     for (const char *line : {"Utilizzare la presente funzione se si vuole", "far partire la numerazione automatica dei",
                              "documenti da un numero superiore a 1."})
@@ -181,8 +162,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner)
                              "Nuovo prima di compilare il documento."})
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
     auto *buttons = new QHBoxLayout;
-    QPushButton *applica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-    QPushButton *annulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    QPushButton *applica =
+        formhelpers::pushButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+    QPushButton *annulla = formhelpers::pushButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
     buttons->addStretch(1);
     buttons->addWidget(applica);
     buttons->addWidget(annulla);
@@ -253,7 +235,7 @@ TfrmDatiImpianto::TfrmDatiImpianto(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmDatiImpianto"));
     setWindowTitle(QStringLiteral(" Dati impianto"));
-    hiddenLabel(QStringLiteral("lblMemory"), this);
+    formhelpers::hiddenLabel(QStringLiteral("lblMemory"), this);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     for (const PlantBox &box : kPlant) {
@@ -282,8 +264,9 @@ TfrmDatiImpianto::TfrmDatiImpianto(QWidget *owner) : QDialog(owner)
     }
     layout->addLayout(form);
     auto *buttons = new QHBoxLayout;
-    QPushButton *applica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-    QPushButton *annulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    QPushButton *applica =
+        formhelpers::pushButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+    QPushButton *annulla = formhelpers::pushButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
     buttons->addStretch(1);
     buttons->addWidget(applica);
     buttons->addWidget(annulla);

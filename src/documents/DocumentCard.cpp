@@ -77,30 +77,6 @@ std::optional<FailedCheck> firstNumberTooLong(const std::vector<std::pair<QStrin
     return std::nullopt;
 }
 
-int moveTarget(Move move, const QString &position, int count)
-{
-    const QString p = text::trim(position);
-    bool ok = false;
-    const int at = p.toInt(&ok);
-    switch (move) {
-    case Move::First:
-        return 1;
-    case Move::Last:
-        return count;
-    case Move::Next: {
-        const int current = p.isEmpty() ? 0 : (ok ? at : count);
-        return current < count ? current + 1 : 0;
-    }
-    case Move::Previous:
-        if (p == QLatin1String("1"))
-            return 0;
-        if (p.isEmpty())
-            return 1;
-        return ok ? at - 1 : -1; // -1: not a record, an archive error
-    }
-    return 0;
-}
-
 QString settingsPath(const QString &folder)
 {
     return QDir(folder).filePath(settingsFileName());

@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the document editor that need no screen: the save checks, which record a navigation
-// button reads, the automatic number of a new document, the issuer block in the settings file and the
-// help page.
+// The rules of the document editor that need no screen: the save checks, the automatic number of a new
+// document, the issuer block in the settings file and the help page.
+#include "common/Browse.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentTotals.h"
 #include <QDate>
@@ -39,10 +39,7 @@ FailedCheck totalsFailure(const Totals &totals);
 std::optional<FailedCheck> firstNumberTooLong(const std::vector<std::pair<QString, QString>> &numbers);
 bool isNumberField(const QString &fieldName);
 
-enum class Move { First, Previous, Next, Last };
-// The record a navigation button reads from an archive of count records (count > 0) when the card
-// shows position (lblPosizione, "" for a new card); 0 when the button does nothing.
-int moveTarget(Move move, const QString &position, int count);
+using Move = browsing::Move;
 
 // Orvantis.ini in folder.
 QString settingsPath(const QString &folder);

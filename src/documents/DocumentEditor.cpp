@@ -1,5 +1,6 @@
 #include "documents/DocumentEditor.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/FormatSettings.h"
 #include "common/Forms.h"
@@ -18,15 +19,6 @@ namespace documents {
 
 namespace {
 
-QLineEdit *editOf(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e;
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->lineEdit();
-    return nullptr;
-}
-
 QString widgetText(const QWidget *w)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(w))
@@ -41,7 +33,7 @@ QString widgetText(const QWidget *w)
 // Text the program writes is shown whole, even past the box's length: the save cuts or refuses it.
 void setWidgetText(QWidget *w, const QString &value)
 {
-    if (QLineEdit *e = editOf(w))
+    if (QLineEdit *e = formhelpers::lineEditOf(w))
         formhelpers::setTextWhole(w, value);
     else if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(value);
@@ -76,7 +68,7 @@ void DocumentEditor::showCard(const Record &record)
             if (state != FlagState::Unchanged)
                 check->setChecked(state == FlagState::Ticked);
         } else {
-            if (QLineEdit *e = editOf(b.control))
+            if (QLineEdit *e = formhelpers::lineEditOf(b.control))
                 e->setMaxLength(b.field->def.capacity);
             setWidgetText(b.control, record.get(*b.field));
         }
@@ -194,7 +186,7 @@ void DocumentEditor::subNuovoRecord()
         setText(total, QString());
     // Boxes a dialog widened take their field's length back.
     for (const Binding &b : bindings_)
-        if (QLineEdit *e = editOf(b.control))
+        if (QLineEdit *e = formhelpers::lineEditOf(b.control))
             e->setMaxLength(b.field->def.capacity);
     setPage(1);
     forms::setControlChecked(this, QStringLiteral("chkSaldata"), false);
@@ -305,45 +297,14 @@ void DocumentEditor::cmdSalvaClick()
 
 void DocumentEditor::move(Move where)
 {
-    auto failure = [where] {
-        if (where == Move::First)
-            services().warning(::msg::kAccessoArchivio);
-        else
-            services().error(::msg::kAccessoArchivio);
-    };
-    std::optional<Record> record;
-    int target = 0;
-    int count = 0;
-    {
-        Archive file(archive(), schedaDocumento());
-        if (!file.ok()) {
-            failure();
-            return;
-        }
-        count = file.count();
-        if (count > 0) {
-            target = moveTarget(where, lblPosizione->text(), count);
-            if (target != 0)
-                record = file.read(target);
-        }
-        file.close();
-    }
-    if (where == Move::Previous && text::trim(lblPosizione->text()) == QLatin1String("1"))
-        return;
-    if (count == 0) {
-        services().notice(::msg::kArchivioVuoto);
-        if (where == Move::Next)
-            lblPosizione->clear();
-        return;
-    }
-    if (target == 0)
-        return;
-    if (!record) {
-        failure();
-        return;
-    }
-    showCard(*record);
-    lblPosizione->setText(QString::number(target));
+    // A warning from the first arrow, an error from the other three.
+    cardeditor::showBrowseOutcome(
+        browsing::browse(archive(), schedaDocumento(), where, lblPosizione->text()), lblPosizione,
+        [this](const Record &r, int position) {
+            showCard(r);
+            lblPosizione->setText(QString::number(position));
+        },
+        where == Move::First ? &Services::warning : &Services::error);
 }
 
 void DocumentEditor::cmdPrimoClick()

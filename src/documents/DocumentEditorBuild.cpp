@@ -26,14 +26,6 @@ namespace documents {
 
 namespace {
 
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setVisible(false);
-    return l;
-}
-
 QLineEdit *edit(const QString &name, QWidget *parent, Qt::Alignment align = Qt::AlignLeft)
 {
     auto *e = new QLineEdit(parent);
@@ -247,7 +239,7 @@ void DocumentEditor::buildYearPanel()
     auto *apri = new QPushButton(QStringLiteral("Apri"), panAvvio);
     apri->setObjectName(QStringLiteral("btnApri"));
     connect(apri, &QPushButton::clicked, this, &DocumentEditor::btnApriClick);
-    lblFile = hiddenLabel(QStringLiteral("lblFile"), panAvvio);
+    lblFile = formhelpers::hiddenLabel(QStringLiteral("lblFile"), panAvvio);
     auto *guida = image(QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton, panAvvio);
     guida->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(guida, &QToolButton::clicked, this, &DocumentEditor::cmdGuidaClick);
@@ -317,11 +309,11 @@ void DocumentEditor::buildCard()
     v->addWidget(shpInfo);
     v->addStretch(1);
 
-    lblInizio = hiddenLabel(QStringLiteral("lblInizio"), panContainer);
-    lblSolare = hiddenLabel(QStringLiteral("lblSolare"), panContainer);
+    lblInizio = formhelpers::hiddenLabel(QStringLiteral("lblInizio"), panContainer);
+    lblSolare = formhelpers::hiddenLabel(QStringLiteral("lblSolare"), panContainer);
     for (const char *name :
          {"memImpianto", "memCatasto", "memMatricola", "memFabbricante", "memModello", "memPotenzaMax"})
-        hiddenLabel(QLatin1String(name), panContainer);
+        formhelpers::hiddenLabel(QLatin1String(name), panContainer);
 }
 
 QWidget *DocumentEditor::buildToolbar()

@@ -23,16 +23,9 @@ ExportDescription description(int number)
     d.table = kind.record;
     d.cells = plants::exportCells(kind);
     d.helpTitle = QStringLiteral("Esportazione archivio impianti termici in Microsoft Excel.");
-    d.helpText =
-        QStringLiteral(
-            "La tabella mostra tutte le schede dell'archivio, una per riga, nell'ordine in cui sono registrate.\r\n\r\n"
-            "Il pulsante Esporta scrive le schede nel file ") +
-        kind.exportFile +
-        QStringLiteral(
-            ", nella cartella di installazione del programma, in un formato che Microsoft Excel apre come un "
-            "normale foglio di lavoro. Un file esportato in precedenza viene sostituito: se il file \u00E8 "
-            "aperto in Excel occorre chiuderlo prima di esportare di nuovo.\r\n\r\n"
-            "Al termine dell'esportazione \u00E8 possibile aprire subito il file con Excel.");
+    d.helpText = exportHelpText(
+        QStringLiteral("tutte le schede dell'archivio, una per riga, nell'ordine in cui sono registrate"),
+        kind.exportFile);
     return d;
 }
 

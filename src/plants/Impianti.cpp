@@ -7,37 +7,6 @@ namespace plants {
 
 namespace {
 
-// The shown position as a number: blank is 0, anything that is not a whole number is nullopt.
-std::optional<int> positionNumber(const QString &position)
-{
-    const QString t = text::trim(position);
-    if (t.isEmpty())
-        return 0;
-    if (!IsStrANumber(t) || t.size() > 9)
-        return std::nullopt;
-    return t.toInt();
-}
-
-BrowseResult failed()
-{
-    return {BrowseResult::Outcome::Failed, std::nullopt, 0, false};
-}
-
-BrowseResult shown(Archive &archive, int n)
-{
-    auto record = archive.read(n);
-    if (!archive.close() || !record)
-        return failed();
-    return {BrowseResult::Outcome::Show, std::move(record), n, false};
-}
-
-BrowseResult ended(Archive &archive, BrowseResult::Outcome outcome, bool clearPosition = false)
-{
-    if (!archive.close())
-        return failed();
-    return {outcome, std::nullopt, 0, clearPosition};
-}
-
 void addFlag(Transfers &out, const QString &form, const QString &control, const Record &r, const FieldInfo &field)
 {
     switch (FlagSiNo(r.get(field))) {
@@ -64,34 +33,7 @@ void addField(Transfers &out, const QString &form, const QString &control, const
 
 BrowseResult browse(const QString &folder, const PlantKind &kind, Move move, const QString &position)
 {
-    // The first and last card do not depend on the card shown; the neighbours need a number.
-    const auto n = positionNumber(position);
-    if (!n && (move == Move::Next || move == Move::Previous))
-        return failed();
-    Archive archive(archivePath(folder, kind), *kind.record);
-    if (!archive.ok())
-        return failed();
-    const int count = archive.count();
-    using O = BrowseResult::Outcome;
-    switch (move) {
-    case Move::First:
-        return count == 0 ? ended(archive, O::Empty) : shown(archive, 1);
-    case Move::Last:
-        return count == 0 ? ended(archive, O::Empty) : shown(archive, count);
-    case Move::Next:
-        if (count == 0)
-            return ended(archive, O::Empty, true);
-        if (*n >= count)
-            return ended(archive, O::Nothing);
-        return shown(archive, *n + 1);
-    case Move::Previous:
-        if (*n == 1)
-            return ended(archive, O::Nothing);
-        if (count == 0)
-            return ended(archive, O::Empty);
-        return shown(archive, *n == 0 ? 1 : *n - 1);
-    }
-    return failed();
+    return browsing::browse(archivePath(folder, kind), *kind.record, move, position);
 }
 
 SaveResult save(const QString &folder, const PlantKind &kind, const Card &card, const QString &position)

@@ -3,6 +3,7 @@
 // transfer that writes a chosen card into its editor or into the report editor of the matching type.
 // Every call opens and closes the archive, which is created empty when missing.
 #include "common/Archive.h"
+#include "common/Browse.h"
 #include "common/Finder.h"
 #include "common/Record.h"
 #include "common/Transfers.h"
@@ -15,19 +16,8 @@
 namespace plants {
 
 // Browsing from the shown position (the text of lblPosizione; blank for a card not yet stored).
-enum class Move { First, Previous, Next, Last };
-struct BrowseResult {
-    enum class Outcome {
-        Show,    // record read at position
-        Nothing, // at an end: the card stays
-        Empty,   // "L'archivio non contiene nessuna scheda."
-        Failed   // the archive-access message
-    };
-    Outcome outcome = Outcome::Nothing;
-    std::optional<Record> record;
-    int position = 0;
-    bool clearPosition = false; // the arrow to the next card on an empty archive also empties the position
-};
+using Move = browsing::Move;
+using BrowseResult = browsing::BrowseResult;
 BrowseResult browse(const QString &folder, const PlantKind &kind, Move move, const QString &position);
 
 // The save: overwrite at the shown position or append (Archive's saveRecord).

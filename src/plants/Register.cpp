@@ -12,7 +12,7 @@ namespace {
 template <typename Form> void createDialog(Form *&global, const QString &className)
 {
     global = new Form;
-    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
+    forms::registerDialog<Form>(className);
 }
 
 // One plant archive: its editor, export and finder, created in that order.

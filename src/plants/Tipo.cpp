@@ -1,4 +1,5 @@
 #include "plants/Tipo.h"
+#include "common/CardEditor.h"
 #include "common/Catalogs.h"
 #include "common/FormHelpers.h"
 #include "common/FormatSettings.h"
@@ -50,12 +51,8 @@ namespace {
 
 const QString kPronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
-struct ImageButtonDef {
-    const char *name;
-    QStyle::StandardPixmap icon;
-    const char *caption;
-    const char *hint;
-};
+using cardeditor::imageButton;
+using cardeditor::ImageButtonDef;
 
 const ImageButtonDef kToolbar[] = {
     {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -79,36 +76,11 @@ const ImageButtonDef kFieldButtons[] = {
     {"btnIvaResp", QStyle::SP_DialogApplyButton, "", "Controlla il numero di partita IVA."},
 };
 
-// An image button: never takes the focus, so pressing it runs no field's leave rule.
-QToolButton *imageButton(const ImageButtonDef &def, QWidget *parent, int iconSize)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(def.name));
-    button->setIcon(parent->style()->standardIcon(def.icon));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    if (*def.caption) {
-        button->setText(QString::fromUtf8(def.caption));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-    return button;
-}
-
 const ImageButtonDef *fieldButton(const QString &name)
 {
     for (const ImageButtonDef &b : kFieldButtons)
         if (name == QLatin1String(b.name))
             return &b;
-    return nullptr;
-}
-
-QLineEdit *lineEditOf(QObject *o)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(o))
-        return combo->lineEdit();
     return nullptr;
 }
 
@@ -164,14 +136,7 @@ PlantEditor::PlantEditor(const PlantKind &kind, QWidget *parent) : QWidget(paren
 
     installInput();
     installHints({this, toolbar, content, plant, person});
-    // Each image button runs the handler named after it: cmdSalva -> cmdSalvaClick.
-    for (QToolButton *button : findChildren<QToolButton *>()) {
-        const QByteArray handler = button->objectName().toLatin1() + "Click";
-        if (metaObject()->indexOfSlot(handler + "()") < 0)
-            continue;
-        connect(button, &QToolButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
-    }
+    cardeditor::connectHandlers(this);
     FormCreate();
 }
 
@@ -349,10 +314,8 @@ void PlantEditor::installInput()
 void PlantEditor::installHints(const QList<QWidget *> &clearers)
 {
     QList<QPair<QWidget *, QString>> hints;
-    for (const ImageButtonDef &b : kToolbar)
-        hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
-    for (const ImageButtonDef &b : kFieldButtons)
-        hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
+    cardeditor::addHints(hints, this, kToolbar);
+    cardeditor::addHints(hints, this, kFieldButtons);
     formhelpers::installHints(panInfo, hints, clearers);
 }
 
@@ -362,7 +325,7 @@ bool PlantEditor::eventFilter(QObject *watched, QEvent *event)
     const bool release = event->type() == QEvent::KeyRelease;
     const bool leave = event->type() == QEvent::FocusOut && qobject_cast<QComboBox *>(watched);
     if ((release || leave) && rules_.contains(watched)) {
-        if (QLineEdit *edit = lineEditOf(watched)) {
+        if (QLineEdit *edit = formhelpers::lineEditOf(watched)) {
             const QString shown = edit->text();
             const QString after = afterKeyRelease(rules_.value(watched), shown);
             if (after != shown) {
@@ -416,7 +379,7 @@ void PlantEditor::showRecord(const Record &record, int position)
             forms::setControlChecked(this, t.control, t.value.toBool());
         } else {
             // A dialog may have widened a box to show a long value whole; a stored value fits the field.
-            if (QLineEdit *edit = lineEditOf(forms::control(this, t.control)))
+            if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, t.control)))
                 edit->setMaxLength(kind_.record->field(t.control.mid(3)).def.capacity);
             forms::setControlText(this, t.control, t.value.toString());
         }
@@ -436,7 +399,7 @@ void PlantEditor::cmdNuovoClick()
             forms::setControlChecked(this, c.control, false);
             continue;
         }
-        if (QLineEdit *edit = lineEditOf(forms::control(this, c.control)))
+        if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, c.control)))
             edit->setMaxLength(kind_.record->field(c.field).def.capacity);
         forms::setControlText(this, c.control, {});
     }
@@ -465,26 +428,11 @@ void PlantEditor::cmdSalvaClick()
 
 void PlantEditor::browse(Move move)
 {
-    const BrowseResult result = plants::browse(programFolder(), kind_, move, lblPosizione->text());
-    switch (result.outcome) {
-    case BrowseResult::Outcome::Show:
-        showRecord(*result.record, result.position);
-        break;
-    case BrowseResult::Outcome::Empty:
-        if (result.clearPosition)
-            lblPosizione->clear();
-        services().notice(msg::kArchivioVuoto);
-        break;
-    case BrowseResult::Outcome::Failed:
-        // A warning from the first arrow, an error from the other three.
-        if (move == Move::First)
-            services().warning(msg::kAccessoArchivio);
-        else
-            services().error(msg::kAccessoArchivio);
-        break;
-    case BrowseResult::Outcome::Nothing:
-        break;
-    }
+    // A warning from the first arrow, an error from the other three.
+    cardeditor::showBrowseOutcome(
+        plants::browse(programFolder(), kind_, move, lblPosizione->text()), lblPosizione,
+        [this](const Record &r, int position) { showRecord(r, position); },
+        move == Move::First ? &Services::warning : &Services::error);
 }
 
 void PlantEditor::cmdPrimoClick()

@@ -19,7 +19,7 @@ namespace {
 template <typename Form> void createDialog(Form *&global, const QString &className)
 {
     global = new Form;
-    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
+    forms::registerDialog<Form>(className);
 }
 
 template <typename Form> void createEditor(Form *&global)

@@ -26,30 +26,6 @@ std::optional<FailedCheck> firstFailedCheck(const QString &numRapporto, const QS
     return std::nullopt;
 }
 
-int moveTarget(Move move, const QString &position, int count)
-{
-    const QString pos = text::trim(position);
-    bool isNumber = false;
-    const int n = pos.toInt(&isNumber);
-    switch (move) {
-    case Move::First:
-        return 1;
-    case Move::Last:
-        return count;
-    case Move::Previous:
-        if (pos == QLatin1String("1"))
-            return 0;
-        if (pos.isEmpty() || pos == QLatin1String("2") || !isNumber)
-            return 1;
-        return n - 1;
-    case Move::Next:
-        if (pos.isEmpty() || !isNumber)
-            return 1;
-        return n >= count ? 0 : n + 1;
-    }
-    return 0;
-}
-
 QString settingsPath(const QString &folder)
 {
     return folder + QLatin1Char('/') + settingsFileName();

@@ -1,6 +1,7 @@
 #pragma once
-// The rules of the report editor that do not need a screen: the save checks, which record a
-// navigation button reads, and the maintenance company kept in the settings file.
+// The rules of the report editor that do not need a screen: the save checks and the maintenance company
+// kept in the settings file.
+#include "common/Browse.h"
 #include "common/Record.h"
 #include <QString>
 #include <QStringList>
@@ -16,10 +17,7 @@ struct FailedCheck {
 std::optional<FailedCheck> firstFailedCheck(const QString &numRapporto, const QString &data,
                                             const QString &cognomeResp);
 
-enum class Move { First, Previous, Next, Last };
-// The record a navigation button reads from an archive of count records (count > 0) when the card
-// shows position (lblPosizione, "" for a new card); 0 when the button does nothing.
-int moveTarget(Move move, const QString &position, int count);
+using Move = browsing::Move;
 
 // Orvantis.ini in folder: the program folder, or a test's temporary one.
 QString settingsPath(const QString &folder);

@@ -1,5 +1,6 @@
 #include "reports/ReportEditor.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
@@ -173,43 +174,14 @@ void ReportEditor::cmdSalvaClick()
 
 void ReportEditor::move(Move where)
 {
-    auto failure = [where] {
-        if (where == Move::First)
-            services().warning(msg::kAccessoArchivio);
-        else
-            services().error(msg::kAccessoArchivio);
-    };
-    std::optional<Record> record;
-    int target = 0;
-    int count = 0;
-    {
-        Archive file(archive(), *type_.record);
-        if (!file.ok()) {
-            failure();
-            return;
-        }
-        count = file.count();
-        if (count > 0) {
-            target = moveTarget(where, lblPosizione->text(), count);
-            if (target > 0)
-                record = file.read(target);
-        }
-        file.close();
-    }
-    if (count == 0) {
-        services().notice(msg::kArchivioVuoto);
-        if (where == Move::Next)
-            lblPosizione->clear();
-        return;
-    }
-    if (target == 0)
-        return;
-    if (!record) {
-        failure();
-        return;
-    }
-    showCard(*record);
-    lblPosizione->setText(QString::number(target));
+    // A warning from the first arrow, an error from the other three.
+    cardeditor::showBrowseOutcome(
+        browsing::browse(archive(), *type_.record, where, lblPosizione->text()), lblPosizione,
+        [this](const Record &r, int position) {
+            showCard(r);
+            lblPosizione->setText(QString::number(position));
+        },
+        where == Move::First ? &Services::warning : &Services::error);
 }
 
 void ReportEditor::cmdPrimoClick()

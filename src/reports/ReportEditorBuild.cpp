@@ -21,14 +21,6 @@
 namespace reports {
 
 namespace {
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setVisible(false);
-    return l;
-}
-
 struct Tool {
     const char *name;
     const char *caption;
@@ -67,9 +59,9 @@ ReportEditor::ReportEditor(const ReportType &type, QWidget *parent) : QWidget(pa
 {
     setObjectName(type.editorName);
     setWindowTitle(type.designCaption);
-    lblFile = hiddenLabel(QStringLiteral("lblFile"), this);
-    lblPosizione = hiddenLabel(QStringLiteral("lblPosizione"), this);
-    lblInizio = hiddenLabel(QStringLiteral("lblInizio"), this);
+    lblFile = formhelpers::hiddenLabel(QStringLiteral("lblFile"), this);
+    lblPosizione = formhelpers::hiddenLabel(QStringLiteral("lblPosizione"), this);
+    lblInizio = formhelpers::hiddenLabel(QStringLiteral("lblInizio"), this);
     buildPage();
 }
 

@@ -8,13 +8,6 @@
 
 namespace schedule {
 
-namespace {
-template <typename Form> void registerDialog(const QString &className)
-{
-    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
-}
-} // namespace
-
 void registerForms()
 {
     frmScadenzario = new TfrmScadenzario;
@@ -28,14 +21,14 @@ void registerForms()
     frmTrovaScadenzario = new TfrmTrovaScadenzario;
 
     forms::registerModule(QStringLiteral("frmScadenzario"), frmScadenzario);
-    registerDialog<TfrmExpImminenti>(QStringLiteral("TfrmExpImminenti"));
-    registerDialog<TfrmExpGiornaliere>(QStringLiteral("TfrmExpGiornaliere"));
-    registerDialog<TfrmExpMensili>(QStringLiteral("TfrmExpMensili"));
-    registerDialog<TfrmExpScadenzario>(QStringLiteral("TfrmExpScadenzario"));
-    registerDialog<TfrmConfermati>(QStringLiteral("TfrmConfermati"));
-    registerDialog<TfrmNonConfermati>(QStringLiteral("TfrmNonConfermati"));
-    registerDialog<TfrmRichiama>(QStringLiteral("TfrmRichiama"));
-    registerDialog<TfrmTrovaScadenzario>(QStringLiteral("TfrmTrovaScadenzario"));
+    forms::registerDialog<TfrmExpImminenti>(QStringLiteral("TfrmExpImminenti"));
+    forms::registerDialog<TfrmExpGiornaliere>(QStringLiteral("TfrmExpGiornaliere"));
+    forms::registerDialog<TfrmExpMensili>(QStringLiteral("TfrmExpMensili"));
+    forms::registerDialog<TfrmExpScadenzario>(QStringLiteral("TfrmExpScadenzario"));
+    forms::registerDialog<TfrmConfermati>(QStringLiteral("TfrmConfermati"));
+    forms::registerDialog<TfrmNonConfermati>(QStringLiteral("TfrmNonConfermati"));
+    forms::registerDialog<TfrmRichiama>(QStringLiteral("TfrmRichiama"));
+    forms::registerDialog<TfrmTrovaScadenzario>(QStringLiteral("TfrmTrovaScadenzario"));
 }
 
 } // namespace schedule

@@ -1,5 +1,6 @@
 #include "schedule/Scadenzario.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/Catalogs.h"
 #include "common/FormHelpers.h"
 #include "common/FormatSettings.h"
@@ -75,12 +76,7 @@ const QString kIstruzioniCalendario[] = {
     QStringLiteral("un giorno o a un mese dell'anno."),
 };
 
-struct ToolDef {
-    const char *name;
-    QStyle::StandardPixmap icon;
-    const char *caption;
-    const char *hint;
-};
+using ToolDef = cardeditor::ImageButtonDef;
 
 const ToolDef kToolbar[] = {
     {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -101,24 +97,9 @@ const ToolDef kToolbar[] = {
     {"cmdGuida", QStyle::SP_MessageBoxQuestion, "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci", "Esci da questa schermata di lavoro."},
 };
-const ToolDef kArrows[] = {
-    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", QStyle::SP_MediaSeekBackward, "", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", QStyle::SP_MediaSeekForward, "", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", QStyle::SP_MediaSkipForward, "", "Visualizza l'ultima scheda in archivio."},
-};
-
 QToolButton *toolImage(const ToolDef &def, QWidget *parent)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(def.name));
-    b->setIcon(parent->style()->standardIcon(def.icon));
-    b->setIconSize(QSize(32, 32));
-    b->setText(QString::fromUtf8(def.caption));
-    b->setToolButtonStyle(*def.caption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-    b->setFocusPolicy(Qt::NoFocus); // toolbar images never take the focus
-    b->setAutoRaise(true);
-    return b;
+    return cardeditor::imageButton(def, parent, 32);
 }
 
 // The captions beside the card's boxes, by control.
@@ -143,15 +124,6 @@ QString captionOf(const QString &control)
         {QStringLiteral("txtNote"), QStringLiteral("Note:")},
     };
     return captions.value(control);
-}
-
-QLineEdit *lineEditOf(QObject *o)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(o))
-        return combo->lineEdit();
-    return nullptr;
 }
 
 QWidget *makeBox(const CardControl &c, QWidget *parent)
@@ -184,14 +156,6 @@ const CardControl &cardControl(const QString &name)
     return none;
 }
 
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
-
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : QWidget(parent)
@@ -208,12 +172,12 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : QWidget(parent)
     layout->addWidget(panScheda, 1);
     panScheda->hide();
 
-    lblFile = hiddenLabel(QStringLiteral("lblFile"), this);
-    lblData = hiddenLabel(QStringLiteral("lblData"), this);
-    lblOra = hiddenLabel(QStringLiteral("lblOra"), this);
+    lblFile = formhelpers::hiddenLabel(QStringLiteral("lblFile"), this);
+    lblData = formhelpers::hiddenLabel(QStringLiteral("lblData"), this);
+    lblOra = formhelpers::hiddenLabel(QStringLiteral("lblOra"), this);
 
     installInput();
-    connectHandlers();
+    cardeditor::connectHandlers(this);
 }
 
 QWidget *TfrmScadenzario::buildStartPanel()
@@ -299,25 +263,12 @@ QWidget *TfrmScadenzario::buildStartPanel()
     return panel;
 }
 
-QWidget *TfrmScadenzario::buildToolbar(QWidget *parent)
-{
-    auto *toolbar = new QWidget(parent);
-    auto *row = new QHBoxLayout(toolbar);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (const ToolDef &def : kToolbar)
-        row->addWidget(toolImage(def, toolbar));
-    row->addStretch(1);
-    for (const ToolDef &def : kArrows)
-        row->addWidget(toolImage(def, toolbar));
-    return toolbar;
-}
-
 QWidget *TfrmScadenzario::buildEditorPanel()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panScheda"));
     auto *layout = new QVBoxLayout(panel);
-    QWidget *toolbar = buildToolbar(panel);
+    QWidget *toolbar = cardeditor::buildToolbar(panel, kToolbar);
     layout->addWidget(toolbar);
 
     auto *scroll = new QScrollArea(panel);
@@ -403,10 +354,8 @@ QWidget *TfrmScadenzario::buildEditorPanel()
     layout->addLayout(statusBar);
 
     QList<QPair<QWidget *, QString>> hints;
-    for (const ToolDef &def : kToolbar)
-        hints.append({toolbar->findChild<QWidget *>(QString::fromLatin1(def.name)), QString::fromUtf8(def.hint)});
-    for (const ToolDef &def : kArrows)
-        hints.append({toolbar->findChild<QWidget *>(QString::fromLatin1(def.name)), QString::fromUtf8(def.hint)});
+    cardeditor::addHints(hints, toolbar, kToolbar);
+    cardeditor::addHints(hints, toolbar, cardeditor::arrowButtons());
     formhelpers::installHints(panInfo, hints, {this, panel, toolbar, card, date, customer, status});
     return panel;
 }
@@ -422,7 +371,7 @@ void TfrmScadenzario::installInput()
             // Values come from the list: typed characters are swallowed; the editing keys and the keys that
             // step through or open the list pass.
             box->installEventFilter(this);
-            QLineEdit *edit = lineEditOf(box);
+            QLineEdit *edit = formhelpers::lineEditOf(box);
             edit->installEventFilter(this);
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             edit->setAcceptDrops(false);
@@ -436,20 +385,6 @@ void TfrmScadenzario::installInput()
     formhelpers::digitsOnly(txtAnno);
     formhelpers::installFocusHighlight(txtAnno);
     formhelpers::installReturnChain({txtAnno, forms::control(this, QStringLiteral("btnApri"))}, false);
-}
-
-void TfrmScadenzario::connectHandlers()
-{
-    // Each button runs the handler named after it: cmdSalva -> cmdSalvaClick.
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        if (qobject_cast<QCheckBox *>(button))
-            continue;
-        const QByteArray handler = button->objectName().toLatin1() + "Click";
-        if (metaObject()->indexOfSlot(handler + "()") < 0)
-            continue;
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
-    }
 }
 
 bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event)
@@ -480,7 +415,7 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == box) {
-        QLineEdit *edit = lineEditOf(box);
+        QLineEdit *edit = formhelpers::lineEditOf(box);
         const QString after = afterLeave(box->objectName(), edit->text());
         if (after != edit->text())
             edit->setText(after);
@@ -642,7 +577,7 @@ void TfrmScadenzario::cmdNuovoClick()
             if (auto *combo = qobject_cast<QComboBox *>(forms::control(this, c.control)))
                 combo->setCurrentIndex(-1);
             // A transfer may have widened a box to show a long value whole; a new card starts from the fields.
-            if (QLineEdit *edit = lineEditOf(forms::control(this, c.control))) {
+            if (QLineEdit *edit = formhelpers::lineEditOf(forms::control(this, c.control))) {
                 edit->setMaxLength(c.maxLength);
                 edit->clear();
             }
@@ -683,22 +618,8 @@ void TfrmScadenzario::cmdSalvaClick()
 
 void TfrmScadenzario::browse(Move move)
 {
-    const BrowseResult result = schedule::browse(lblFile->text(), move, lblPosizione->text());
-    switch (result.outcome) {
-    case BrowseResult::Outcome::Show:
-        showCard(cardTransfer(*result.record, result.position));
-        break;
-    case BrowseResult::Outcome::Empty:
-        if (result.clearPosition)
-            lblPosizione->clear();
-        services().notice(msg::kArchivioVuoto);
-        break;
-    case BrowseResult::Outcome::Failed:
-        services().error(msg::kAccessoArchivio);
-        break;
-    case BrowseResult::Outcome::Nothing:
-        break;
-    }
+    cardeditor::showBrowseOutcome(schedule::browse(lblFile->text(), move, lblPosizione->text()), lblPosizione,
+                                  [this](const Record &r, int position) { showCard(cardTransfer(r, position)); });
 }
 
 void TfrmScadenzario::cmdPrimoClick()

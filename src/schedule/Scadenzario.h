@@ -55,9 +55,7 @@ protected:
 private:
     QWidget *buildStartPanel();
     QWidget *buildEditorPanel();
-    QWidget *buildToolbar(QWidget *parent);
     void installInput();
-    void connectHandlers();
 
     void runReminder();
     schedule::Card readCard();

@@ -6,71 +6,9 @@
 
 namespace schedule {
 
-namespace {
-
-// The shown position as a number: blank is 0, anything that is not a whole number is nullopt.
-std::optional<int> positionNumber(const QString &position)
-{
-    const QString t = text::trim(position);
-    if (t.isEmpty())
-        return 0;
-    if (!IsStrANumber(t) || t.size() > 9)
-        return std::nullopt;
-    return t.toInt();
-}
-
-BrowseResult failed()
-{
-    return {BrowseResult::Outcome::Failed, std::nullopt, 0, false};
-}
-
-BrowseResult shown(Archive &archive, int n)
-{
-    auto record = archive.read(n);
-    if (!archive.close() || !record)
-        return failed();
-    return {BrowseResult::Outcome::Show, std::move(record), n, false};
-}
-
-BrowseResult ended(Archive &archive, BrowseResult::Outcome outcome, bool clearPosition = false)
-{
-    if (!archive.close())
-        return failed();
-    return {outcome, std::nullopt, 0, clearPosition};
-}
-
-} // namespace
-
 BrowseResult browse(const QString &path, Move move, const QString &position)
 {
-    const auto n = positionNumber(position);
-    if (!n)
-        return failed();
-    // Previous on the first card does nothing, before the archive is even opened.
-    if (move == Move::Previous && *n == 1)
-        return {BrowseResult::Outcome::Nothing, std::nullopt, 0, false};
-    Archive archive(path, TSchedaScadenza());
-    if (!archive.ok())
-        return failed();
-    const int count = archive.count();
-    using O = BrowseResult::Outcome;
-    switch (move) {
-    case Move::First:
-        return count == 0 ? ended(archive, O::Empty) : shown(archive, 1);
-    case Move::Last:
-        return count == 0 ? ended(archive, O::Empty) : shown(archive, count);
-    case Move::Next:
-        if (count == 0)
-            return ended(archive, O::Empty, true);
-        if (*n >= count)
-            return ended(archive, O::Nothing);
-        return shown(archive, *n + 1);
-    case Move::Previous:
-        if (count == 0)
-            return ended(archive, O::Empty);
-        return shown(archive, *n == 0 ? 1 : *n - 1);
-    }
-    return failed();
+    return browsing::browse(path, TSchedaScadenza(), move, position);
 }
 
 bool touchArchive(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 // Operations on a yearly schedule archive: browsing, the reminder's scan, the due-date lists, the status
 // lists, the finder, the pick and the export. Every call opens and closes the file (created when missing).
+#include "common/Browse.h"
 #include "common/Export.h"
 #include "common/Finder.h"
 #include "common/Record.h"
@@ -17,19 +18,8 @@ namespace schedule {
 inline const QString kSchedaSalvataNuova = QStringLiteral("La scheda corrente \u00E8 stata salvata in archivio.");
 
 // Browsing from the shown position (the text of lblPosizione; blank for a card not yet stored).
-enum class Move { First, Previous, Next, Last };
-struct BrowseResult {
-    enum class Outcome {
-        Show,    // record read at position
-        Nothing, // at an end: the card stays
-        Empty,   // "L'archivio non contiene nessuna scheda."
-        Failed   // the archive-access error
-    };
-    Outcome outcome = Outcome::Nothing;
-    std::optional<Record> record;
-    int position = 0;
-    bool clearPosition = false; // the arrow to the next card on an empty archive also empties the position
-};
+using Move = browsing::Move;
+using BrowseResult = browsing::BrowseResult;
 BrowseResult browse(const QString &path, Move move, const QString &position);
 
 // Opens the archive (creating it when missing) and closes it again; false when that fails.

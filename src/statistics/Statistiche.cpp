@@ -276,16 +276,10 @@ void ChartForm::btnStampaClick()
 {
     if (!chart_->hasPoints() || !services().question(kDomandaStampaGrafico))
         return;
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
     const QString heading = lblTitolo->text();
     const ChartPoints points = chart_->points();
     const SeriesType type = chart_->seriesType();
-    printCopies(*confirmed, PageTurn::Landscape, [&](QPainter &painter, QPagedPaintDevice &device) {
+    askAndPrint(PageTurn::Landscape, [&](QPainter &painter, QPagedPaintDevice &device) {
         drawChartPage(painter, device, heading, points, type);
     });
 }

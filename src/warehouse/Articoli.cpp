@@ -9,13 +9,6 @@ namespace warehouse {
 
 namespace {
 
-int positionOf(const QString &text)
-{
-    bool ok = false;
-    const int n = text::trim(text).toInt(&ok);
-    return ok ? n : 0;
-}
-
 QString orDefault(const QString &s, const QString &d)
 {
     return text::trim(s).isEmpty() ? d : s;
@@ -25,57 +18,12 @@ QString orDefault(const QString &s, const QString &d)
 
 BrowseResult browse(const QString &folder, Move move, const QString &position)
 {
-    BrowseResult out;
-    Archive archive(archivePath(folder), TSchedaArticolo());
-    if (!archive.ok()) {
-        out.outcome = BrowseResult::Outcome::Failed;
-        return out;
-    }
-    const int count = archive.count();
-    const bool blank = text::trim(position).isEmpty();
-    const int shown = blank ? 0 : positionOf(position);
-    if (count == 0) {
-        out.outcome = BrowseResult::Outcome::Empty;
-        out.clearPosition = move == Move::Next;
-        if (move == Move::Previous && shown == 1)
-            out.outcome = BrowseResult::Outcome::Nothing;
-        return out;
-    }
-    int target = 0;
-    switch (move) {
-    case Move::First:
-        target = 1;
-        break;
-    case Move::Last:
-        target = count;
-        break;
-    case Move::Next:
-        target = shown < count ? shown + 1 : 0;
-        break;
-    case Move::Previous:
-        if (!blank && shown == 1)
-            target = 0;
-        else if (blank || shown <= 2)
-            target = 1;
-        else
-            target = std::min(shown - 1, count);
-        break;
-    }
-    if (target == 0)
-        return out;
-    out.record = archive.read(target);
-    if (!out.record) {
-        out.outcome = BrowseResult::Outcome::Failed;
-        return out;
-    }
-    out.outcome = BrowseResult::Outcome::Show;
-    out.position = target;
-    return out;
+    return browsing::browse(archivePath(folder), TSchedaArticolo(), move, position);
 }
 
 bool blankAt(const QString &folder, const QString &position)
 {
-    const int n = positionOf(position);
+    const int n = browsing::positionNumber(position).value_or(0);
     Archive archive(archivePath(folder), TSchedaArticolo());
     if (!archive.ok() || n < 1 || n > archive.count())
         return false;

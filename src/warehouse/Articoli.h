@@ -2,6 +2,7 @@
 // Operations on the article archive Magazzino.pro: browsing, blanking, the list lines, the finder's
 // search and the low-stock list, the pick, the inventory, the export rows and the article import into a
 // document line with its stock unload. Every call opens and closes the file.
+#include "common/Browse.h"
 #include "common/Export.h"
 #include "common/Finder.h"
 #include "common/Record.h"
@@ -14,14 +15,8 @@
 namespace warehouse {
 
 // Browsing from the shown position (the text of lblPosizione; blank for a card not yet stored).
-enum class Move { First, Previous, Next, Last };
-struct BrowseResult {
-    enum class Outcome { Show, Nothing, Empty, Failed };
-    Outcome outcome = Outcome::Nothing;
-    std::optional<Record> record;
-    int position = 0;
-    bool clearPosition = false; // Next on an empty archive also empties the position
-};
+using Move = browsing::Move;
+using BrowseResult = browsing::BrowseResult;
 BrowseResult browse(const QString &folder, Move move, const QString &position);
 
 bool blankAt(const QString &folder, const QString &position); // false on any failure

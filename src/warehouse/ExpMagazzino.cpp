@@ -20,14 +20,9 @@ ExportDescription description()
     d.table = &warehouse::TSchedaArticolo();
     d.cells = warehouse::exportCells();
     d.helpTitle = QStringLiteral("Esportazione archivio magazzino in Microsoft Excel.");
-    d.helpText = QStringLiteral(
-        "La tabella mostra tutte le schede dell'archivio di magazzino, una per riga, nell'ordine in cui sono "
-        "registrate, comprese le schede vuote.\r\n\r\n"
-        "Il pulsante Esporta scrive le schede nel file Magazzino.xls, nella cartella di installazione del "
-        "programma, in un formato che Microsoft Excel apre come un normale foglio di lavoro. Un file esportato in "
-        "precedenza viene sostituito: se il file \u00E8 aperto in Excel occorre chiuderlo prima di esportare di "
-        "nuovo.\r\n\r\n"
-        "Al termine dell'esportazione \u00E8 possibile aprire subito il file con Excel.");
+    d.helpText = exportHelpText(QStringLiteral("tutte le schede dell'archivio di magazzino, una per riga, "
+                                               "nell'ordine in cui sono registrate, comprese le schede vuote"),
+                                warehouse::kFileExport);
     return d;
 }
 

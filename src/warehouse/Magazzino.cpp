@@ -1,5 +1,6 @@
 #include "warehouse/Magazzino.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/FormatSettings.h"
 #include "common/Forms.h"
@@ -61,12 +62,7 @@ const QString kTestoGuida = QStringLiteral(
     "Trova cerca gli articoli in archivio; Web cerca in Internet marca e modello; Allegati collega fino a tre "
     "file alla scheda; Esporta scrive l'archivio in un file di Microsoft Excel.");
 
-struct ImageButtonDef {
-    const char *name;
-    QStyle::StandardPixmap icon;
-    const char *caption;
-    const char *hint;
-};
+using cardeditor::ImageButtonDef;
 
 const ImageButtonDef kToolbar[] = {
     {"cmdNuovo", QStyle::SP_FileIcon, "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -85,12 +81,6 @@ const ImageButtonDef kToolbar[] = {
     {"cmdElimina", QStyle::SP_TrashIcon, "Elimina", "Cancella i dati della scheda corrente."},
     {"cmdGuida", QStyle::SP_MessageBoxQuestion, "Guida", "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", QStyle::SP_DialogCloseButton, "Esci", "Esci da questa schermata di lavoro."},
-};
-const ImageButtonDef kArrows[] = {
-    {"cmdPrimo", QStyle::SP_MediaSkipBackward, "", "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", QStyle::SP_MediaSeekBackward, "", "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", QStyle::SP_MediaSeekForward, "", "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", QStyle::SP_MediaSkipForward, "", "Visualizza l'ultima scheda in archivio."},
 };
 
 // The buttons beside the stock and price boxes, after the box they follow.
@@ -126,7 +116,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : QWidget(parent)
     formatsettings::apply();
 
     auto *layout = new QVBoxLayout(this);
-    QWidget *toolbar = buildToolbar();
+    QWidget *toolbar = cardeditor::buildToolbar(this, kToolbar);
     layout->addWidget(toolbar);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -156,50 +146,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : QWidget(parent)
     }
 
     QList<QPair<QWidget *, QString>> hints;
-    for (const ImageButtonDef &b : kToolbar)
-        hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
-    for (const ImageButtonDef &b : kArrows)
-        hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
+    cardeditor::addHints(hints, this, kToolbar);
+    cardeditor::addHints(hints, this, cardeditor::arrowButtons());
     for (const SideButton &b : kSideButtons)
         hints.append({forms::control(this, QString::fromLatin1(b.name)), QString::fromUtf8(b.hint)});
     formhelpers::installHints(panInfo, hints, {this, toolbar, card});
 
-    // Each button runs the handler named after it: cmdSalva -> cmdSalvaClick.
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        const QByteArray handler = button->objectName().toLatin1() + "Click";
-        if (metaObject()->indexOfSlot(handler + "()") < 0)
-            continue;
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { QMetaObject::invokeMethod(this, handler.constData()); });
-    }
-}
-
-QWidget *TfrmMagazzino::buildToolbar()
-{
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("grpToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const ImageButtonDef &b) {
-        auto *button = new QToolButton(bar);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setIcon(style()->standardIcon(b.icon));
-        // An image takes no focus, so pressing it runs no box's leave rule.
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(true);
-        button->setIconSize(QSize(32, 32));
-        if (*b.caption) {
-            button->setText(QString::fromUtf8(b.caption));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        }
-        row->addWidget(button);
-    };
-    for (const ImageButtonDef &b : kToolbar)
-        add(b);
-    row->addStretch(1);
-    for (const ImageButtonDef &b : kArrows)
-        add(b);
-    return bar;
+    cardeditor::connectHandlers(this);
 }
 
 QWidget *TfrmMagazzino::buildCard()
@@ -348,22 +301,9 @@ void TfrmMagazzino::cmdSalvaClick()
 
 void TfrmMagazzino::browse(Move move)
 {
-    const BrowseResult result = warehouse::browse(programFolder(), move, lblPosizione->text());
-    switch (result.outcome) {
-    case BrowseResult::Outcome::Show:
-        showTransfers(editorTransfer(*result.record, result.position));
-        break;
-    case BrowseResult::Outcome::Empty:
-        if (result.clearPosition)
-            lblPosizione->clear();
-        services().notice(msg::kArchivioVuoto);
-        break;
-    case BrowseResult::Outcome::Failed:
-        services().warning(msg::kAccessoArchivio);
-        break;
-    case BrowseResult::Outcome::Nothing:
-        break;
-    }
+    cardeditor::showBrowseOutcome(
+        warehouse::browse(programFolder(), move, lblPosizione->text()), lblPosizione,
+        [this](const Record &r, int position) { showTransfers(editorTransfer(r, position)); }, &Services::warning);
 }
 
 void TfrmMagazzino::cmdPrimoClick()

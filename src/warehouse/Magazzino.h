@@ -43,7 +43,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildToolbar();
     QWidget *buildCard();
     warehouse::Card readCard();
     void showCard(const warehouse::Card &card);

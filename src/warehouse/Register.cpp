@@ -11,13 +11,6 @@
 
 namespace warehouse {
 
-namespace {
-template <typename Form> void registerDialog(const QString &className)
-{
-    forms::registerDialog(className, [](QWidget *owner) { return new Form(owner); });
-}
-} // namespace
-
 void registerForms()
 {
     frmMagazzino = new TfrmMagazzino;
@@ -31,12 +24,12 @@ void registerForms()
 
     forms::registerModule(QStringLiteral("frmMagazzino"), frmMagazzino);
     forms::registerModule(QStringLiteral("frmMenuRiepilogo"), frmMenuRiepilogo);
-    registerDialog<TfrmGiacenza>(QStringLiteral("TfrmGiacenza"));
-    registerDialog<TfrmSottoscorta>(QStringLiteral("TfrmSottoscorta"));
-    registerDialog<TfrmExpMagazzino>(QStringLiteral("TfrmExpMagazzino"));
-    registerDialog<TfrmTrovaMagazzino>(QStringLiteral("TfrmTrovaMagazzino"));
-    registerDialog<TfrmRiepilogo>(QStringLiteral("TfrmRiepilogo"));
-    registerDialog<TfrmImportaMagazzino>(QStringLiteral("TfrmImportaMagazzino"));
+    forms::registerDialog<TfrmGiacenza>(QStringLiteral("TfrmGiacenza"));
+    forms::registerDialog<TfrmSottoscorta>(QStringLiteral("TfrmSottoscorta"));
+    forms::registerDialog<TfrmExpMagazzino>(QStringLiteral("TfrmExpMagazzino"));
+    forms::registerDialog<TfrmTrovaMagazzino>(QStringLiteral("TfrmTrovaMagazzino"));
+    forms::registerDialog<TfrmRiepilogo>(QStringLiteral("TfrmRiepilogo"));
+    forms::registerDialog<TfrmImportaMagazzino>(QStringLiteral("TfrmImportaMagazzino"));
 }
 
 } // namespace warehouse

@@ -47,15 +47,13 @@ void StampaInventario(const QString &type, const QStringList &entries, const QSt
     }
     if (!services().question(kDomandaStampaInventario))
         return;
-    const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
-    const QDateTime when = services().now();
-    printCopies(*confirmed, PageTurn::AsChosen,
-                [&](QPainter &p, QPagedPaintDevice &device) { drawInventario(p, device, type, entries, total, when); });
+    // Every copy shows the moment the first one was drawn.
+    std::optional<QDateTime> when;
+    askAndPrint(PageTurn::AsChosen, [&](QPainter &p, QPagedPaintDevice &device) {
+        if (!when)
+            when = services().now();
+        drawInventario(p, device, type, entries, total, *when);
+    });
 }
 
 } // namespace warehouse

@@ -76,23 +76,6 @@ TEST(SaveChecks, ATotalsFailureNamesTheLineAndTheBox)
     EXPECT_EQ(totalsFailure(t).control, "txtPercIva");
 }
 
-TEST(Browse, TargetsAtBothEndsAndOnANewCard)
-{
-    const struct {
-        Move move;
-        const char *position;
-        int count, target;
-    } cases[] = {
-        {Move::First, "", 3, 1},     {Move::First, "2", 3, 1},    {Move::Last, "", 3, 3},
-        {Move::Last, "1", 3, 3},     {Move::Next, "", 3, 1},      {Move::Next, "2", 3, 3},
-        {Move::Next, "3", 3, 0},     {Move::Next, "9", 3, 0},     {Move::Previous, "", 3, 1},
-        {Move::Previous, "1", 3, 0}, {Move::Previous, "3", 3, 2}, {Move::Previous, "9", 3, 8},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(moveTarget(c.move, c.position, c.count), c.target)
-            << int(c.move) << " at '" << c.position << "' of " << c.count;
-}
-
 class Numbering : public ::testing::Test
 {
 protected:

@@ -1,0 +1,48 @@
+#pragma once
+// The pieces the card editors share: image buttons from a table, the toolbar row with the four arrows,
+// the buttons' hints, the buttons wired to their handlers by name, and what an arrow's outcome shows.
+// Each editor keeps its own table of buttons.
+#include "common/Browse.h"
+#include "common/Services.h"
+#include <QLabel>
+#include <QList>
+#include <QPair>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+#include <span>
+
+namespace cardeditor {
+
+struct ImageButtonDef {
+    const char *name;
+    QStyle::StandardPixmap icon;
+    const char *caption; // under the image; the arrows have none
+    const char *hint;
+};
+
+// cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo with their hints.
+std::span<const ImageButtonDef> arrowButtons();
+
+// An image button: never takes the focus, so pressing it runs no field's leave rule. A caption, when
+// given, is written under the image.
+QToolButton *imageButton(const ImageButtonDef &def, QWidget *parent, int iconSize);
+
+// The toolbar "grpToolbar": the buttons at 32 pixels, a stretch, then the arrows.
+QWidget *buildToolbar(QWidget *parent, std::span<const ImageButtonDef> buttons,
+                      std::span<const ImageButtonDef> arrows = arrowButtons());
+
+// Appends each button's hint, the button found by name under root.
+void addHints(QList<QPair<QWidget *, QString>> &hints, QWidget *root, std::span<const ImageButtonDef> buttons);
+
+// Each button of the form (check boxes aside) runs the slot named after it: cmdSalva -> cmdSalvaClick.
+void connectHandlers(QWidget *form);
+
+// What an arrow found: the card goes through show, an empty archive is said (the arrow to the next card
+// also empties the position), an access failure is reported through failure; at an end nothing happens.
+using Report = void (Services::*)(const QString &);
+void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
+                       const std::function<void(const Record &, int)> &show, Report failure = &Services::error);
+
+} // namespace cardeditor

@@ -1,0 +1,98 @@
+#include "common/Browse.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using browsing::BrowseResult;
+using browsing::Move;
+using O = BrowseResult::Outcome;
+
+namespace {
+
+const RecordTable &table()
+{
+    static const RecordTable t({Text("A", 4)}, 5);
+    return t;
+}
+
+QByteArray recordBytes(const QString &a)
+{
+    Record r(table());
+    r.set(QStringLiteral("A"), a);
+    return r.bytes();
+}
+
+struct Case {
+    Move move;
+    const char *position;
+    O outcome;
+    int shown; // the record read; "uno", "due", "tre" are 1, 2, 3
+};
+
+TEST(Browse, ArrowsOverThreeRecords)
+{
+    test::TempFolder dir;
+    dir.write(QStringLiteral("a.pro"), recordBytes("uno") + recordBytes("due") + recordBytes("tre"));
+    const Case cases[] = {
+        {Move::First, "", O::Show, 1},
+        {Move::First, "2", O::Show, 1},
+        {Move::Last, "", O::Show, 3},
+        {Move::Last, "1", O::Show, 3},
+        {Move::Next, "", O::Show, 1},
+        {Move::Next, " 2 ", O::Show, 3},
+        {Move::Next, "3", O::Nothing, 0},
+        {Move::Next, "9", O::Nothing, 0},
+        {Move::Previous, "", O::Show, 1},
+        {Move::Previous, "1", O::Nothing, 0},
+        {Move::Previous, "3", O::Show, 2},
+        // A position past the end is not a record: reading its neighbour is an access failure.
+        {Move::Previous, "9", O::Failed, 0},
+        // The first and last card do not depend on the shown position; the neighbours need a number.
+        {Move::First, "x", O::Show, 1},
+        {Move::Last, "-1", O::Show, 3},
+        {Move::Next, "x", O::Failed, 0},
+        {Move::Previous, "2x", O::Failed, 0},
+    };
+    const QStringList names = {"uno", "due", "tre"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1 from '%2'").arg(int(c.move)).arg(c.position).toStdString());
+        const BrowseResult r = browsing::browse(dir.file(QStringLiteral("a.pro")), table(), c.move, c.position);
+        ASSERT_EQ(r.outcome, c.outcome);
+        EXPECT_FALSE(r.clearPosition);
+        if (c.outcome == O::Show) {
+            EXPECT_EQ(r.position, c.shown);
+            EXPECT_EQ(r.record->get("A"), names[c.shown - 1]);
+        }
+    }
+}
+
+TEST(Browse, AMissingArchiveIsCreatedEmptyAndSaysSo)
+{
+    const Case cases[] = {
+        {Move::First, "", O::Empty, 0},    {Move::Last, "4", O::Empty, 0},       {Move::Next, "4", O::Empty, 0},
+        {Move::Previous, "", O::Empty, 0}, {Move::Previous, "1", O::Nothing, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1 from '%2'").arg(int(c.move)).arg(c.position).toStdString());
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        const BrowseResult r = browsing::browse(path, table(), c.move, c.position);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.clearPosition, c.move == Move::Next); // only the arrow to the next card empties it
+        EXPECT_TRUE(QFile::exists(path));
+    }
+}
+
+TEST(Browse, AnArchiveThatCannotBeOpenedFails)
+{
+    test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("a.pro"));
+    ASSERT_TRUE(QDir().mkdir(path)); // a folder where the file should be
+    for (Move m : {Move::First, Move::Previous, Move::Next, Move::Last})
+        EXPECT_EQ(browsing::browse(path, table(), m, "").outcome, O::Failed) << int(m);
+}
+
+} // namespace
