@@ -13,6 +13,7 @@
 #include "document_services/DocumentLists.h"
 #include "document_services/DocumentSettings.h"
 #include "documents/DocumentKinds.h"
+#include "documents/DocumentTotals.h"
 #include "plants/Impianti.h"
 #include "plants/SchedaImpianto.h"
 #include "reports/ReportExport.h"
@@ -458,76 +459,106 @@ void articles(const QString &folder)
     };
     figure("article export written, 50,000 cards:", write, plain);
     fileSize("article export file:", file);
-    // 20,000 invoices of one year: filled cards with a real date and amounts, as the editor stores them.
-    void invoiceFigures(const QString &folder)
-    {
-        using namespace docservices;
-        const ServiceKind &kind = serviceKind(documents::TTipoDocumento::Fattura);
-        const RecordTable &table = documents::schedaDocumento();
-        const QString archive = folder + QStringLiteral("/2025.fat");
-        {
-            QFile f(archive);
-            if (!f.open(QIODevice::WriteOnly))
-                std::abort();
-            for (int n = 1; n <= kInvoices; ++n) {
-                Record r = filled(table, n);
-                r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2025")
-                                                  .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
-                                                  .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
-                r.set(QStringLiteral("TotImponibile"), QStringLiteral("%1,50").arg(n % 900 + 100));
-                r.set(QStringLiteral("TotImposta"), QStringLiteral("%1,11").arg(n % 200 + 22));
-                r.set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
-                r.set(QStringLiteral("TotFattura"), QStringLiteral("%1,61").arg(n % 1100 + 122));
-                f.write(r.bytes());
-            }
-        }
-        const double plain = plainRead(archive);
-        std::printf("invoices: %d invoices, %.1f MB; plain read %.1f ms\n", kInvoices,
-                    double(QFile(archive).size()) / 1e6, plain);
+}
 
-        const auto annual = [&] {
-            const Summary s = summarise(archive, kind, Period::Year, QString(), QStringLiteral("2025"));
-            check(s.ok && s.lines.size() == kInvoices, "annual summary");
-        };
-        figure("invoice annual summary, 20,000 invoices:", annual, plain);
-
-        const QString file = folder + QLatin1Char('/') + kind.exportFile;
-        const exports::Source source{archive, &table, exportCells()};
-        const auto write = [&] {
-            check(exports::writeRows(file, kind.exportSheet, exportColumns(kind), source) == scan::Outcome::Done,
-                  "export");
-        };
-        figure("invoice export written, 20,000 invoices:", write, plain);
-        fileSize("invoice export file:", file);
-    }
-    // A year of invoices: every card filled, each dated in one of the twelve months with a total of its own.
-    void yearOfInvoices(const QString &folder)
+// 20,000 invoices of one year: filled cards with a real date and amounts, as the editor stores them.
+void invoiceFigures(const QString &folder)
+{
+    using namespace docservices;
+    const ServiceKind &kind = serviceKind(documents::TTipoDocumento::Fattura);
+    const RecordTable &table = documents::schedaDocumento();
+    const QString archive = folder + QStringLiteral("/2025.fat");
     {
-        const RecordTable &table = documents::schedaDocumento();
-        const QString archive = folder + QStringLiteral("/2031.fat");
-        {
-            QFile f(archive);
-            if (!f.open(QIODevice::WriteOnly))
-                std::abort();
-            for (int n = 1; n <= kInvoices; ++n) {
-                Record r = filled(table, n);
-                r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2031")
-                                                  .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
-                                                  .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
-                r.set(QStringLiteral("TotFattura"),
-                      QStringLiteral("%1,%2").arg(n % 5000).arg(n % 100, 2, 10, QLatin1Char('0')));
-                f.write(r.bytes());
-            }
+        QFile f(archive);
+        if (!f.open(QIODevice::WriteOnly))
+            std::abort();
+        for (int n = 1; n <= kInvoices; ++n) {
+            Record r = filled(table, n);
+            r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2025")
+                                              .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                              .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
+            r.set(QStringLiteral("TotImponibile"), QStringLiteral("%1,50").arg(n % 900 + 100));
+            r.set(QStringLiteral("TotImposta"), QStringLiteral("%1,11").arg(n % 200 + 22));
+            r.set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
+            r.set(QStringLiteral("TotFattura"), QStringLiteral("%1,61").arg(n % 1100 + 122));
+            if (n == 17 || n == kInvoices / 2 || n == kInvoices - 3)
+                r.set(QStringLiteral("Cliente"), QStringLiteral("Zanardelli %1").arg(n));
+            f.write(r.bytes());
         }
-        const double plain = plainRead(archive);
-        std::printf("invoices: %d documents, %.1f MB; plain read %.1f ms\n", kInvoices,
-                    double(QFile(archive).size()) / 1e6, plain);
-        const auto monthlySums = [&] {
-            check(statistics::SommeMensili(archive, QStringLiteral("2031")).outcome == statistics::MonthlySums::Done,
-                  "monthly sums");
-        };
-        figure("statistics, 12 monthly sums, 20,000 invoices:", monthlySums, plain);
     }
+    const double plain = plainRead(archive);
+    std::printf("invoices: %d invoices, %.1f MB; plain read %.1f ms\n", kInvoices, double(QFile(archive).size()) / 1e6,
+                plain);
+
+    QStringList three(10);
+    three[2] = QStringLiteral("zanardelli"); // txtCliente
+    const auto searchThree = [&] {
+        check(search(archive, kind, three).value_or(QStringList{}).size() == 3, "invoice search");
+    };
+    figure("invoice search, 20,000 invoices, 3 matches:", searchThree, plain);
+    const auto searchAll = [&] {
+        check(search(archive, kind, QStringList(10)).value_or(QStringList{}).size() == kInvoices, "all invoices");
+    };
+    figure("invoice search, 20,000 invoices, all match:", searchAll, plain);
+
+    // The totals of a full card, which the summaries and the statistics work out once per document.
+    documents::CardTexts card;
+    for (int i = 0; i < documents::kLines; ++i)
+        card.lines[std::size_t(i)] = {QString::number(i % 7 + 1), QStringLiteral("%1,35").arg(i * 13 + 5),
+                                      QString::number(i % 4 * 5), QString(), i % 9 == 0};
+    card.percIva = QStringLiteral("22");
+    if (wanted("totals of a 30-line card")) {
+        constexpr int kCards = 10000;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kCards; ++i)
+            check(documents::CalcolaTotali(card).ok, "totals");
+        std::printf("%-50s %7.4f ms each\n", "totals of a 30-line card:", double(clock.nsecsElapsed()) / 1e6 / kCards);
+    }
+
+    const auto annual = [&] {
+        const Summary s = summarise(archive, kind, Period::Year, QString(), QStringLiteral("2025"));
+        check(s.ok && s.lines.size() == kInvoices, "annual summary");
+    };
+    figure("invoice annual summary, 20,000 invoices:", annual, plain);
+
+    const QString file = folder + QLatin1Char('/') + kind.exportFile;
+    const exports::Source source{archive, &table, exportCells()};
+    const auto write = [&] {
+        check(exports::writeRows(file, kind.exportSheet, exportColumns(kind), source) == scan::Outcome::Done, "export");
+    };
+    figure("invoice export written, 20,000 invoices:", write, plain);
+    fileSize("invoice export file:", file);
+}
+
+// A year of invoices: every card filled, each dated in one of the twelve months with a total of its own.
+void yearOfInvoices(const QString &folder)
+{
+    const RecordTable &table = documents::schedaDocumento();
+    const QString archive = folder + QStringLiteral("/2031.fat");
+    {
+        QFile f(archive);
+        if (!f.open(QIODevice::WriteOnly))
+            std::abort();
+        for (int n = 1; n <= kInvoices; ++n) {
+            Record r = filled(table, n);
+            r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2031")
+                                              .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                              .arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
+            r.set(QStringLiteral("TotFattura"),
+                  QStringLiteral("%1,%2").arg(n % 5000).arg(n % 100, 2, 10, QLatin1Char('0')));
+            f.write(r.bytes());
+        }
+    }
+    const double plain = plainRead(archive);
+    std::printf("invoices: %d documents, %.1f MB; plain read %.1f ms\n", kInvoices, double(QFile(archive).size()) / 1e6,
+                plain);
+    const auto monthlySums = [&] {
+        check(statistics::SommeMensili(archive, QStringLiteral("2031")).outcome == statistics::MonthlySums::Done,
+              "monthly sums");
+    };
+    figure("statistics, 12 monthly sums, 20,000 invoices:", monthlySums, plain);
+}
 
 } // namespace
 
