@@ -8,6 +8,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "customers/AnagraficaSezioni.h"
+#include "customers/CustomerHelp.h"
 #include "dialogs/Apri.h"
 #include "dialogs/Misc.h"
 #include <QCloseEvent>
@@ -40,21 +41,6 @@ const QString kDuplicaSoloInArchivio =
 const QString kDuplicata =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
                    "Salva per inserire la scheda in archivio.");
-
-const QString kTitoloGuida = QStringLiteral("Applicazione Anagrafica Clienti.");
-const QString kTestoGuida = QStringLiteral(
-    "La scheda raccoglie i dati di un Cliente: nominativo, indirizzo, recapiti telefonici, dati fiscali e di "
-    "pagamento, i dati dell'impianto di cui \u00E8 responsabile, le questioni in sospeso e le note. Cognome e "
-    "nome sono obbligatori; gli altri campi possono restare in bianco.\r\n\r\n"
-    "Per registrare un nuovo Cliente premere Nuovo, compilare la scheda e premere Salva: la scheda viene "
-    "aggiunta in coda all'archivio. Una scheda richiamata dall'archivio (con le frecce, con Trova o dagli "
-    "elenchi) viene invece aggiornata al suo posto. Duplica prepara una nuova scheda con i dati di quella "
-    "corrente, senza i file allegati.\r\n\r\n"
-    "Elimina cancella i dati della scheda corrente, che resta in archivio come SCHEDA VUOTA e pu\u00F2 essere "
-    "riutilizzata in seguito per un altro Cliente. I dati cancellati non possono essere recuperati.\r\n\r\n"
-    "Le caselle S\u00EC pubblicit\u00E0 e Da ricontattare inseriscono il Cliente nei due elenchi dei Clienti che "
-    "acconsentono a ricevere materiale pubblicitario e dei Clienti da ricontattare per questioni in sospeso; "
-    "un doppio clic su una voce di ciascun elenco richiama la scheda nella schermata.");
 
 const QStringList kAllegati = {QStringLiteral("File01"), QStringLiteral("Desc01"), QStringLiteral("File02"),
                                QStringLiteral("Desc02"), QStringLiteral("File03"), QStringLiteral("Desc03")};
@@ -336,7 +322,7 @@ void TfrmAnagrafica::cmdRicontattaClick()
 
 void TfrmAnagrafica::cmdGuidaClick()
 {
-    dialogs::ApriGuida(this, kTitoloGuida, kTestoGuida);
+    dialogs::ApriGuida(this, customers::helpTitle(), customers::helpText());
 }
 
 void TfrmAnagrafica::cmdEsciClick()

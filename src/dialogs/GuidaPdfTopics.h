@@ -5,8 +5,9 @@
 
 namespace guidapdf {
 
-// The overview first, then the help of plants, work sheets, documents and statistics, then the check
-// dialogs and the attached files.
+// The overview first, then the help of customers, plants, work sheets, maintenance schedule, documents,
+// invoice and receipt summaries, warehouse and inventory, and statistics, then the check dialogs and the
+// attached files.
 std::vector<helptexts::Topic> argomenti();
 
 } // namespace guidapdf

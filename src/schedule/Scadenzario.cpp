@@ -10,6 +10,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "dialogs/Apri.h"
+#include "schedule/ScheduleHelp.h"
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,26 +45,6 @@ const QString kDuplicata =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
                    "Salva per inserire la scheda in archivio.");
 const QString kControlloScadenze = QStringLiteral("Controllo delle scadenze in corso...");
-
-const QString kTitoloGuida = QStringLiteral("Applicazione Scadenzario Manutenzioni.");
-const QString kTestoGuida = QStringLiteral(
-    "Lo scadenzario raccoglie gli appuntamenti e le scadenze del lavoro: controlli periodici, manutenzioni, "
-    "visite concordate con i Clienti. Quando una data si avvicina il programma la segnala.\r\n\r\n"
-    "Per registrare un appuntamento indicare l'anno e premere Apri, poi Nuovo. Per salvare la scheda servono "
-    "almeno il giorno e il mese della scadenza, l'ora e i minuti, i giorni di preavviso e il nome del "
-    "Cliente.\r\n\r\n"
-    "Il pulsante Duplica prepara una nuova scheda con i dati di quella corrente: basta indicare la nuova data "
-    "e la nuova ora per registrare un appuntamento che si ripete.\r\n\r\n"
-    "Il pulsante Importa richiama i dati del Cliente e del suo impianto dall'archivio anagrafico.\r\n\r\n"
-    "Per ogni giorno si possono registrare tutti gli appuntamenti che servono: negli elenchi compaiono in "
-    "ordine cronologico.\r\n\r\n"
-    "I giorni di preavviso dicono con quanto anticipo segnalare la scadenza: all'apertura dello scadenzario un "
-    "avviso visivo e sonoro indica le scadenze imminenti. Selezionando una data dal calendario si ottengono "
-    "le scadenze di quel giorno o di quel mese.\r\n\r\n"
-    "La casella Appuntamento confermato registra la conferma del Cliente; gli elenchi degli appuntamenti "
-    "confermati, non confermati e dei Clienti da ricontattare si aprono dalla barra dei pulsanti.\r\n\r\n"
-    "Il pulsante Trova cerca le schede dell'anno secondo uno o pi\u00F9 criteri.\r\n\r\n"
-    "Il pulsante Esporta scrive tutte le schede dell'anno in un file di Microsoft Excel.");
 
 const QString kIstruzioniAnno[] = {
     QStringLiteral("Indicare l'anno solare e premere Apri."),
@@ -702,7 +683,7 @@ void TfrmScadenzario::cmdRicontattaClick()
 
 void TfrmScadenzario::cmdGuidaClick()
 {
-    dialogs::ApriGuida(this, kTitoloGuida, kTestoGuida);
+    dialogs::ApriGuida(this, schedule::helpTitle(), schedule::helpText());
 }
 
 void TfrmScadenzario::cmdEsciClick()

@@ -10,6 +10,7 @@
 #include "common/Text.h"
 #include "dialogs/Apri.h"
 #include "dialogs/Misc.h"
+#include "warehouse/WarehouseHelp.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,22 +46,6 @@ const QString kDuplicata =
 const QString kMarcaMancante =
     QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario compilare il campo "
                    "relativo alla marca dell'articolo.");
-
-const QString kTitoloGuida = QStringLiteral("Applicazione Magazzino Articoli.");
-const QString kTestoGuida = QStringLiteral(
-    "La scheda raccoglie i dati di un articolo di magazzino: codice, tipologia, marca e modello, descrizione, "
-    "fornitore, dati di acquisto, prezzi, giacenza e collocazione. Il codice articolo \u00E8 l'unico campo "
-    "obbligatorio.\r\n\r\n"
-    "Nuovo prepara una scheda vuota, Salva la aggiunge in coda all'archivio oppure aggiorna al suo posto la "
-    "scheda richiamata; Duplica prepara una nuova scheda con i dati di quella corrente, senza i file allegati; "
-    "Elimina cancella i dati della scheda, che resta in archivio come SCHEDA VUOTA.\r\n\r\n"
-    "I pulsanti + e - accanto alla giacenza aggiungono o sottraggono una quantit\u00E0. Calcola ricava il prezzo "
-    "con IVA dal prezzo e dall'aliquota, Scorpora fa il contrario, Calcola valore moltiplica il costo per la "
-    "giacenza; il salvataggio ricalcola sempre il prezzo con IVA e il valore.\r\n\r\n"
-    "Quando la giacenza scende fino all'avviso di sottoscorta, l'articolo compare nell'elenco dei materiali in "
-    "esaurimento. La tipologia \u00E8 la chiave degli inventari parziali.\r\n\r\n"
-    "Trova cerca gli articoli in archivio; Web cerca in Internet marca e modello; Allegati collega fino a tre "
-    "file alla scheda; Esporta scrive l'archivio in un file di Microsoft Excel.");
 
 using cardeditor::ImageButtonDef;
 
@@ -399,7 +384,7 @@ void TfrmMagazzino::cmdSottoscortaClick()
 
 void TfrmMagazzino::cmdGuidaClick()
 {
-    dialogs::ApriGuida(this, kTitoloGuida, kTestoGuida);
+    dialogs::ApriGuida(this, warehouse::helpTitle(), warehouse::helpText());
 }
 
 void TfrmMagazzino::cmdEsciClick()

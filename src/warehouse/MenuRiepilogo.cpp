@@ -3,6 +3,7 @@
 #include "common/FormatSettings.h"
 #include "common/Forms.h"
 #include "dialogs/Apri.h"
+#include "warehouse/WarehouseHelp.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,17 +15,6 @@
 #include <QVBoxLayout>
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
-
-namespace warehouse {
-const QString kTestoGuidaInventario = QStringLiteral(
-    "L'inventario elenca gli articoli registrati in magazzino con il costo, la giacenza e il valore di ciascuno, "
-    "e in fondo il valore totale della merce elencata.\r\n\r\n"
-    "Per un inventario parziale indicare una tipologia di articoli (anche solo una parte della parola) e premere "
-    "Visualizza; per l'inventario completo premere Visualizza senza indicare alcuna tipologia.\r\n\r\n"
-    "Il valore di ogni articolo \u00E8 quello registrato nella sua scheda, che il salvataggio ricalcola "
-    "moltiplicando il costo per la giacenza. Nell'elenco \u00E8 possibile cercare una parola con Trova e "
-    "stampare l'inventario.");
-} // namespace warehouse
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : QWidget(parent)
 {
@@ -119,7 +109,7 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
 
 void TfrmMenuRiepilogo::imgGuidaClick()
 {
-    dialogs::ApriGuida(this, warehouse::kTitoloGuidaInventario, warehouse::kTestoGuidaInventario);
+    dialogs::ApriGuida(this, warehouse::inventoryHelpTitle(), warehouse::inventoryHelpText());
 }
 
 void TfrmMenuRiepilogo::imgEsciClick()

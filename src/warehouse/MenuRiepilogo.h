@@ -29,8 +29,3 @@ private:
 };
 
 extern TfrmMenuRiepilogo *frmMenuRiepilogo;
-
-namespace warehouse {
-inline const QString kTitoloGuidaInventario = QStringLiteral("Visualizzazione inventario merce.");
-extern const QString kTestoGuidaInventario;
-} // namespace warehouse

@@ -9,6 +9,7 @@
 #include "warehouse/Articoli.h"
 #include "warehouse/MenuRiepilogo.h"
 #include "warehouse/StampaInventario.h"
+#include "warehouse/WarehouseHelp.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,5 +138,5 @@ void TfrmRiepilogo::btnEsciClick()
 
 void TfrmRiepilogo::imgGuidaClick()
 {
-    dialogs::ApriGuida(this, warehouse::kTitoloGuidaInventario, warehouse::kTestoGuidaInventario);
+    dialogs::ApriGuida(this, warehouse::inventoryHelpTitle(), warehouse::inventoryHelpText());
 }

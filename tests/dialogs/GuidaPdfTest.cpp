@@ -2,12 +2,16 @@
 // written file; and the manual laid out from the help texts.
 #include "dialogs/GuidaPdf.h"
 #include "LayoutChecks.h"
+#include "customers/CustomerHelp.h"
 #include "dialogs/GuidaPdfTopics.h"
+#include "document_services/SummaryHelp.h"
 #include "documents/DocumentCard.h"
 #include "plants/PlantHelp.h"
 #include "reports/ReportContent.h"
+#include "schedule/ScheduleHelp.h"
 #include "statistics/StatsHelp.h"
 #include "support/TestSupport.h"
+#include "warehouse/WarehouseHelp.h"
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -187,6 +191,14 @@ TEST(GuidaPdfManual, HoldsTheHelpOfEveryAreaAsItsScreensShowIt)
         {reports::helpTitle(), reports::helpText(true)},
         {documents::helpTitle(), documents::helpText()},
         {statistics::helpTitle(), statistics::helpText()},
+        {customers::helpTitle(), customers::helpText()},
+        {schedule::helpTitle(), schedule::helpText()},
+        {warehouse::helpTitle(), warehouse::helpText()},
+        {warehouse::inventoryHelpTitle(), warehouse::inventoryHelpText()},
+        {docservices::summaryHelpTitle(documents::TTipoDocumento::Fattura),
+         docservices::summaryHelpText(documents::TTipoDocumento::Fattura)},
+        {docservices::summaryHelpTitle(documents::TTipoDocumento::Ricevuta),
+         docservices::summaryHelpText(documents::TTipoDocumento::Ricevuta)},
         helptexts::controlli(),
         helptexts::allegati(),
     };

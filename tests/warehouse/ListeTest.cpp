@@ -13,9 +13,11 @@
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/StampaInventario.h"
 #include "warehouse/TrovaMagazzino.h"
+#include "warehouse/WarehouseHelp.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -138,6 +140,33 @@ TEST_F(WarehouseLists, InventoryOfOneTypeWithItsTotalAndPrintout)
     EXPECT_EQ(type, "ricambi");
     EXPECT_EQ(svc.jobCount(), 2);
     EXPECT_FALSE(menu->findChild<QWidget *>("lblAttendere")->isVisible());
+}
+
+// The editor shows the article help; the inventory menu and the inventory list show the inventory help.
+TEST_F(WarehouseLists, EditorAndInventoryHelpWindowsShowTheWarehouseHelpPages)
+{
+    forms::registerDialog("TfrmGuida", [](QWidget *o) {
+        auto *d = new QDialog(o);
+        d->setObjectName("TfrmGuida");
+        (new QLabel(d))->setObjectName("lblTitolo");
+        (new QLineEdit(d))->setObjectName("txtGuida");
+        return d;
+    });
+    QStringList help;
+    forms::setDialogRunner([&](QDialog &d) {
+        if (d.objectName() == "TfrmGuida")
+            help << forms::controlText(&d, "lblTitolo") + "|" + forms::controlText(&d, "txtGuida");
+        else
+            click(&d, "imgGuida");
+    });
+    click(editor.get(), "cmdGuida");
+    editor->hide();
+    menu->show();
+    click(menu.get(), "imgGuida");
+    click(menu.get(), "btnVisualizza");
+    const QString article = warehouse::helpTitle() + "|" + warehouse::helpText();
+    const QString inventory = warehouse::inventoryHelpTitle() + "|" + warehouse::inventoryHelpText();
+    EXPECT_EQ(help, QStringList({article, inventory, inventory}));
 }
 
 TEST_F(WarehouseLists, AnEmptyInventoryAnswersInTheMessageDialog)
