@@ -69,4 +69,20 @@ BrowseResult browse(const QString &path, const RecordTable &table, Move move, co
     return failed();
 }
 
+bool blankAt(const QString &path, const Record &blank, const QString &position)
+{
+    const auto n = positionNumber(position);
+    Archive archive(path, blank.table());
+    if (!n || !archive.ok() || *n < 1 || *n > archive.count())
+        return false;
+    const bool written = archive.write(*n, blank);
+    return archive.close() && written;
+}
+
+bool touchArchive(const QString &path, const RecordTable &table)
+{
+    Archive archive(path, table);
+    return archive.ok() && archive.close();
+}
+
 } // namespace browsing

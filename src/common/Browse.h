@@ -30,4 +30,11 @@ std::optional<int> positionNumber(const QString &position);
 // stops the neighbours (as an access failure, like a position past the end).
 BrowseResult browse(const QString &path, const RecordTable &table, Move move, const QString &position);
 
+// Delete: the stored card at the shown position becomes blank, in place (the record keeps its number).
+// Only a card of the archive (1..count) can be blanked; false on that or on any failed write.
+bool blankAt(const QString &path, const Record &blank, const QString &position);
+
+// Opens the archive (creating it empty when missing) and closes it: whether the editor may write there.
+bool touchArchive(const QString &path, const RecordTable &table);
+
 } // namespace browsing

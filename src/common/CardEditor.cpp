@@ -1,5 +1,6 @@
 #include "common/CardEditor.h"
 #include "common/Archive.h"
+#include "common/Text.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -90,6 +91,23 @@ void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
     case O::Nothing:
         break;
     }
+}
+
+std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
+                                   const std::function<bool(const QString &)> &blank, Report failure)
+{
+    const QString shown = text::trim(position->text());
+    if (shown.isEmpty()) {
+        services().warning(texts.onlyStored);
+        return std::nullopt;
+    }
+    if (!services().question(texts.question))
+        return std::nullopt;
+    if (!blank(shown)) {
+        (services().*failure)(msg::kAccessoArchivio);
+        return std::nullopt;
+    }
+    return browsing::positionNumber(shown).value_or(0);
 }
 
 } // namespace cardeditor

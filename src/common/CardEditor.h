@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace cardeditor {
@@ -44,5 +45,15 @@ void connectHandlers(QWidget *form);
 using Report = void (Services::*)(const QString &);
 void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
                        const std::function<void(const Record &, int)> &show, Report failure = &Services::error);
+
+// Delete: a card not yet stored is refused with onlyStored; otherwise the user confirms question and the
+// stored card is blanked through blank (given the shown position). Returns the blanked card's number, or
+// nullopt when nothing was done (refused, not confirmed, or a failed write reported through failure).
+struct DeleteTexts {
+    QString onlyStored;
+    QString question;
+};
+std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
+                                   const std::function<bool(const QString &)> &blank, Report failure);
 
 } // namespace cardeditor

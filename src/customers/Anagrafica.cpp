@@ -256,18 +256,12 @@ void TfrmAnagrafica::cmdUltimoClick()
 
 void TfrmAnagrafica::cmdEliminaClick()
 {
-    const QString position = text::trim(lblPosizione->text());
-    if (position.isEmpty()) {
-        services().warning(kEliminaSoloInArchivio);
+    const auto blanked = cardeditor::confirmAndBlank(
+        lblPosizione, {kEliminaSoloInArchivio, kDomandaElimina},
+        [](const QString &position) { return blankAt(programFolder(), position); }, &Services::error);
+    if (!blanked)
         return;
-    }
-    if (!services().question(kDomandaElimina))
-        return;
-    if (!blankAt(programFolder(), position)) {
-        services().error(msg::kAccessoArchivio);
-        return;
-    }
-    showCard(customerTransfer(QStringLiteral("anagrafica"), blankRecord(), position.toInt()));
+    showCard(customerTransfer(QStringLiteral("anagrafica"), blankRecord(), *blanked));
     services().notice(kEliminata);
     focusControl(QStringLiteral("txtCognome"));
 }

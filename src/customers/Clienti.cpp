@@ -13,20 +13,12 @@ BrowseResult browse(const QString &folder, Move move, const QString &position)
 
 bool blankAt(const QString &folder, const QString &position)
 {
-    const auto n = browsing::positionNumber(position);
-    if (!n || *n < 1)
-        return false;
-    Archive archive(archivePath(folder), TSchedaCliente());
-    if (!archive.ok())
-        return false;
-    const bool written = archive.write(*n, blankRecord());
-    return archive.close() && written;
+    return browsing::blankAt(archivePath(folder), blankRecord(), position);
 }
 
 bool touchArchive(const QString &folder)
 {
-    Archive archive(archivePath(folder), TSchedaCliente());
-    return archive.ok() && archive.close();
+    return browsing::touchArchive(archivePath(folder), TSchedaCliente());
 }
 
 namespace {

@@ -13,8 +13,7 @@ BrowseResult browse(const QString &path, Move move, const QString &position)
 
 bool touchArchive(const QString &path)
 {
-    Archive archive(path, TSchedaScadenza());
-    return archive.ok() && archive.close();
+    return browsing::touchArchive(path, TSchedaScadenza());
 }
 
 ReminderScan scanReminder(const QString &path, const QDate &today, const std::function<void(int, int)> &progress)

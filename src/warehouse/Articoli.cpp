@@ -23,17 +23,12 @@ BrowseResult browse(const QString &folder, Move move, const QString &position)
 
 bool blankAt(const QString &folder, const QString &position)
 {
-    const int n = browsing::positionNumber(position).value_or(0);
-    Archive archive(archivePath(folder), TSchedaArticolo());
-    if (!archive.ok() || n < 1 || n > archive.count())
-        return false;
-    return archive.write(n, blankRecord()) && archive.close();
+    return browsing::blankAt(archivePath(folder), blankRecord(), position);
 }
 
 bool touchArchive(const QString &folder)
 {
-    Archive archive(archivePath(folder), TSchedaArticolo());
-    return archive.ok() && archive.close();
+    return browsing::touchArchive(archivePath(folder), TSchedaArticolo());
 }
 
 namespace {

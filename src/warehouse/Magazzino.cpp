@@ -313,18 +313,12 @@ void TfrmMagazzino::cmdUltimoClick()
 
 void TfrmMagazzino::cmdEliminaClick()
 {
-    const QString position = text::trim(lblPosizione->text());
-    if (position.isEmpty()) {
-        services().warning(kEliminaSoloInArchivio);
+    const auto blanked = cardeditor::confirmAndBlank(
+        lblPosizione, {kEliminaSoloInArchivio, kDomandaElimina},
+        [](const QString &position) { return blankAt(programFolder(), position); }, &Services::warning);
+    if (!blanked)
         return;
-    }
-    if (!services().question(kDomandaElimina))
-        return;
-    if (!blankAt(programFolder(), position)) {
-        services().warning(msg::kAccessoArchivio);
-        return;
-    }
-    showTransfers(editorTransfer(blankRecord(), position.toInt()));
+    showTransfers(editorTransfer(blankRecord(), *blanked));
     services().notice(kEliminata);
     focusControl(QStringLiteral("txtCodice"));
 }

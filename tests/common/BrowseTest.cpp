@@ -95,4 +95,50 @@ TEST(Browse, AnArchiveThatCannotBeOpenedFails)
         EXPECT_EQ(browsing::browse(path, table(), m, "").outcome, O::Failed) << int(m);
 }
 
+TEST(Browse, DeleteBlanksOnlyAStoredCardInPlace)
+{
+    const QByteArray three = recordBytes("uno") + recordBytes("due") + recordBytes("tre");
+    const struct {
+        const char *position;
+        bool blanked;
+    } cases[] = {
+        {"2", true},
+        {" 3 ", true},
+        {"1", true},
+        // Not a card of the archive: a blank card is never appended, nothing else changes.
+        {"4", false},
+        {"0", false},
+        {"", false},
+        {"x", false},
+        {"-1", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        test::TempFolder dir;
+        dir.write(QStringLiteral("a.pro"), three);
+        const bool done = browsing::blankAt(dir.file(QStringLiteral("a.pro")), Record(table()), c.position);
+        EXPECT_EQ(done, c.blanked);
+        QByteArray expected = three;
+        if (c.blanked) {
+            const int n = QString::fromLatin1(c.position).trimmed().toInt();
+            expected.replace((n - 1) * 5, 5, Record(table()).bytes());
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), expected);
+    }
+}
+
+TEST(Browse, TouchingAnArchiveCreatesItOrFails)
+{
+    test::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("a.pro"));
+    EXPECT_TRUE(browsing::touchArchive(path, table()));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFile(path).size(), 0);
+
+    const QString folder = dir.file(QStringLiteral("b.pro"));
+    ASSERT_TRUE(QDir().mkdir(folder)); // a folder where the file should be
+    EXPECT_FALSE(browsing::touchArchive(folder, table()));
+    EXPECT_FALSE(browsing::blankAt(folder, Record(table()), QStringLiteral("1")));
+}
+
 } // namespace
