@@ -283,8 +283,40 @@ SavePreparation prepareSave(const Card &in)
         return out;
     }
     card = value.card;
+    if (const auto tooLong = firstNumberTooLong(card)) {
+        out.message = tooLong->message;
+        out.focus = tooLong->control;
+        return out;
+    }
     out.ok = true;
     return out;
+}
+
+std::optional<FailedField> firstNumberTooLong(const Card &card)
+{
+    for (const CardControl &c : cardControls()) {
+        if (!kImporti.contains(c.field) && !kInteri.contains(c.field))
+            continue;
+        const QString value = card.value(c.field);
+        const int capacity = TSchedaArticolo().field(c.field).def.capacity;
+        if (numbers::fitField(value, capacity))
+            continue;
+        return FailedField{tooLongMessage(c.field, value) +
+                               QStringLiteral("\r\n\r\nCorreggere i dati per poter salvare la scheda."),
+                           c.control};
+    }
+    return std::nullopt;
+}
+
+QString tooLongMessage(const QString &field, const QString &value)
+{
+    QString caption = field;
+    for (const EditBox &box : editBoxes())
+        if (box.control == QStringLiteral("txt") + field)
+            caption = box.caption;
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return numbers::tooLongMessage(value, caption, TSchedaArticolo().field(field).def.capacity);
 }
 
 StockTotal stockTotal(const QString &mode, const QString &giacenza, const QString &aggiunta, const QString &totale)
