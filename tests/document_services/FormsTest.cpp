@@ -78,6 +78,7 @@ protected:
         registerDialog<TfrmSospese>("TfrmSospese");
         registerDialog<TfrmSospeseRic>("TfrmSospeseRic");
         registerDialog<TfrmRiepMensile>("TfrmRiepMensile");
+        registerDialog<TfrmRiepAnnuale>("TfrmRiepAnnuale");
         registerDialog<TfrmRiepAnnualeRic>("TfrmRiepAnnualeRic");
         registerDialog<TfrmStampaFat>("TfrmStampaFat");
         registerDialog<TfrmImportaPreventivi>("TfrmImportaPreventivi");
@@ -255,6 +256,46 @@ TEST_F(ServiceForms, AnnualReceiptSummaryOfAnEmptyYearSaysSoInTheNoticeDialog)
         svc.expectNotice(QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
         click(&d, "btnStampa");
     });
+}
+
+// An amount that is not a number: the summary says which document holds it and shows no sum and no entry,
+// in the annual form (computed on show) and in the monthly one (which stays on its choice).
+TEST_F(ServiceForms, ASummaryThatMeetsABadAmountNamesItAndShowsNoSum)
+{
+    Record a = invoice("1", "Bianchi", kNo);
+    a.set(QStringLiteral("Data"), QStringLiteral("05/03/2025"));
+    a.set(QStringLiteral("TotImponibile"), QStringLiteral("20"));
+    a.set(QStringLiteral("TotImposta"), QStringLiteral("4,4"));
+    a.set(QStringLiteral("TotEsente"), QStringLiteral("0"));
+    a.set(QStringLiteral("TotFattura"), QStringLiteral("24,4"));
+    Record b = a;
+    b.set(QStringLiteral("NumFatt"), QStringLiteral("2"));
+    b.set(QStringLiteral("TotFattura"), QStringLiteral("12,2,0"));
+    fixture::writeArchive(folder.file(QStringLiteral("2025.fat")), {a, b});
+    const QByteArray before = folder.read(QStringLiteral("2025.fat"));
+    const QString message = QString::fromUtf8(
+        "Attenzione: non è possibile calcolare il riepilogo, perché nel documento n. 2 del 05/03/2025 (scheda 2 "
+        "dell'archivio) il totale \"12,2,0\" non è un importo.\n\r\n\rCorreggere il documento e ripetere il "
+        "riepilogo.");
+    openEditor<TfrmFatture>();
+    svc.expectWarning(message);
+    withDialog("cmdRiepAnnuale", [&](QDialog &d) {
+        for (const char *sum : {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"})
+            EXPECT_EQ(text(&d, sum), QString()) << sum;
+        EXPECT_EQ(d.findChild<QListWidget *>(QStringLiteral("lstRecords"))->count(), 0);
+        EXPECT_EQ(text(&d, "panInfo"), QString());
+        svc.expectNotice(QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
+        click(&d, "btnStampa");
+    });
+    withDialog("cmdRiepMensile", [&](QDialog &d) {
+        d.findChild<QComboBox *>(QStringLiteral("cboSelezione"))->setCurrentIndex(2);
+        svc.expectWarning(message);
+        click(&d, "btnVisualizza");
+        EXPECT_TRUE(d.findChild<QWidget *>(QStringLiteral("panSelezione"))->isVisible());
+        EXPECT_FALSE(d.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
+        EXPECT_EQ(text(&d, "lblTotale"), QString());
+    });
+    EXPECT_EQ(folder.read(QStringLiteral("2025.fat")), before);
 }
 
 TEST_F(ServiceForms, QuoteImportCopiesTheQuoteButKeepsNumberDateAndPosition)
