@@ -294,16 +294,17 @@ SavePreparation prepareSave(const Card &in)
 
 std::optional<FailedField> firstNumberTooLong(const Card &card)
 {
-    for (const CardControl &c : cardControls()) {
-        if (!kImporti.contains(c.field) && !kInteri.contains(c.field))
+    // In the order of the card, so a stock is named before the value computed from it.
+    for (const EditBox &box : editBoxes()) {
+        if (box.rule == BoxRule::Text)
             continue;
-        const QString value = card.value(c.field);
-        const int capacity = TSchedaArticolo().field(c.field).def.capacity;
-        if (numbers::fitField(value, capacity))
+        const QString field = box.control.mid(3);
+        const QString value = card.value(field);
+        if (numbers::fitField(value, TSchedaArticolo().field(field).def.capacity))
             continue;
-        return FailedField{tooLongMessage(c.field, value) +
+        return FailedField{tooLongMessage(field, value) +
                                QStringLiteral("\r\n\r\nCorreggere i dati per poter salvare la scheda."),
-                           c.control};
+                           box.control};
     }
     return std::nullopt;
 }

@@ -83,7 +83,7 @@ struct SavePreparation {
 SavePreparation prepareSave(const Card &card);
 
 // A money or count field whose text is longer than its field and would lose a cent or more if cut
-// (numbers::fitField): the refusal naming the field by its caption, and its box. The first in record order.
+// (numbers::fitField): the refusal naming the field by its caption, and its box. The first in the order of the card.
 struct FailedField {
     QString message;
     QString control;

@@ -215,7 +215,7 @@ TEST_F(ArticleEditor, ANumberTooLongForItsFieldStopsTheSave)
     });
     click("btnSottrai");
     EXPECT_EQ(text("txtGiacenza"), "-999999999999996");
-    retype("txtPrezzo_con_Iva", "12,20");
+    retype("txtCosto", "1"); // the value too is then too long: the stock it comes from is named first
     svc.expectWarning(tooLong("-999999999999996", "Giacenza"));
     click("cmdSalva");
     EXPECT_EQ(focused(), "txtGiacenza");
