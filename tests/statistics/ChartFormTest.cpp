@@ -13,10 +13,12 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
+#include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
@@ -130,7 +132,6 @@ TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)
     QStackedBarSeries *series = bars();
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->count(), 12);
-    EXPECT_TRUE(series->isLabelsVisible());
     for (int i = 0; i < 12; ++i) {
         QBarSet *set = series->barSets()[i];
         EXPECT_EQ(set->label(), kMonths[i]);
@@ -146,8 +147,70 @@ TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)
     EXPECT_EQ(categories->categories(), QStringList(std::begin(kMonths), std::end(kMonths)));
     auto *values = qobject_cast<QValueAxis *>(chart()->axes(Qt::Vertical).value(0));
     ASSERT_NE(values, nullptr);
-    EXPECT_GT(values->max(), 1220); // room above the highest bar for its value
+    // Room above the highest bar for its value, in round steps from 0.
     EXPECT_EQ(values->min(), 0);
+    EXPECT_EQ(values->max(), 1500);
+    EXPECT_EQ(values->tickCount(), 4);
+}
+
+// Every month's value stands at the end of its bar, centred on it: a month of 0 shows its "0" on the axis.
+TEST_F(ChartForm, EveryBarCarriesItsValueAMonthOfNothingIncluded)
+{
+    openInvoices();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart()->plotArea().height() > 50; }));
+    std::vector<QGraphicsSimpleTextItem *> marks;
+    for (QGraphicsItem *item : chart()->childItems()) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        if (text && text->isVisible() && text->text() != kChartFoot)
+            marks.push_back(text);
+    }
+    ASSERT_EQ(marks.size(), 12u);
+    std::sort(marks.begin(), marks.end(), [](auto *a, auto *b) { return a->pos().x() < b->pos().x(); });
+    const double axis = chart()->plotArea().bottom();
+    for (size_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(marks[i]->text(), QString::number(kValues[i]));
+        const QRectF at = marks[i]->sceneBoundingRect();
+        const QPointF end = chart()->mapToPosition(QPointF(double(i), kValues[i]), bars());
+        EXPECT_NEAR(at.center().x(), chart()->mapToScene(end).x(), 1.0);
+        EXPECT_LE(at.bottom(), chart()->mapToScene(end).y());
+        EXPECT_GT(at.bottom(), chart()->mapToScene(end).y() - 8);
+        if (kValues[i] == 0)
+            EXPECT_NEAR(at.bottom(), chart()->mapToScene(QPointF(0, axis)).y(), 8);
+    }
+    // The pie names its slices itself.
+    journey::click(form.get(), "btnTorta");
+    for (QGraphicsItem *item : chart()->childItems()) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        EXPECT_TRUE(!text || text->text() == kChartFoot);
+    }
+}
+
+// The value axis in round steps, with room for the marks above the highest bar and below the lowest.
+TEST(StatsValueScale, RoundStepsFromBelowTheLowestToAboveTheHighest)
+{
+    const struct {
+        double lowest, highest;
+        double bottom, top, step;
+    } cases[] = {
+        {0, 0, 0, 10, 2},
+        {0, 1220, 0, 1500, 500},
+        {0, 2100, 0, 2500, 500},
+        {-40, 2100, -500, 2500, 500}, // not -40, 2368, 4776 ...
+        {0, 99, 0, 150, 50},
+        {-1000, 0, -1500, 500, 500},
+        {0, 123456789, 0, 150000000, 50000000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lowest << " .. " << c.highest);
+        const ValueScale scale = valueScale(c.lowest, c.highest);
+        EXPECT_EQ(scale.bottom, c.bottom);
+        EXPECT_EQ(scale.top, c.top);
+        EXPECT_EQ(scale.step, c.step);
+        EXPECT_GE(scale.ticks(), 3);
+        EXPECT_LE(scale.ticks(), 8);
+        EXPECT_FALSE(std::signbit(scale.bottom) && scale.bottom == 0); // no "-0" at the foot
+    }
 }
 
 TEST_F(ChartForm, PieKeepsThePointsAndBarsComeBack)
@@ -312,8 +375,12 @@ TEST_F(ChartForm, ThePrintedPageIsTheChartOnScreenDrawnAsShapesAndTexts)
             EXPECT_LE(t.rect.bottom(), page.size.height()) << t.text.toStdString();
         }
     }
-    // The bars carry their values; the pie names its slices with month and value.
+    // The bars carry their values, the months of 0 too (with the axis' own "0"); the pie names its slices
+    // with month and value.
     EXPECT_NE(printer.job(0).exact("301"), nullptr);
+    const auto zeros = std::count_if(printer.job(0).texts.begin(), printer.job(0).texts.end(),
+                                     [](const test::DrawnText &t) { return t.text == "0"; });
+    EXPECT_EQ(zeros, 10);
     EXPECT_EQ(printer.job(0).find("Marzo 301"), nullptr);
     EXPECT_NE(printer.job(1).find("Marzo 301"), nullptr);
     EXPECT_NE(printer.job(1).find("Dicembre 1220"), nullptr);
