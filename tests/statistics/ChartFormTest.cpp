@@ -17,6 +17,7 @@
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -263,6 +264,37 @@ TEST_F(ChartForm, AYearWithoutArchiveIsCreatedAndDrawsAnEmptyChart)
     journey::click(form.get(), "btnStampa");
     ASSERT_EQ(printer.jobs().size(), 1u);
     EXPECT_NE(printer.job(0).find("Statistiche incassi annuali"), nullptr);
+}
+
+// Shown again after a chart was closed, the window is drawn anew: what the screen shows where the chart's
+// title and buttons stood is the plain window, also once a year that cannot be opened has been told.
+TEST_F(ChartForm, ShownAgainTheWindowShowsNothingOfTheLastChart)
+{
+    openInvoices();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QList<QRect> places;
+    for (const char *name : {"lblTitolo", "btnEsci", "btnBarre"}) {
+        QWidget *c = w(QLatin1String(name));
+        places << QRect(c->mapTo(form.get(), QPoint(0, 0)), c->size());
+    }
+    journey::click(form.get(), "btnEsci");
+    ASSERT_FALSE(form->isVisible());
+    folder.write("2030.fat", stats_test::archive(std::vector<Doc>{{"1", "10/01/2030", "dieci"}}));
+    svc.expectWarning(QStringLiteral("Attenzione: non \u00E8 possibile calcolare le statistiche dell'anno, perch\u00E9 "
+                                     "nel documento n. 1 del 10/01/2030 (scheda 1 dell'archivio) il totale \"dieci\" "
+                                     "non \u00E8 un importo.\n\r\n\rCorreggere il documento e premere di nuovo Apri."));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    openYear("2030");
+    EXPECT_FALSE(svc.pending());
+    ASSERT_TRUE(w("panAvvio")->isVisible());
+    const QImage screen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), drawn.size());
+    for (const QRect &place : places) {
+        ASSERT_FALSE(place.intersects(w("panAvvio")->geometry()));
+        EXPECT_TRUE(screen.copy(place) == drawn.copy(place)) << place.x() << "," << place.y();
+    }
 }
 
 TEST_F(ChartForm, ADocumentWithATotalThatIsNoNumberIsNamedAndTheYearPanelStays)
