@@ -577,11 +577,11 @@ PlantKind kind2()
                          {"txtDurezza", kDurezzaCaption}});
     k.ownRows = {
         captionsAbove({"txtFabbricante", "txtModello", "txtMatricola", "txtCircuiti"}),
-        line({"chkRecupero"}),
-        line({"chkFiamma", "txtFiammaComb"}),
+        line({"chkRecupero", "chkFiamma", "txtFiammaComb"}),
         line({"chkCompressione"}),
         line({"txtPotFrigorifera", "txtPotTermica"}),
-        line({QStringLiteral("Prova eseguita in modalità:"), "chkRaffrescamento", "chkRiscaldamento", "txtDurezza"})};
+        line({QStringLiteral("Prova eseguita in modalità:"), "chkRaffrescamento", "chkRiscaldamento", "txtDurezza"}),
+    };
     k.boldCaptions = {"chkRecupero", "chkFiamma", "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"};
     k.ownChain = {"txtCircuiti", "txtFiammaComb", "txtPotFrigorifera", "txtPotTermica", "txtDurezza"};
     k.printRows =
@@ -698,9 +698,11 @@ PlantKind kind4()
                          {"chkAltroFlu", "Altro"},
                          {"txtAltroFluido", ""}});
     k.ownRows = {
-        line({"txtFabbricante", "txtModello", "txtMatricola"}), line({"txtTipologia", "txtDurezza"}),
+        line({"txtFabbricante", "txtModello", "txtMatricola"}),
+        line({"txtTipologia", "txtDurezza"}),
         line({"Alimentazione:", "chkGas", "chkGasolio", "chkGPL", "chkAltroAli", "txtAltroAlimentazione"}),
-        line({"Fluido vettore termico in uscita:", "chkAcquaFlu", "chkVaporeFlu", "chkAltroFlu", "txtAltroFluido"})};
+        line({"Fluido vettore termico in uscita:", "chkAcquaFlu", "chkVaporeFlu", "chkAltroFlu", "txtAltroFluido"}),
+    };
     k.ownChain = {"txtTipologia", "txtDurezza", "txtAltroAlimentazione", "txtAltroFluido"};
     k.printRows = printRows(
         "Cogeneratore CG:", "Cogeneratore",

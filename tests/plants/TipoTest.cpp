@@ -303,15 +303,17 @@ TEST_P(PlantEditorTest, MakerRowCaptionsStandAboveTheirBoxes)
         EXPECT_EQ(placeOf(form.get(), w(box)).top(), placeOf(form.get(), w(boxes.first())).top());
 }
 
-TEST_P(PlantEditorTest, BoldCaptionsAreTheOnesTheCardMarks)
+class PlantEditorBold : public PlantEditorTest
+{
+};
+
+TEST_P(PlantEditorBold, BoldCaptionsAreTheOnesTheCardMarks)
 {
     const QHash<int, QStringList> bold = {
         {1, {"txtGruppo", "txtDataInst"}},
         {2, {"txtGruppo", "chkRecupero", "chkFiamma", "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"}},
         {3, {"txtScambiatore"}},
     };
-    if (!bold.contains(GetParam()))
-        GTEST_SKIP();
     for (const auto &c : plants::cardControls(kind())) {
         if (c.kind == ControlKind::Hidden)
             continue;
@@ -329,7 +331,25 @@ TEST_P(PlantEditorTest, BoldCaptionsAreTheOnesTheCardMarks)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(KindsOneToThree, PlantEditorBold, ::testing::Values(1, 2, 3));
+
 // Kind 3: the supply on the left and the fluid on the right, each under its caption and over two lines.
+class PlantEditorTwo : public PlantEditorTest
+{
+};
+
+// Kind 2: the heat-recovery box, the direct-flame box and its fuel on one line; the compression box below.
+TEST_P(PlantEditorTwo, RecoveryAndDirectFlameShareALineCompressionFollows)
+{
+    const auto at = [&](const QString &name) { return placeOf(form.get(), w(name)); };
+    EXPECT_EQ(at("chkRecupero").top(), at("chkFiamma").top());
+    EXPECT_LT(at("chkRecupero").right(), at("chkFiamma").left());
+    EXPECT_LT(at("chkFiamma").right(), at("txtFiammaComb").left());
+    EXPECT_GT(at("chkCompressione").top(), at("chkFiamma").bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(KindTwo, PlantEditorTwo, ::testing::Values(2));
+
 class PlantEditorThree : public PlantEditorTest
 {
 };
