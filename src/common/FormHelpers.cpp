@@ -2,11 +2,13 @@
 #include "common/Text.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -390,6 +392,20 @@ public:
 };
 
 } // namespace
+
+bool isLeave(const QObject *box, const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    // The application already names the control that takes the focus: one of another window means a
+    // window came up, whatever reason the platform gave.
+    const auto *widget = qobject_cast<const QWidget *>(box);
+    const QWidget *next = QApplication::focusWidget();
+    return !(widget && next && next->window() != widget->window());
+}
 
 void installReturnChain(const QList<QWidget *> &chain, bool wrap)
 {

@@ -37,6 +37,13 @@ QLabel *hiddenLabel(const QString &name, QWidget *parent);
 // Installed once on the application; later calls do nothing.
 void returnPressesFocusedButtons();
 
+// Whether an event is the box being left, the only event on which a box's leave rule runs: a focus-out
+// to another control of the same window (by the keyboard, a click or the program). A message, a question,
+// an input box, a print or file dialog or any other window coming up, a pop-up menu, or the program's
+// window losing the activation takes the focus without leaving the box; the box is left, and its rule
+// runs, only when the focus later moves on within its window.
+bool isLeave(const QObject *box, const QEvent *event);
+
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
 // and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed
 // characters go in, and the rest of the box stays as it was. A line edit or a combo edit.

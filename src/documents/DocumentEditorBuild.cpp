@@ -94,10 +94,11 @@ public:
         box->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut) {
-            applyLeaveRule();
+            if (formhelpers::isLeave(watched, event))
+                applyLeaveRule();
             return false;
         }
         if (event->type() != QEvent::KeyPress)

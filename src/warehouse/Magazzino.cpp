@@ -196,7 +196,7 @@ QWidget *TfrmMagazzino::buildCard()
 
 bool TfrmMagazzino::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (formhelpers::isLeave(watched, event)) {
         const auto rule = rules_.find(watched);
         if (rule != rules_.end()) {
             auto *edit = static_cast<QLineEdit *>(watched);

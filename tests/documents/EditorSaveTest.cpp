@@ -136,6 +136,39 @@ TEST_F(DocumentEditorTest, AValueThatIsNotANumberStopsTheSave)
     }
 }
 
+// The warning comes up as a window and takes the focus: that is no leave, so the refused price stays as it
+// is behind the warning and after it, and a second Salva refuses it again instead of storing a 0,00 put there
+// by the box's leave rule. Moving on to another box is a leave, and the rule runs.
+TEST_F(DocumentEditorTest, AWarningDoesNotRunTheLeaveRuleOfTheFocusedBox)
+{
+    openYear();
+    click("cmdNuovo");
+    fillRequired();
+    setText("txtPercIva", "22");
+    setText("txtQuant01", "1");
+    setText("txtPrezzo01", "12a"); // as the quote import can bring it
+    edit("txtPrezzo01")->setFocus();
+    ASSERT_EQ(focused(), "txtPrezzo01");
+    const QByteArray before = bytes();
+    svc.setLenient(true);
+    svc.setPromptWindows(true);
+    QStringList behind;
+    svc.setWhileShown([&](const test::Call &) { behind << text("txtPrezzo01"); });
+    click("cmdSalva");
+    click("cmdSalva");
+    const QStringList warnings = svc.texts(test::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings[1], warnings[0]);
+    EXPECT_EQ(behind, QStringList({"12a", "12a"}));
+    EXPECT_EQ(text("txtPrezzo01"), "12a");
+    EXPECT_EQ(focused(), "txtPrezzo01");
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(position(), "");
+
+    edit("txtQuant01")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text("txtPrezzo01"), "0,00");
+}
+
 // A number longer than its field is stored cut only when the cut loses less than a cent; otherwise the save
 // stops with a message naming the field and its line, and the archive keeps every byte it had.
 TEST_F(DocumentEditorTest, ANumberLongerThanItsFieldIsCutOnlyBelowACent)

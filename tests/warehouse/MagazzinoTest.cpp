@@ -90,6 +90,27 @@ TEST_F(ArticleEditor, SaveComputesFirstThenAppendsAndOverwrites)
     EXPECT_EQ(test::recordAt(archive(), 1).get("Valore"), "15,00");
 }
 
+// Salva with the caret still in Prezzo stores the price as typed (the toolbar takes no focus). The notice
+// comes up as a window and takes the focus without leaving the box, so the card keeps showing what is
+// stored, behind the notice and after it; moving on to another box runs the box's rule.
+TEST_F(ArticleEditor, TheNoticeOfASaveLeavesTheFocusedBoxAsTyped)
+{
+    retype("txtCodice", "CALD-01");
+    retype("txtPrezzo", "20");
+    svc.setPromptWindows(true);
+    QString behind;
+    svc.setWhileShown([&](const test::Call &) { behind = text("txtPrezzo"); });
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Prezzo"), "20");
+    EXPECT_EQ(behind, "20");
+    EXPECT_EQ(text("txtPrezzo"), "20");
+    EXPECT_EQ(focused(), "txtPrezzo");
+
+    w("txtCodice")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text("txtPrezzo"), "20,00");
+}
+
 TEST_F(ArticleEditor, AValueThatCannotBeComputedStopsTheSave)
 {
     put({article("A", "1")});
