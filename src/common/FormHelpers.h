@@ -49,6 +49,9 @@ bool isLeave(const QObject *box, const QEvent *event);
 // characters go in, and the rest of the box stays as it was. A line edit or a combo edit.
 void digitsOnly(QWidget *edit);
 void digitsAndComma(QWidget *edit);
+// Digits only by the keys, for a box whose leave rule rounds what it holds to a whole number: a paste
+// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127.
+void digitsPastingComma(QWidget *edit);
 void allowOnly(QWidget *edit, const QString &allowed);
 
 // A number box whose field keeps at most digits figures before the decimal comma: a typed key, paste or drop

@@ -284,6 +284,24 @@ TEST(NumericFilterKeys, PasteIntoAComboEditIsFiltered)
     EXPECT_EQ(combo->currentText(), "20245");
 }
 
+TEST(NumericFilterKeys, ABoxThatRoundsOnLeavingKeepsTheCommaOfAPaste)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtInizio", {10, 10, 100, 20});
+    showActive(form);
+    digitsPastingComma(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, "1,2a");
+    EXPECT_EQ(edit->text(), "12"); // the keys give digits only
+    edit->clear();
+    QApplication::clipboard()->setText("n. 12,7");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12,7");
+    edit->clear();
+    edit->insert("x3,5"); // a drop
+    EXPECT_EQ(edit->text(), "3,5");
+}
+
 // ---- Return on a focused button, program-wide ----
 
 TEST(ReturnOnButtons, ReturnOrEnterOnAFocusedButtonPressesItInEveryKindOfWindow)
