@@ -65,7 +65,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     setTabOrder(btnAggiorna, btnChiudi);
     formhelpers::installReturnChain({txtGiacenza, txtAggiunta, btnTotale}, false);
     for (QLineEdit *e : {txtGiacenza, txtAggiunta}) {
-        formhelpers::digitsOnly(e);
+        formhelpers::digitsPastingComma(e);
         e->installEventFilter(this);
     }
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);

@@ -11,6 +11,7 @@
 #include "warehouse/Giacenza.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -161,6 +162,22 @@ TEST_F(ArticleEditor, NumericBoxesTakeTheirKeysOnly)
     EXPECT_EQ(text("txtNote"), "libero 1a,.");
     QTest::keyClick(w("txtNote"), Qt::Key_Return);
     EXPECT_EQ(focused(), "txtCodice");
+}
+
+// The keys give digits only, but a paste keeps its comma: leaving the box rounds the number it holds
+// instead of reading its digits run together (7,6 is 8 pieces, never 76).
+TEST_F(ArticleEditor, APastedStockIsRoundedWhenTheBoxIsLeft)
+{
+    retype("txtCodice", "CALD-01");
+    retype("txtGiacenza", "");
+    QApplication::clipboard()->setText(QStringLiteral("7,6"));
+    QTest::keyClick(w("txtGiacenza"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("txtGiacenza"), "7,6");
+    QTest::keyClick(w("txtGiacenza"), Qt::Key_Return);
+    EXPECT_EQ(text("txtGiacenza"), "8");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "8");
 }
 
 TEST_F(ArticleEditor, StockDialogAddsOrTakesAwayAndAnnullaWritesNothing)
