@@ -117,9 +117,16 @@ void ReportEditor::formShow()
         setText(keys[i].control, company[i]);
     clearCard();
     focusControl(QStringLiteral("txtNumRapporto"));
-    // The archives can still be browsed; the user learns now that the company block will not be kept.
+    // The archives can still be browsed; the user learns now that the company block will not be kept, once
+    // the window is on screen (the show is still under way here).
     if (!saved)
-        services().error(::msg::kFileImpostazioni);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    services().error(::msg::kFileImpostazioni);
+            },
+            Qt::QueuedConnection);
 }
 
 void ReportEditor::formClose()

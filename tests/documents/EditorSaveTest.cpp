@@ -391,6 +391,7 @@ TEST_F(DocumentEditorTest, ASettingsFileThatCannotBeWrittenIsReportedWhenTheEdit
             }
             svc.expectError(::msg::kFileImpostazioni);
             showEditor();
+            QCoreApplication::processEvents(); // told once the window is on screen
             EXPECT_FALSE(svc.pending());
             EXPECT_TRUE(visible("panAvvio"));
             EXPECT_EQ(text("txtDitta"), QString::fromUtf8(c.issuer));

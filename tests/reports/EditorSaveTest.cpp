@@ -284,6 +284,7 @@ TEST_F(EditorTest, ACompanyThatCannotBeWrittenOnCloseIsReportedAndTheEditorStill
     QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini")); // a folder where the settings file should be
     svc.expectError(::msg::kFileImpostazioni);                 // told as the editor opens
     showEditor();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(svc.pending());
     edit(QStringLiteral("txtRagioneMan"))->setText(QStringLiteral("Termo Srl"));
     svc.expectError(::msg::kFileImpostazioni);
