@@ -229,7 +229,7 @@ void DocumentEditor::buildYearPanel()
     // Each kind's own title picture, at the size it was drawn for.
     auto *title = new QLabel(panAvvio);
     title->setObjectName(QStringLiteral("imgTitolo"));
-    title->setFixedSize(640, 96);
+    title->setFixedSize(600, 96);
     title->setPixmap(pictures::render(kind_.titlePicture, title->size()));
     auto *prompt = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."), panAvvio);
     prompt->setObjectName(QStringLiteral("lblAnno"));
@@ -306,8 +306,9 @@ void DocumentEditor::buildCard()
     info->addWidget(panInfo);
     info->addStretch(1);
     clearers_ << shpInfo << panContainer;
-    v->addWidget(shpInfo);
+    // The status bar closes the window at its bottom edge, whatever the height of the screen.
     v->addStretch(1);
+    v->addWidget(shpInfo);
 
     lblInizio = formhelpers::hiddenLabel(QStringLiteral("lblInizio"), panContainer);
     lblSolare = formhelpers::hiddenLabel(QStringLiteral("lblSolare"), panContainer);
