@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -49,13 +49,14 @@ ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
         lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
         panel->addWidget(lblTrovate);
     }
-    lstRecords = new QListWidget(panContainer);
+    // Each entry is 1400 pixels wide, so the list scrolls sideways over long lines.
+    constexpr int kItemWidth = 1400;
+    lstRecords = listforms::linesView(panContainer, kItemWidth);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     listforms::setupList(lstRecords);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstRecords->setUniformItemSizes(true);
     lstRecords->viewport()->installEventFilter(this);
     panel->addWidget(lstRecords, 1);
 
@@ -108,15 +109,9 @@ void ListForm::clearFind()
     txtTrova->clear();
 }
 
-void ListForm::fillEntries(const QStringList &lines)
+void ListForm::fillEntries(QStringList lines)
 {
-    constexpr int kItemWidth = 1400;
-    listforms::fillList(lstRecords, lines);
-    if (lstRecords->count() == 0)
-        return;
-    const int height = lstRecords->sizeHintForRow(0);
-    for (int i = 0; i < lstRecords->count(); ++i)
-        lstRecords->item(i)->setSizeHint(QSize(kItemWidth, height));
+    listforms::linesModel(lstRecords)->setLines(std::move(lines));
 }
 
 void ListForm::btnTrovaClick()
@@ -150,7 +145,7 @@ void ListForm::btnChiudiClick()
 
 void ListForm::done(int result)
 {
-    lstRecords->clear();
+    listforms::linesModel(lstRecords)->setLines({});
     QDialog::done(result);
 }
 
@@ -262,8 +257,8 @@ void FinderForm::btnCercaClick()
     prgRicerca->setValue(0);
     prgRicerca->show();
     btnInterrompi->show();
-    const auto lines = d_.search ? d_.search(typed, [this](int done, int total) { return searchProgress(done, total); })
-                                 : std::nullopt;
+    auto lines = d_.search ? d_.search(typed, [this](int done, int total) { return searchProgress(done, total); })
+                           : std::nullopt;
     busy_ = false;
     prgRicerca->hide();
     btnInterrompi->hide();
@@ -284,8 +279,9 @@ void FinderForm::btnCercaClick()
         services().message(msg::kAccessoArchivio);
         return;
     }
-    fillEntries(*lines);
-    listforms::showCount(lblTrovate, lstRecords->count());
+    const int found = int(lines->size());
+    fillEntries(std::move(*lines));
+    listforms::showCount(lblTrovate, found);
     panAvvio->hide();
     panContainer->show();
     txtTrova->clear();

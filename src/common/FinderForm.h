@@ -18,7 +18,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QProgressBar;
 class QPushButton;
 
@@ -81,8 +81,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Replaces the entries; each is 1400 pixels wide, so the list scrolls sideways over long lines.
-    void fillEntries(const QStringList &lines);
+    // Replaces the entries (one model reset, however many they are).
+    void fillEntries(QStringList lines);
     // A fresh find-next: no remembered key, no selection, an empty search box.
     void clearFind();
 
@@ -90,7 +90,7 @@ protected:
     lists::FindNext find_;
     QWidget *panContainer = nullptr;
     QLabel *lblTrovate = nullptr;
-    QListWidget *lstRecords = nullptr;
+    QListView *lstRecords = nullptr; // a listforms::linesView
     QLineEdit *txtTrova = nullptr;
 };
 

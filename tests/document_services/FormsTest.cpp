@@ -13,6 +13,7 @@
 #include "document_services/TrovaDocumenti.h"
 #include "documents/Editors.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QApplication>
@@ -26,7 +27,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -54,10 +55,10 @@ QString text(QWidget *form, const char *name)
 
 void doubleClick(QDialog &d, int row)
 {
-    auto *list = d.findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *list = d.findChild<QListView *>(QStringLiteral("lstRecords"));
     ASSERT_NE(list, nullptr);
-    ASSERT_LT(row, list->count());
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    ASSERT_LT(row, test::rowCount(list));
+    const QPoint at = test::rowRect(list, row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
@@ -65,9 +66,9 @@ void doubleClick(QDialog &d, int row)
 QStringList entries(QDialog &d)
 {
     QStringList out;
-    auto *list = d.findChild<QListWidget *>(QStringLiteral("lstRecords"));
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    auto *list = d.findChild<QListView *>(QStringLiteral("lstRecords"));
+    for (int i = 0; i < test::rowCount(list); ++i)
+        out << test::rowText(list, i);
     return out;
 }
 
