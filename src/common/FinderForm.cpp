@@ -236,10 +236,16 @@ void FinderForm::btnCercaMouseDown()
 
 bool FinderForm::searchProgress(int done, int total)
 {
-    prgRicerca->setMaximum(std::max(total, 1));
-    prgRicerca->setValue(done);
-    // The window keeps painting and answers the stop button and the close box.
-    QCoreApplication::processEvents();
+    // The window keeps painting and answers the stop button and the close box. It turns its event loop,
+    // and the bar (which repaints at once when its text changes) moves, about 60 times a second: a turn
+    // for each block read would take longer than the reading itself.
+    constexpr qint64 kTurnMs = 16;
+    if (done == 0 || !lastTurn_.isValid() || lastTurn_.elapsed() >= kTurnMs) {
+        prgRicerca->setMaximum(std::max(total, 1));
+        prgRicerca->setValue(done);
+        QCoreApplication::processEvents();
+        lastTurn_.start();
+    }
     return !stop_;
 }
 

@@ -8,6 +8,7 @@
 #include "common/Printing.h"
 #include "common/Transfers.h"
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -124,5 +125,6 @@ private:
     QPushButton *btnInterrompi = nullptr;
     bool busy_ = false;
     bool stop_ = false;
+    QElapsedTimer lastTurn_;        // since the window last turned its event loop during a search
     std::optional<int> closeAfter_; // the result to close with once the search has stopped
 };
