@@ -400,6 +400,31 @@ TEST_F(SharedFinderForms, ASearchCanBeStoppedAndIsNotStartedTwice)
     EXPECT_TRUE(finder->findChild<QWidget *>("btnCerca")->isEnabled());
 }
 
+// The bar may already show the whole archive while the lines are still being sorted: a press of
+// Interrompi then still stops the search, however soon after the window last turned its event loop.
+TEST_F(SharedFinderForms, AStopPressedOnceTheBarIsFullStillStops)
+{
+    put({record("Rossi", "Roma")});
+    std::vector<bool> answers;
+    FinderForm *form = nullptr;
+    ListDescription d = description();
+    d.search = [&](const QStringList &, const scan::Progress &progress) -> std::optional<QStringList> {
+        answers.push_back(progress(0, 10));
+        answers.push_back(progress(10, 10));
+        QTest::mouseClick(form->findChild<QAbstractButton *>("btnInterrompi"), Qt::LeftButton);
+        answers.push_back(progress(10, 10));
+        if (!answers.back())
+            return std::nullopt;
+        return QStringList{"finita"};
+    };
+    auto finder = open<FinderForm>(std::move(d));
+    form = finder.get();
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton); // no message
+    EXPECT_EQ(answers, std::vector<bool>({true, true, false}));
+    EXPECT_TRUE(finder->findChild<QWidget *>("panAvvio")->isVisible());
+    EXPECT_EQ(test::rowCount(list(finder.get())), 0);
+}
+
 TEST_F(SharedFinderForms, ClosingDuringASearchStopsItThenCloses)
 {
     put({record("Rossi", "Roma")});
