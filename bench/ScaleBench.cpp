@@ -2,10 +2,13 @@
 // type-1 reports, 50,000 heat-generator cards (plant kind 1), a year of 20,000 appointments and 50,000
 // articles generated into a temporary folder. Each figure is the
 // median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
+// The finder forms are also timed on screen, from the press of Cerca to the drawn list, with the longest
+// time in which the window did not answer.
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
 #include "common/FinderForm.h"
+#include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "common/RecordModel.h"
 #include "common/Text.h"
@@ -15,6 +18,8 @@
 #include "customers/TrovaClienti.h"
 #include "document_services/DocumentLists.h"
 #include "document_services/DocumentSettings.h"
+#include "document_services/ServiceKinds.h"
+#include "document_services/TrovaDocumenti.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentTotals.h"
 #include "plants/Impianti.h"
@@ -34,6 +39,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -561,6 +567,17 @@ void invoiceFigures(const QString &folder)
         check(search(archive, kind, QStringList(10)).value_or(QStringList{}).size() == kInvoices, "all invoices");
     };
     figure("invoice search, 20,000 invoices, all match:", searchAll, plain);
+    {
+        // The invoice finder searches the year the invoice editor has open: a stand-in editor names it.
+        QWidget editor;
+        auto *file = new QLabel(archive, &editor);
+        file->setObjectName(QStringLiteral("lblFile"));
+        forms::registerModule(documentKindOf(kind).editorName, &editor);
+        formFigure(
+            "invoice search through the finder form, all match:", [] { return new TfrmTrovaFatture; }, kInvoices,
+            plain);
+        forms::clearModules();
+    }
 
     // The totals of a full card, which the summaries and the statistics work out once per document.
     documents::CardTexts card;
