@@ -238,9 +238,11 @@ bool FinderForm::searchProgress(int done, int total)
 {
     // The window keeps painting and answers the stop button and the close box. It turns its event loop,
     // and the bar (which repaints at once when its text changes) moves, about 60 times a second: a turn
-    // for each block read would take longer than the reading itself.
+    // for each block read would take longer than the reading itself. Once the whole archive is read, it
+    // turns at each of the last steps of the sort, so that the full bar is drawn and the window answers
+    // up to the list.
     constexpr qint64 kTurnMs = 16;
-    if (done == 0 || !lastTurn_.isValid() || lastTurn_.elapsed() >= kTurnMs) {
+    if (done == 0 || done == total || !lastTurn_.isValid() || lastTurn_.elapsed() >= kTurnMs) {
         prgRicerca->setMaximum(std::max(total, 1));
         prgRicerca->setValue(done);
         QCoreApplication::processEvents();
