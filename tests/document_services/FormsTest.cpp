@@ -289,7 +289,7 @@ TEST_F(ServiceForms, ASummaryThatMeetsABadAmountNamesItAndShowsNoSum)
     withDialog("cmdRiepAnnuale", [&](QDialog &d) {
         for (const char *sum : {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"})
             EXPECT_EQ(text(&d, sum), QString()) << sum;
-        EXPECT_EQ(d.findChild<QListWidget *>(QStringLiteral("lstRecords"))->count(), 0);
+        EXPECT_EQ(test::rowCount(d.findChild<QListView *>(QStringLiteral("lstRecords"))), 0);
         EXPECT_EQ(text(&d, "panInfo"), QString());
         svc.expectNotice(QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
         click(&d, "btnStampa");
