@@ -2,20 +2,29 @@
 // type-1 reports, 50,000 heat-generator cards (plant kind 1), a year of 20,000 appointments and 50,000
 // articles generated into a temporary folder. Each figure is the
 // median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
+// The finder forms are also timed on screen, from the press of Cerca to the drawn list, with the longest
+// time in which the window did not answer.
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
+#include "common/FinderForm.h"
+#include "common/Forms.h"
+#include "common/ProgramFolder.h"
 #include "common/RecordModel.h"
 #include "common/Text.h"
 #include "customers/Clienti.h"
 #include "customers/ClientiExcel.h"
 #include "customers/SchedaCliente.h"
+#include "customers/TrovaClienti.h"
 #include "document_services/DocumentLists.h"
 #include "document_services/DocumentSettings.h"
+#include "document_services/ServiceKinds.h"
+#include "document_services/TrovaDocumenti.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentTotals.h"
 #include "plants/Impianti.h"
 #include "plants/SchedaImpianto.h"
+#include "plants/TrovaTipo.h"
 #include "reports/ReportExport.h"
 #include "reports/ReportFinder.h"
 #include "reports/ReportTypes.h"
@@ -24,15 +33,20 @@
 #include "statistics/MonthlySums.h"
 #include "warehouse/Articoli.h"
 #include "warehouse/SchedaArticolo.h"
+#include "warehouse/TrovaMagazzino.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -187,6 +201,50 @@ void check(bool ok, const char *what)
     }
 }
 
+// A finder form searched as the user does, with every criterion blank: from the press of Cerca to the
+// filled list drawn. Beside the time, the longest stretch in which the window did not turn its event loop
+// (so could not repaint nor take a press of Interrompi), from the press to the drawn list.
+void formFigure(const char *what, const std::function<FinderForm *()> &make, int expected, double plain)
+{
+    if (!wanted(what))
+        return;
+    std::vector<double> ms;
+    std::vector<double> gaps;
+    for (int run = 0; run <= kRuns; ++run) {
+        const std::unique_ptr<FinderForm> form(make());
+        form->show();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer turns;
+        turns.setInterval(0);
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        turns.start();
+        form->btnCercaClick();
+        QCoreApplication::processEvents(); // the list laid out
+        form->repaint();                   // and drawn
+        const qint64 end = clock.nsecsElapsed();
+        longest = std::max(longest, end - last);
+        turns.stop();
+        const auto *list = form->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
+        check(list && list->isVisible() && list->model()->rowCount() == expected, what);
+        if (run > 0) { // the first run warms up
+            ms.push_back(double(end) / 1e6);
+            gaps.push_back(double(longest) / 1e6);
+        }
+    }
+    const double m = median(ms);
+    std::printf("%-50s %7.1f ms, longest without answering %.1f ms (worst run %.1f): %.1fx plain read\n", what, m,
+                median(gaps), *std::max_element(gaps.begin(), gaps.end()), m / plain);
+    std::fflush(stdout);
+}
+
 void customerFigures(const QString &folder)
 {
     using namespace customers;
@@ -204,6 +262,9 @@ void customerFigures(const QString &folder)
         check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kCustomers, "all match");
     };
     figure("customer search, 50,000 cards, all match:", searchAll, plain);
+    setProgramFolder(folder);
+    formFigure(
+        "customer search through the finder form, all match:", [] { return new TfrmTrovaClienti; }, kCustomers, plain);
 
     const QString chosen = search(folder, three)->value(1);
     const auto pickOne = [&] {
@@ -281,6 +342,9 @@ void heatGenerators(const QString &folder)
         check(search(folder, kind, QStringList(10)).value_or(QStringList{}).size() == kPlants, "all match");
     };
     figure("plant search, 50,000 cards, all match:", searchAll, plain);
+    setProgramFolder(folder);
+    formFigure(
+        "plant search through the finder form, all match:", [] { return new TfrmTrovaTipo1; }, kPlants, plain);
 
     const QString chosen = search(folder, kind, three)->value(1);
     const auto pickOne = [&] {
@@ -420,6 +484,9 @@ void articles(const QString &folder)
         check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kArticles, "all match");
     };
     figure("article search, 50,000 cards, all match:", searchAll, plain);
+    setProgramFolder(folder);
+    formFigure(
+        "article search through the finder form, all match:", [] { return new TfrmTrovaMagazzino; }, kArticles, plain);
 
     const QString chosen = search(folder, three)->value(1);
     const auto pickOne = [&] { check(chosenArticle(folder, chosen).has_value(), "pick"); };
@@ -500,6 +567,17 @@ void invoiceFigures(const QString &folder)
         check(search(archive, kind, QStringList(10)).value_or(QStringList{}).size() == kInvoices, "all invoices");
     };
     figure("invoice search, 20,000 invoices, all match:", searchAll, plain);
+    {
+        // The invoice finder searches the year the invoice editor has open: a stand-in editor names it.
+        QWidget editor;
+        auto *file = new QLabel(archive, &editor);
+        file->setObjectName(QStringLiteral("lblFile"));
+        forms::registerModule(documentKindOf(kind).editorName, &editor);
+        formFigure(
+            "invoice search through the finder form, all match:", [] { return new TfrmTrovaFatture; }, kInvoices,
+            plain);
+        forms::clearModules();
+    }
 
     // The totals of a full card, which the summaries and the statistics work out once per document.
     documents::CardTexts card;
@@ -564,7 +642,10 @@ void yearOfInvoices(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The finder forms are timed on screen: with no display named, an offscreen one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     // --archives FOLDER: only writes the archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro, 2026.sca,
     // Magazzino.pro), to try the program itself on them.
     if (argc > 2 && QByteArray(argv[1]) == "--archives") {

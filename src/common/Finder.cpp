@@ -2,7 +2,9 @@
 #include "common/Lists.h"
 #include "common/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace finder {
@@ -30,13 +32,78 @@ const std::array<char16_t, 256> &listDecode()
     return table;
 }
 
-std::optional<QStringList> sortedIf(scan::Outcome outcome, QStringList &lines)
+// The kept lines, sorted while the scan goes on, so that no long sort follows its last progress: the
+// lines of each block are sorted when the block ends and merged into the runs before them (the last run
+// merges into the one before it while that one is not longer: a run is merged about log2(blocks) times
+// in all). What merging is left at the end runs one merge between two progress calls. Ties take the
+// earlier run first and runs hold consecutive blocks, so equal entries keep archive order.
+class SortedLines
 {
-    if (outcome != scan::Outcome::Done)
-        return std::nullopt;
-    lists::sortEntries(lines);
-    return std::move(lines);
-}
+public:
+    void add(QString line)
+    {
+        QString key = lists::sortKey(line);
+        pending_.push_back({std::move(key), std::move(line)});
+    }
+
+    void endBlock()
+    {
+        if (pending_.empty())
+            return;
+        std::stable_sort(pending_.begin(), pending_.end(), before);
+        runs_.push_back(std::move(pending_));
+        pending_ = {};
+        while (runs_.size() > 1 && runs_[runs_.size() - 2].size() <= runs_.back().size())
+            mergeLast();
+    }
+
+    // Merges what is left, telling progress (done = total) between merges; false when it asked to stop.
+    bool finish(const scan::Progress &progress, int total)
+    {
+        endBlock();
+        while (runs_.size() > 1) {
+            mergeLast();
+            if (progress && !progress(total, total))
+                return false;
+        }
+        return true;
+    }
+
+    QStringList take()
+    {
+        QStringList lines;
+        if (runs_.empty())
+            return lines;
+        lines.reserve(qsizetype(runs_.front().size()));
+        for (Keyed &k : runs_.front())
+            lines << std::move(k.line);
+        runs_.clear();
+        return lines;
+    }
+
+private:
+    struct Keyed {
+        QString key;
+        QString line;
+    };
+    static bool before(const Keyed &a, const Keyed &b) { return a.key < b.key; }
+
+    void mergeLast()
+    {
+        std::vector<Keyed> later = std::move(runs_.back());
+        runs_.pop_back();
+        std::vector<Keyed> &earlier = runs_.back();
+        std::vector<Keyed> merged;
+        merged.reserve(earlier.size() + later.size());
+        std::merge(std::make_move_iterator(earlier.begin()), std::make_move_iterator(earlier.end()),
+                   std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()),
+                   std::back_inserter(merged), before);
+        earlier = std::move(merged);
+    }
+
+    std::vector<std::vector<Keyed>> runs_;
+    std::vector<Keyed> pending_;
+};
 
 } // namespace
 
@@ -142,15 +209,22 @@ std::optional<QStringList> entries(const QString &path, const RecordTable &table
                                    const std::function<bool(const Record &)> &keep, const LineBuilder &line,
                                    const scan::Progress &progress)
 {
-    QStringList lines;
+    SortedLines sorted;
+    int records = 0;
     const auto outcome = scan::forEachRecord(
         path, table,
         [&](int, const Record &r) {
             if (keep(r))
-                lines << lists::blankControls(line(r));
+                sorted.add(lists::blankControls(line(r)));
         },
-        progress);
-    return sortedIf(outcome, lines);
+        [&](int done, int total) {
+            sorted.endBlock();
+            records = total;
+            return !progress || progress(done, total);
+        });
+    if (outcome != scan::Outcome::Done || !sorted.finish(progress, records))
+        return std::nullopt;
+    return sorted.take();
 }
 
 std::optional<std::vector<Picked>> pick(const QString &path, const RecordTable &table, const QString &selected,

@@ -72,7 +72,9 @@ std::optional<QStringList> search(const QString &path, const RecordTable &table,
                                   const QStringList &typed, const LineBuilder &line,
                                   const scan::Progress &progress = {});
 
-// The line of every record that keep accepts, sorted; nullopt when the archive cannot be read.
+// The line of every record that keep accepts, sorted as lists::sortEntries does; nullopt when the archive
+// cannot be read. The sort runs block by block with the scan, and the progress is told again (done =
+// total) between its last steps, so a window stays answering and can stop it up to the end.
 std::optional<QStringList> entries(const QString &path, const RecordTable &table,
                                    const std::function<bool(const Record &)> &keep, const LineBuilder &line,
                                    const scan::Progress &progress = {});

@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -49,13 +49,14 @@ ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
         lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
         panel->addWidget(lblTrovate);
     }
-    lstRecords = new QListWidget(panContainer);
+    // Each entry is 1400 pixels wide, so the list scrolls sideways over long lines.
+    constexpr int kItemWidth = 1400;
+    lstRecords = listforms::linesView(panContainer, kItemWidth);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     listforms::setupList(lstRecords);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstRecords->setUniformItemSizes(true);
     lstRecords->viewport()->installEventFilter(this);
     panel->addWidget(lstRecords, 1);
 
@@ -108,15 +109,9 @@ void ListForm::clearFind()
     txtTrova->clear();
 }
 
-void ListForm::fillEntries(const QStringList &lines)
+void ListForm::fillEntries(QStringList lines)
 {
-    constexpr int kItemWidth = 1400;
-    listforms::fillList(lstRecords, lines);
-    if (lstRecords->count() == 0)
-        return;
-    const int height = lstRecords->sizeHintForRow(0);
-    for (int i = 0; i < lstRecords->count(); ++i)
-        lstRecords->item(i)->setSizeHint(QSize(kItemWidth, height));
+    listforms::linesModel(lstRecords)->setLines(std::move(lines));
 }
 
 void ListForm::btnTrovaClick()
@@ -150,7 +145,7 @@ void ListForm::btnChiudiClick()
 
 void ListForm::done(int result)
 {
-    lstRecords->clear();
+    listforms::linesModel(lstRecords)->setLines({});
     QDialog::done(result);
 }
 
@@ -241,10 +236,18 @@ void FinderForm::btnCercaMouseDown()
 
 bool FinderForm::searchProgress(int done, int total)
 {
-    prgRicerca->setMaximum(std::max(total, 1));
-    prgRicerca->setValue(done);
-    // The window keeps painting and answers the stop button and the close box.
-    QCoreApplication::processEvents();
+    // The window keeps painting and answers the stop button and the close box. It turns its event loop,
+    // and the bar (which repaints at once when its text changes) moves, about 60 times a second: a turn
+    // for each block read would take longer than the reading itself. Once the whole archive is read, it
+    // turns at each of the last steps of the sort, so that the full bar is drawn and the window answers
+    // up to the list.
+    constexpr qint64 kTurnMs = 16;
+    if (done == 0 || done == total || !lastTurn_.isValid() || lastTurn_.elapsed() >= kTurnMs) {
+        prgRicerca->setMaximum(std::max(total, 1));
+        prgRicerca->setValue(done);
+        QCoreApplication::processEvents();
+        lastTurn_.start();
+    }
     return !stop_;
 }
 
@@ -262,8 +265,8 @@ void FinderForm::btnCercaClick()
     prgRicerca->setValue(0);
     prgRicerca->show();
     btnInterrompi->show();
-    const auto lines = d_.search ? d_.search(typed, [this](int done, int total) { return searchProgress(done, total); })
-                                 : std::nullopt;
+    auto lines = d_.search ? d_.search(typed, [this](int done, int total) { return searchProgress(done, total); })
+                           : std::nullopt;
     busy_ = false;
     prgRicerca->hide();
     btnInterrompi->hide();
@@ -284,8 +287,9 @@ void FinderForm::btnCercaClick()
         services().message(msg::kAccessoArchivio);
         return;
     }
-    fillEntries(*lines);
-    listforms::showCount(lblTrovate, lstRecords->count());
+    const int found = int(lines->size());
+    fillEntries(std::move(*lines));
+    listforms::showCount(lblTrovate, found);
     panAvvio->hide();
     panContainer->show();
     txtTrova->clear();

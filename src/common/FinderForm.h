@@ -8,6 +8,7 @@
 #include "common/Printing.h"
 #include "common/Transfers.h"
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -18,7 +19,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QProgressBar;
 class QPushButton;
 
@@ -81,8 +82,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Replaces the entries; each is 1400 pixels wide, so the list scrolls sideways over long lines.
-    void fillEntries(const QStringList &lines);
+    // Replaces the entries (one model reset, however many they are).
+    void fillEntries(QStringList lines);
     // A fresh find-next: no remembered key, no selection, an empty search box.
     void clearFind();
 
@@ -90,7 +91,7 @@ protected:
     lists::FindNext find_;
     QWidget *panContainer = nullptr;
     QLabel *lblTrovate = nullptr;
-    QListWidget *lstRecords = nullptr;
+    QListView *lstRecords = nullptr; // a listforms::linesView
     QLineEdit *txtTrova = nullptr;
 };
 
@@ -124,5 +125,6 @@ private:
     QPushButton *btnInterrompi = nullptr;
     bool busy_ = false;
     bool stop_ = false;
+    QElapsedTimer lastTurn_;        // since the window last turned its event loop during a search
     std::optional<int> closeAfter_; // the result to close with once the search has stopped
 };

@@ -1,11 +1,67 @@
 #include "common/ListForms.h"
 #include "common/Services.h"
 #include <QFont>
+#include <QItemSelectionModel>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
 namespace listforms {
 
-void setupList(QListWidget *list)
+namespace {
+
+// Every row as wide as given, and as high as the delegate draws a line of the list's font.
+class WideRows : public QStyledItemDelegate
+{
+public:
+    WideRows(int width, QObject *parent) : QStyledItemDelegate(parent), width_(width) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(width_, QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+private:
+    int width_;
+};
+
+} // namespace
+
+void LinesModel::setLines(QStringList lines)
+{
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
+}
+
+int LinesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(lines_.size());
+}
+
+QVariant LinesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= lines_.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return lines_.at(index.row());
+    return {};
+}
+
+QListView *linesView(QWidget *parent, int width)
+{
+    auto *view = new QListView(parent);
+    view->setModel(new LinesModel(view));
+    view->setItemDelegate(new WideRows(width, view));
+    view->setUniformItemSizes(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return view;
+}
+
+LinesModel *linesModel(const QAbstractItemView *list)
+{
+    return qobject_cast<LinesModel *>(list->model());
+}
+
+void setupList(QAbstractItemView *list)
 {
     // Sizes are in 1/96 inch, as the screens were designed; a fixed pitch lines up the columns.
     QFont font(QStringLiteral("Courier New"));
@@ -30,39 +86,43 @@ void showCount(QLabel *label, int n)
     label->setText(lists::countText(n));
 }
 
-void findNext(QListWidget *list, lists::FindNext &state, const QString &searchText)
+void findNext(QAbstractItemView *list, lists::FindNext &state, const QString &searchText)
 {
     const auto result = state.next(entries(list), selectedRow(list), searchText);
     if (result.message) {
         services().message(*result.message);
         return;
     }
-    if (QListWidgetItem *item = list->item(result.selected)) {
-        list->setCurrentItem(item);
-        item->setSelected(true);
-        list->scrollToItem(item);
+    const QModelIndex index = list->model()->index(result.selected, 0);
+    if (index.isValid()) {
+        list->setCurrentIndex(index);
+        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        list->scrollTo(index);
     }
 }
 
-QStringList entries(const QListWidget *list)
+QStringList entries(const QAbstractItemView *list)
 {
+    if (const LinesModel *model = linesModel(list))
+        return model->lines();
+    const QAbstractItemModel *model = list->model();
     QStringList all;
-    all.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
+    all.reserve(model->rowCount());
+    for (int i = 0; i < model->rowCount(); ++i)
+        all << model->index(i, 0).data().toString();
     return all;
 }
 
-int selectedRow(const QListWidget *list)
+int selectedRow(const QAbstractItemView *list)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? list->row(item) : -1;
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() && list->selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
-QString selectedText(const QListWidget *list)
+QString selectedText(const QAbstractItemView *list)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const int row = selectedRow(list);
+    return row < 0 ? QString() : list->model()->index(row, 0).data().toString();
 }
 
 } // namespace listforms

@@ -56,6 +56,13 @@ bool lessEntry(const QString &a, const QString &b)
     return a.size() < b.size();
 }
 
+QString sortKey(QString entry)
+{
+    for (QChar &c : entry)
+        c = QChar(folded(c));
+    return entry;
+}
+
 void sortEntries(QStringList &entries)
 {
     // Sorted on copies with a-z folded to A-Z, which plain code-unit order then compares as lessEntry
@@ -66,12 +73,8 @@ void sortEntries(QStringList &entries)
     };
     std::vector<Keyed> keyed;
     keyed.reserve(std::size_t(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        QString key = entries.at(i);
-        for (QChar &c : key)
-            c = QChar(folded(c));
-        keyed.push_back({std::move(key), i});
-    }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keyed.push_back({sortKey(entries.at(i)), i});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
     QStringList sorted;
     sorted.reserve(entries.size());

@@ -22,6 +22,8 @@ QString countText(int n);
 // Ascending on the whole text, A-Z folded to one case, otherwise code-point order, stable.
 bool lessEntry(const QString &a, const QString &b);
 void sortEntries(QStringList &entries);
+// The entry with a-z folded onto A-Z: plain code-unit order of two keys is lessEntry of their entries.
+QString sortKey(QString entry);
 // Sorts lines and keeps a payload (e.g. the record number) with each line.
 template <typename T> struct Entry {
     QString line;

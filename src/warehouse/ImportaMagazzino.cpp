@@ -11,9 +11,10 @@
 #include "warehouse/Articoli.h"
 #include <QEvent>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,7 +108,8 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : FinderForm(descript
     panel->insertWidget(panel->count() - 1, box);
     formhelpers::installReturnChain({txtQuant, aggiorna}, false);
 
-    connect(lstRecords, &QListWidget::itemSelectionChanged, this, &TfrmImportaMagazzino::lstRecordsClick);
+    connect(lstRecords->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TfrmImportaMagazzino::lstRecordsClick);
     connect(nonAggiornare, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnNonAggiornareClick);
     connect(aggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnAggiornaClick);
 }

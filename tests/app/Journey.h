@@ -9,6 +9,7 @@
 #include "common/ProgramFolder.h"
 #include "support/ExpectedExcel.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -20,7 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -111,9 +112,9 @@ inline QStringList tickedBoxes(QWidget *form)
     return out;
 }
 
-inline QListWidget *list(QWidget *dialog)
+inline QListView *list(QWidget *dialog)
 {
-    auto *l = qobject_cast<QListWidget *>(control(dialog, QStringLiteral("lstRecords")));
+    auto *l = qobject_cast<QListView *>(control(dialog, QStringLiteral("lstRecords")));
     EXPECT_NE(l, nullptr);
     return l;
 }
@@ -121,9 +122,9 @@ inline QListWidget *list(QWidget *dialog)
 inline QStringList entries(QWidget *dialog)
 {
     QStringList out;
-    if (QListWidget *l = list(dialog)) {
-        for (int i = 0; i < l->count(); ++i)
-            out << l->item(i)->text();
+    if (QListView *l = list(dialog)) {
+        for (int i = 0; i < test::rowCount(l); ++i)
+            out << test::rowText(l, i);
     }
     return out;
 }
@@ -131,12 +132,13 @@ inline QStringList entries(QWidget *dialog)
 // Selects the entry with a click and double-clicks it, as a user picks a line of a list.
 inline void doubleClickEntry(QWidget *dialog, const QString &text)
 {
-    QListWidget *l = list(dialog);
+    QListView *l = list(dialog);
     ASSERT_NE(l, nullptr);
-    const auto found = l->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << "entry not listed: " << text.toStdString();
-    l->scrollToItem(found.first());
-    const QPoint at = l->visualItemRect(found.first()).center();
+    const QStringList rows = test::rowTexts(l);
+    ASSERT_EQ(rows.count(text), 1) << "entry not listed: " << text.toStdString();
+    const int row = int(rows.indexOf(text));
+    l->scrollTo(l->model()->index(row, 0));
+    const QPoint at = test::rowRect(l, row).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }

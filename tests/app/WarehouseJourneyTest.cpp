@@ -164,20 +164,20 @@ TEST_F(WarehouseJourney, ArticlesStockListsInventoryExportAndAnInvoiceLine)
     type(invoice, QStringLiteral("txtQuant01"), QStringLiteral("2"));
     QTest::keyClick(control(invoice, QStringLiteral("txtQuant01")), Qt::Key_Return);
     const test::ControlTexts before = test::heldTexts(invoice);
-    const auto imported = withDialog(
-        [&] { click(invoice, QStringLiteral("impMag01")); },
-        [&](QDialog &d) {
-            EXPECT_EQ(shown(&d, QStringLiteral("lblMemory")), QStringLiteral("fat_art_01"));
-            EXPECT_EQ(shown(&d, QStringLiteral("txtQuant")), QStringLiteral("2"));
-            type(&d, QStringLiteral("txtCodice"), QStringLiteral("cald"));
-            click(&d, QStringLiteral("btnCerca"));
-            ASSERT_EQ(entries(&d).size(), 1);
-            QListWidget *l = list(&d);
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(0)).center());
-            EXPECT_EQ(shown(&d, QStringLiteral("lblGiacenza")), QStringLiteral("2"));
-            click(&d, QStringLiteral("btnAggiorna"));
-            EXPECT_FALSE(d.isVisible());
-        });
+    const auto imported =
+        withDialog([&] { click(invoice, QStringLiteral("impMag01")); },
+                   [&](QDialog &d) {
+                       EXPECT_EQ(shown(&d, QStringLiteral("lblMemory")), QStringLiteral("fat_art_01"));
+                       EXPECT_EQ(shown(&d, QStringLiteral("txtQuant")), QStringLiteral("2"));
+                       type(&d, QStringLiteral("txtCodice"), QStringLiteral("cald"));
+                       click(&d, QStringLiteral("btnCerca"));
+                       ASSERT_EQ(entries(&d).size(), 1);
+                       QListView *l = list(&d);
+                       QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, test::rowRect(l, 0).center());
+                       EXPECT_EQ(shown(&d, QStringLiteral("lblGiacenza")), QStringLiteral("2"));
+                       click(&d, QStringLiteral("btnAggiorna"));
+                       EXPECT_FALSE(d.isVisible());
+                   });
     EXPECT_EQ(imported, QStringList{QStringLiteral("TfrmImportaMagazzino")});
     // The line's code, description and price without VAT, and nothing else of the invoice.
     EXPECT_EQ(test::changedControls(before, test::heldTexts(invoice)),

@@ -4,13 +4,14 @@
 #include "common/FinderForm.h"
 #include "common/Forms.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -205,6 +206,60 @@ TEST_F(SharedFinder, AProgressThatAsksToStopEndsTheSearchWithNoLines)
     EXPECT_FALSE(finder::search(path(), table(), kBoxes, {}, line, [](int, int) { return false; }));
 }
 
+// An archive of six blocks whose names differ only in case and in the characters around A-Z: the lines
+// come out as one stable sort of the whole list would order them (A-Z folded, code-point order otherwise,
+// equal entries in archive order), although each block is sorted as it is read and merged with the others.
+class ManyBlocks : public SharedFinder
+{
+protected:
+    static constexpr int kCount = 230000; // 25 bytes each: 41,943 a block, so five whole blocks and a part
+
+    void SetUp() override
+    {
+        const char *names[] = {"rossi", "Rossi", "ROSSI", "_x", "[y", "Zeta", "alfa", "€", "à", "Alfa"};
+        QByteArray bytes;
+        bytes.reserve(kCount * 25);
+        for (int n = 0; n < kCount; ++n) {
+            const Record r = record(QString::fromUtf8(names[unsigned(n * 2654435761u) % 10]), QString::number(n % 3));
+            bytes += r.bytes();
+            inFileOrder << line(r);
+        }
+        folder.write("Prova.pro", bytes);
+    }
+
+    QStringList inFileOrder;
+};
+
+TEST_F(ManyBlocks, TheLinesOfEveryBlockAreSortedAsOneStableSort)
+{
+    QStringList expected = inFileOrder;
+    std::stable_sort(expected.begin(), expected.end(), lists::lessEntry);
+    const auto lines = finder::search(path(), table(), kBoxes, {}, line);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), expected.size());
+    const auto differ = std::mismatch(lines->begin(), lines->end(), expected.begin());
+    EXPECT_EQ(differ.first - lines->begin(), lines->size()) << differ.first->toStdString();
+}
+
+// The sort's last merges come after the whole archive was read: the window is still told the progress
+// between them, and a stop asked then ends the search with no lines.
+TEST_F(ManyBlocks, TheSortAfterTheLastBlockCanStillBeStopped)
+{
+    int whole = 0;
+    const auto everything = finder::search(path(), table(), kBoxes, {}, line, [&](int done, int total) {
+        whole += done == total;
+        return true;
+    });
+    ASSERT_TRUE(everything);
+    ASSERT_GE(whole, 2);
+
+    int told = 0;
+    const auto stopped = finder::search(path(), table(), kBoxes, {}, line,
+                                        [&](int done, int total) { return done < total || ++told < whole; });
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(told, whole);
+}
+
 // A record holding line breaks is listed on one row: control characters show as blanks, and the pick
 // finds the entry as listed.
 TEST_F(SharedFinder, ControlCharactersAreListedAsBlanks)
@@ -263,11 +318,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
-    static QListWidget *list(QWidget *form) { return form->findChild<QListWidget *>("lstRecords"); }
+    static QListView *list(QWidget *form) { return form->findChild<QListView *>("lstRecords"); }
     static void doubleClick(QWidget *form, int row)
     {
-        QListWidget *l = list(form);
-        const QPoint at = row >= 0 ? l->visualItemRect(l->item(row)).center() : QPoint(10, l->viewport()->height() - 5);
+        QListView *l = list(form);
+        const QPoint at = row >= 0 ? test::rowRect(l, row).center() : QPoint(10, l->viewport()->height() - 5);
         if (row >= 0)
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -300,9 +355,9 @@ TEST_F(SharedFinderForms, AFinderSearchesOnReturnOnCercaAndPicksForItsCaller)
 
     doubleClick(finder.get(), 0);
     EXPECT_FALSE(finder->isVisible());
-    EXPECT_EQ(list(finder.get())->count(), 0);      // closing empties the list
-    EXPECT_EQ(written("txtNome"), "Rossi 3");       // both equal records applied: the later one stays
-    EXPECT_EQ(written("txtTag"), "[  chiamante ]"); // the tag as written; the area compares it
+    EXPECT_EQ(test::rowCount(list(finder.get())), 0); // closing empties the list
+    EXPECT_EQ(written("txtNome"), "Rossi 3");         // both equal records applied: the later one stays
+    EXPECT_EQ(written("txtTag"), "[  chiamante ]");   // the tag as written; the area compares it
 }
 
 TEST_F(SharedFinderForms, AFailedSearchIsReportedAndEndsTheWait)
@@ -345,6 +400,31 @@ TEST_F(SharedFinderForms, ASearchCanBeStoppedAndIsNotStartedTwice)
     EXPECT_TRUE(finder->findChild<QWidget *>("btnCerca")->isEnabled());
 }
 
+// The bar may already show the whole archive while the lines are still being sorted: a press of
+// Interrompi then still stops the search, however soon after the window last turned its event loop.
+TEST_F(SharedFinderForms, AStopPressedOnceTheBarIsFullStillStops)
+{
+    put({record("Rossi", "Roma")});
+    std::vector<bool> answers;
+    FinderForm *form = nullptr;
+    ListDescription d = description();
+    d.search = [&](const QStringList &, const scan::Progress &progress) -> std::optional<QStringList> {
+        answers.push_back(progress(0, 10));
+        answers.push_back(progress(10, 10));
+        QTest::mouseClick(form->findChild<QAbstractButton *>("btnInterrompi"), Qt::LeftButton);
+        answers.push_back(progress(10, 10));
+        if (!answers.back())
+            return std::nullopt;
+        return QStringList{"finita"};
+    };
+    auto finder = open<FinderForm>(std::move(d));
+    form = finder.get();
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton); // no message
+    EXPECT_EQ(answers, std::vector<bool>({true, true, false}));
+    EXPECT_TRUE(finder->findChild<QWidget *>("panAvvio")->isVisible());
+    EXPECT_EQ(test::rowCount(list(finder.get())), 0);
+}
+
 TEST_F(SharedFinderForms, ClosingDuringASearchStopsItThenCloses)
 {
     put({record("Rossi", "Roma")});
@@ -365,7 +445,7 @@ TEST_F(SharedFinderForms, ClosingDuringASearchStopsItThenCloses)
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(finder->isVisible());
     EXPECT_EQ(finder->result(), QDialog::Rejected);
-    EXPECT_EQ(list(finder.get())->count(), 0);
+    EXPECT_EQ(test::rowCount(list(finder.get())), 0);
 }
 
 TEST_F(SharedFinderForms, AFixedFinderMarksTheFocusedBox)
@@ -390,8 +470,8 @@ TEST_F(SharedFinderForms, AListFillsWhenShownAndPicksWithoutATag)
     auto form = open<ListForm>(description());
     EXPECT_EQ(form->findChild<QWidget *>("lblMemory"), nullptr);
     EXPECT_EQ(form->findChild<QWidget *>("lblTrovate"), nullptr);
-    ASSERT_EQ(list(form.get())->count(), 2);
-    EXPECT_EQ(list(form.get())->item(0)->text(), "Alfa       ");
+    ASSERT_EQ(test::rowCount(list(form.get())), 2);
+    EXPECT_EQ(test::rowText(list(form.get()), 0), "Alfa       ");
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtTrova");
     doubleClick(form.get(), 0);
     EXPECT_FALSE(form->isVisible());

@@ -6,13 +6,14 @@
 #include "customers/Pubblicita.h"
 #include "customers/Ricontatta.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -40,8 +41,8 @@ const ListKind kKinds[] = {
 
 int selectedRow(QWidget *form)
 {
-    auto *l = form->findChild<QListWidget *>("lstRecords");
-    return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
+    auto *l = form->findChild<QListView *>("lstRecords");
+    return test::selectedRow(l);
 }
 
 class CustomersLists : public ::testing::TestWithParam<ListKind>
@@ -72,12 +73,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(list.get()));
         return list;
     }
-    static QListWidget *lst(QWidget *form) { return form->findChild<QListWidget *>("lstRecords"); }
+    static QListView *lst(QWidget *form) { return form->findChild<QListView *>("lstRecords"); }
     static QStringList entries(QWidget *form)
     {
         QStringList out;
-        for (int i = 0; i < lst(form)->count(); ++i)
-            out << lst(form)->item(i)->text();
+        for (int i = 0; i < test::rowCount(lst(form)); ++i)
+            out << test::rowText(lst(form), i);
         return out;
     }
     static void click(QWidget *form, const QString &name)
@@ -86,9 +87,8 @@ protected:
     }
     static void doubleClick(QWidget *form, int row)
     {
-        QListWidget *list = lst(form);
-        const QPoint at =
-            row >= 0 ? list->visualItemRect(list->item(row)).center() : QPoint(10, list->viewport()->height() - 5);
+        QListView *list = lst(form);
+        const QPoint at = row >= 0 ? test::rowRect(list, row).center() : QPoint(10, list->viewport()->height() - 5);
         if (row >= 0)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -123,7 +123,7 @@ TEST_P(CustomersLists, ListsTheFlaggedCustomersSorted)
     EXPECT_EQ(QApplication::focusWidget(), list->findChild<QLineEdit *>("txtTrova"));
     EXPECT_EQ(selectedRow(list.get()), -1);
     // Each entry is 1400 pixels wide, with the scroll bars shown.
-    EXPECT_EQ(lst(list.get())->visualItemRect(lst(list.get())->item(0)).width(), 1400);
+    EXPECT_EQ(test::rowRect(lst(list.get()), 0).width(), 1400);
     EXPECT_TRUE(lst(list.get())->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(lst(list.get())->verticalScrollBar()->isVisible());
 }

@@ -12,6 +12,7 @@
 #include "customers/Ricontatta.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -20,7 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,16 +47,15 @@ QStringList surnames(QWidget *form)
 
 int selectedRow(QWidget *form)
 {
-    auto *list = child<QListWidget>(form, "lstRecords");
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+    auto *list = child<QListView>(form, "lstRecords");
+    return test::selectedRow(list);
 }
 
 // A double click on an entry of the list, or on the empty area below the entries (row -1).
 void doubleClick(QWidget *form, int row)
 {
-    auto *list = child<QListWidget>(form, "lstRecords");
-    const QPoint at =
-        row >= 0 ? list->visualItemRect(list->item(row)).center() : QPoint(10, list->viewport()->height() - 5);
+    auto *list = child<QListView>(form, "lstRecords");
+    const QPoint at = row >= 0 ? test::rowRect(list, row).center() : QPoint(10, list->viewport()->height() - 5);
     if (row >= 0)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -111,8 +111,8 @@ TEST_F(CustomersFinder, SearchShowsTheSortedListAndItsCount)
     EXPECT_TRUE(child(finder.get(), "panContainer")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), child(finder.get(), "txtTrova"));
     // Every entry is 1400 pixels wide: the list scrolls sideways over that width.
-    auto *list = child<QListWidget>(finder.get(), "lstRecords");
-    EXPECT_EQ(list->visualItemRect(list->item(2)).width(), 1400);
+    auto *list = child<QListView>(finder.get(), "lstRecords");
+    EXPECT_EQ(test::rowRect(list, 2).width(), 1400);
     EXPECT_EQ(list->horizontalScrollBar()->maximum() + list->viewport()->width(), 1400);
 }
 
@@ -253,7 +253,7 @@ TEST_F(CustomersFinder, TheCloseButtonsWriteNothing)
     EXPECT_FALSE(finder->isVisible());
     finder = open("anagrafica");
     search(finder.get());
-    child<QListWidget>(finder.get(), "lstRecords")->setCurrentRow(0);
+    test::setCurrentRow(child<QListView>(finder.get(), "lstRecords"), 0);
     click(finder.get(), "btnChiudi");
     EXPECT_FALSE(finder->isVisible());
     EXPECT_EQ(forms::controlText(&editor, "txtCognome"), "");

@@ -13,6 +13,7 @@
 #include "document_services/TrovaDocumenti.h"
 #include "documents/Editors.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QApplication>
@@ -26,7 +27,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -54,10 +55,10 @@ QString text(QWidget *form, const char *name)
 
 void doubleClick(QDialog &d, int row)
 {
-    auto *list = d.findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *list = d.findChild<QListView *>(QStringLiteral("lstRecords"));
     ASSERT_NE(list, nullptr);
-    ASSERT_LT(row, list->count());
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    ASSERT_LT(row, test::rowCount(list));
+    const QPoint at = test::rowRect(list, row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
@@ -65,9 +66,9 @@ void doubleClick(QDialog &d, int row)
 QStringList entries(QDialog &d)
 {
     QStringList out;
-    auto *list = d.findChild<QListWidget *>(QStringLiteral("lstRecords"));
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    auto *list = d.findChild<QListView *>(QStringLiteral("lstRecords"));
+    for (int i = 0; i < test::rowCount(list); ++i)
+        out << test::rowText(list, i);
     return out;
 }
 
@@ -288,7 +289,7 @@ TEST_F(ServiceForms, ASummaryThatMeetsABadAmountNamesItAndShowsNoSum)
     withDialog("cmdRiepAnnuale", [&](QDialog &d) {
         for (const char *sum : {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"})
             EXPECT_EQ(text(&d, sum), QString()) << sum;
-        EXPECT_EQ(d.findChild<QListWidget *>(QStringLiteral("lstRecords"))->count(), 0);
+        EXPECT_EQ(test::rowCount(d.findChild<QListView *>(QStringLiteral("lstRecords"))), 0);
         EXPECT_EQ(text(&d, "panInfo"), QString());
         svc.expectNotice(QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
         click(&d, "btnStampa");

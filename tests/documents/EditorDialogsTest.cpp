@@ -4,11 +4,12 @@
 #include "common/Forms.h"
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaClienti.h"
+#include "support/ListTesting.h"
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 using namespace documents;
@@ -206,9 +207,9 @@ TEST_F(CustomerPick, EachKindTakesTheCustomerIntoItsCard)
             tag = forms::controlText(&d, "lblMemory");
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
             QTest::mouseClick(d.findChild<QWidget *>("btnCerca"), Qt::LeftButton);
-            auto *list = d.findChild<QListWidget *>("lstRecords");
-            ASSERT_EQ(list->count(), 1);
-            const QPoint at = list->visualItemRect(list->item(0)).center();
+            auto *list = d.findChild<QListView *>("lstRecords");
+            ASSERT_EQ(test::rowCount(list), 1);
+            const QPoint at = test::rowRect(list, 0).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         });

@@ -9,6 +9,7 @@
 #include "customers/TrovaClienti.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -19,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -593,9 +594,9 @@ TEST_P(PlantEditorTest, CustomerImportFillsThePersonBlock)
     forms::setDialogRunner([&](QDialog &d) {
         tag = forms::controlText(&d, "lblMemory");
         QTest::mouseClick(d.findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
-        auto *list = d.findChild<QListWidget *>("lstRecords");
-        ASSERT_EQ(list->count(), 1);
-        const QPoint at = list->visualItemRect(list->item(0)).center();
+        auto *list = d.findChild<QListView *>("lstRecords");
+        ASSERT_EQ(test::rowCount(list), 1);
+        const QPoint at = test::rowRect(list, 0).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });

@@ -10,6 +10,7 @@
 #include "reports/ReportTypes.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
+#include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -50,9 +51,8 @@ std::unique_ptr<QDialog> makeFinder(int kind)
 // A double click on an entry, or below the entries (row -1).
 void doubleClick(QWidget *form, int row)
 {
-    auto *list = child<QListWidget>(form, "lstRecords");
-    const QPoint at =
-        row >= 0 ? list->visualItemRect(list->item(row)).center() : QPoint(10, list->viewport()->height() - 5);
+    auto *list = child<QListView>(form, "lstRecords");
+    const QPoint at = row >= 0 ? test::rowRect(list, row).center() : QPoint(10, list->viewport()->height() - 5);
     if (row >= 0)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -189,7 +189,7 @@ TEST_P(PlantFinder, ASearchCanBeStopped)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(child(finder.get(), "panAvvio")->isVisible());
     EXPECT_FALSE(child(finder.get(), "panContainer")->isVisible());
-    EXPECT_EQ(child<QListWidget>(finder.get(), "lstRecords")->count(), 0);
+    EXPECT_EQ(test::rowCount(child<QListView>(finder.get(), "lstRecords")), 0);
     EXPECT_EQ(forms::controlText(finder.get(), "txtCognomeResp"), "Rossi");
     EXPECT_FALSE(child(finder.get(), "btnInterrompi")->isVisible());
 }

@@ -9,10 +9,11 @@
 #include "reports/SatelliteFixture.h"
 #include "reports/Satellites.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QCheckBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,9 +69,9 @@ TEST_F(ReportsSatellitesWithEditor, FinderPickFillsTheEditorsBoxes)
     test::writeArchive(archive(), {stored});
     openFromEditor(QStringLiteral("cmdTrova"), [&](QDialog &finder) {
         click(&finder, QStringLiteral("btnCerca"));
-        auto *list = finder.findChild<QListWidget *>(QStringLiteral("lstRecords"));
-        ASSERT_EQ(list->count(), 1);
-        const QRect r = list->visualItemRect(list->item(0));
+        auto *list = finder.findChild<QListView *>(QStringLiteral("lstRecords"));
+        ASSERT_EQ(test::rowCount(list), 1);
+        const QRect r = test::rowRect(list, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     });

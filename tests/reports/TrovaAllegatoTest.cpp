@@ -7,13 +7,14 @@
 #include "reports/SatelliteFixture.h"
 #include "reports/Satellites.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
     }
     QLabel *label(const QString &name) const { return find<QLabel>(name); }
     QLineEdit *edit(const QString &name) const { return find<QLineEdit>(name); }
-    QListWidget *list() const { return find<QListWidget>(QStringLiteral("lstRecords")); }
+    QListView *list() const { return find<QListView>(QStringLiteral("lstRecords")); }
     void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void search(const QString &box = {}, const QString &typed = {})
     {
@@ -57,14 +58,14 @@ protected:
     QStringList entries() const
     {
         QStringList all;
-        for (int i = 0; i < list()->count(); ++i)
-            all << list()->item(i)->text();
+        for (int i = 0; i < test::rowCount(list()); ++i)
+            all << test::rowText(list(), i);
         return all;
     }
     void doubleClick(int row)
     {
-        QListWidget *l = list();
-        const QRect r = l->visualItemRect(l->item(row));
+        QListView *l = list();
+        const QRect r = test::rowRect(l, row);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -126,7 +127,7 @@ TEST_F(ReportsFinderForm, EmptyYearGivesAnEmptyListAndLeavesTheArchiveBehind)
 {
     open();
     search();
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(test::rowCount(list()), 0);
     EXPECT_EQ(label(QStringLiteral("lblTrovate"))->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
     EXPECT_TRUE(QFile::exists(path_));
 
@@ -153,7 +154,7 @@ TEST_F(ReportsFinderForm, ReturnInACriterionDoesNotSearch)
     QTest::keyClicks(edit(QStringLiteral("txtTecnico")), QStringLiteral("x"));
     QTest::keyClick(edit(QStringLiteral("txtTecnico")), Qt::Key_Return);
     EXPECT_TRUE(find(QStringLiteral("panAvvio"))->isVisible());
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(test::rowCount(list()), 0);
 }
 
 TEST_F(ReportsFinderForm, ReturnWalksTheCriteriaAndTheFindBoxPassesToTrova)
@@ -188,7 +189,7 @@ TEST_F(ReportsFinderForm, ReturnWalksTheCriteriaAndTheFindBoxPassesToTrova)
     click(QStringLiteral("btnChiudi"));
     EXPECT_FALSE(finder_->isVisible());
     EXPECT_FALSE(label(QStringLiteral("lblAttendere"))->isVisibleTo(finder_.get()));
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(test::rowCount(list()), 0);
 }
 
 TEST_F(ReportsFinderForm, FindNextWrapsAndResumesAfterTheSelection)
@@ -196,9 +197,9 @@ TEST_F(ReportsFinderForm, FindNextWrapsAndResumesAfterTheSelection)
     test::writeArchive(path_, {reportOf("1", "Bianchi"), reportOf("2", "Rossi"), reportOf("3", "Rossini")});
     open();
     search();
-    ASSERT_EQ(list()->count(), 3);
+    ASSERT_EQ(test::rowCount(list()), 3);
     QTest::keyClicks(edit(QStringLiteral("txtTrova")), QStringLiteral("ROSSI"));
-    const auto selected = [this] { return list()->currentItem() ? list()->currentRow() : -1; };
+    const auto selected = [this] { return test::currentRow(list()); };
     click(QStringLiteral("btnTrova"));
     EXPECT_EQ(selected(), 1);
     click(QStringLiteral("btnTrova"));
@@ -235,7 +236,7 @@ TEST_F(ReportsFinderForm, DoubleClickLoadsTheLastEqualReportIntoTheEditor)
     EXPECT_TRUE(editor_->checked(QStringLiteral("chkLocaleSi")));           // from the earlier report
     EXPECT_FALSE(editor_->checked(QStringLiteral("chkGPL")));
     EXPECT_TRUE(editor_->checked(QStringLiteral("chkFunzionaSi")));
-    EXPECT_EQ(list()->count(), 0); // closing empties the list
+    EXPECT_EQ(test::rowCount(list()), 0); // closing empties the list
 }
 
 TEST_F(ReportsFinderForm, AnotherTypesTagLoadsNothing)
@@ -255,8 +256,8 @@ TEST_F(ReportsFinderForm, DoubleClickWithNoEntrySelectedJustCloses)
     test::writeArchive(path_, {reportOf("7", "Neri", "primo")});
     open();
     search();
-    ASSERT_EQ(list()->count(), 1);
-    const QPoint below = list()->visualItemRect(list()->item(0)).bottomLeft() + QPoint(10, 40);
+    ASSERT_EQ(test::rowCount(list()), 1);
+    const QPoint below = test::rowRect(list(), 0).bottomLeft() + QPoint(10, 40);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, below);
     EXPECT_FALSE(finder_->isVisible());
     EXPECT_EQ(editor_->text(QStringLiteral("txtTecnico")), QString());

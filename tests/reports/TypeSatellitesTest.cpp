@@ -14,12 +14,13 @@
 #include "reports/SatelliteFixture.h"
 #include "reports/Satellites.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,16 +127,17 @@ TEST_P(TypeSatellites, FinderListsPrintsAndLoadsTheTypesReports)
         EXPECT_EQ(forms::controlText(&finder, QStringLiteral("lblMemory")), type().callerTag);
         QTest::keyClicks(finder.findChild<QLineEdit *>(QStringLiteral("txtMatricola")), QStringLiteral("m-2"));
         click(&finder, QStringLiteral("btnCerca"));
-        auto *list = finder.findChild<QListWidget *>(QStringLiteral("lstRecords"));
-        ASSERT_EQ(list->count(), 1);
-        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Rapp. n. 2 del 10/05/2015           Cliente: Verdi Anna"
-                                                        "                           C.F. RSSNNA80A41H501X  Matr. "
-                                                        "impianto: M-2                             Funziona: S\u00EC"));
+        auto *list = finder.findChild<QListView *>(QStringLiteral("lstRecords"));
+        ASSERT_EQ(test::rowCount(list), 1);
+        EXPECT_EQ(test::rowText(list, 0),
+                  QStringLiteral("Rapp. n. 2 del 10/05/2015           Cliente: Verdi Anna"
+                                 "                           C.F. RSSNNA80A41H501X  Matr. "
+                                 "impianto: M-2                             Funziona: S\u00EC"));
         svc_.expectQuestion(QStringLiteral("Si vuole stampare il presente riepilogo?"), true)
             .expectInput(QStringLiteral("Numero copie da stampare"), QStringLiteral("1"))
             .expectPrintDialog(1);
         click(&finder, QStringLiteral("btnStampa"));
-        const QRect r = list->visualItemRect(list->item(0));
+        const QRect r = test::rowRect(list, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     });

@@ -11,13 +11,14 @@
 #include "support/ExpectedExcel.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
+#include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,17 +86,17 @@ int gridRows(QWidget *dialog)
 
 QStringList entries(QWidget *dialog)
 {
-    auto *list = child<QListWidget>(dialog, "lstRecords");
+    auto *list = child<QListView>(dialog, "lstRecords");
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    for (int i = 0; i < test::rowCount(list); ++i)
+        out << test::rowText(list, i);
     return out;
 }
 
 void doubleClick(QWidget *dialog, int row)
 {
-    auto *list = child<QListWidget>(dialog, "lstRecords");
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    auto *list = child<QListView>(dialog, "lstRecords");
+    const QPoint at = test::rowRect(list, row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }

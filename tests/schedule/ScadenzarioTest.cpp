@@ -11,6 +11,7 @@
 #include "schedule/Register.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
+#include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,7 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -291,9 +292,9 @@ TEST_F(ScheduleWindow, CustomerImportThroughTheRealCustomerFinder)
     forms::setDialogRunner([&](QDialog &finder) {
         opened << forms::controlText(&finder, "lblMemory");
         QTest::mouseClick(child<QAbstractButton>(&finder, "btnCerca"), Qt::LeftButton);
-        auto *list = child<QListWidget>(&finder, "lstRecords");
-        ASSERT_EQ(list->count(), 1);
-        const QPoint at = list->visualItemRect(list->item(0)).center();
+        auto *list = child<QListView>(&finder, "lstRecords");
+        ASSERT_EQ(test::rowCount(list), 1);
+        const QPoint at = test::rowRect(list, 0).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });

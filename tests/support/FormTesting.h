@@ -4,11 +4,11 @@
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,11 +31,7 @@ inline void click(QWidget *form, const QString &name)
 // The lines of a finder's or a list's lstRecords.
 inline QStringList entries(QWidget *form)
 {
-    QStringList out;
-    auto *list = child<QListWidget>(form, "lstRecords");
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
+    return rowTexts(child<QAbstractItemView>(form, "lstRecords"));
 }
 
 // The edit box of that name, or the edit part of a combo edit of that name.

@@ -9,13 +9,14 @@
 #include "documents/DocumentKinds.h"
 #include "documents/Editors.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include "warehouse/Articoli.h"
 #include "warehouse/ImportaMagazzino.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,11 +52,10 @@ void click(QWidget *form, const QString &name)
 // Clicks the list entry that starts with the article's code.
 void choose(QWidget *d, const QString &code)
 {
-    auto *list = d->findChild<QListWidget *>("lstRecords");
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().startsWith(code + " ")) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(list->item(i)).center());
+    auto *list = d->findChild<QListView *>("lstRecords");
+    for (int i = 0; i < test::rowCount(list); ++i) {
+        if (test::rowText(list, i).startsWith(code + " ")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, test::rowRect(list, i).center());
             return;
         }
     }

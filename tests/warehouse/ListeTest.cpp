@@ -3,6 +3,7 @@
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "support/FakeServices.h"
+#include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include "warehouse/Articoli.h"
@@ -19,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,15 +67,15 @@ protected:
     static QStringList entries(QWidget *d)
     {
         QStringList out;
-        auto *list = d->findChild<QListWidget *>("lstRecords");
-        for (int i = 0; list && i < list->count(); ++i)
-            out << list->item(i)->text();
+        auto *list = d->findChild<QListView *>("lstRecords");
+        for (int i = 0; list && i < test::rowCount(list); ++i)
+            out << test::rowText(list, i);
         return out;
     }
     static void doubleClick(QWidget *d, int row)
     {
-        auto *list = d->findChild<QListWidget *>("lstRecords");
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        auto *list = d->findChild<QListView *>("lstRecords");
+        const QPoint at = test::rowRect(list, row).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
