@@ -54,6 +54,21 @@ private:
     std::unique_ptr<Saved> capabilities_;
 };
 
+// Any file this process writes may grow only to `bytes` while this lives: a write beyond fails as on a
+// full disk (with "file too large"; the signal it would raise is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long savedSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // Types text into a control key by key like QTest::keyClicks, accented letters and "€" included
 // (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text);
