@@ -718,9 +718,9 @@ TEST_F(CustomersEditor, PrintWithNoCopiesPrintsNothing)
     svc.setDeviceFactory(printer.factory());
     svc.expectQuestion("Si vuole stampare la presente scheda?", true);
     svc.expectInput("Numero copie da stampare", QString("0"));
-    svc.expectPrintDialog(0);
     click("cmdStampa");
     EXPECT_TRUE(printer.jobs().empty());
+    EXPECT_TRUE(svc.texts(test::Kind::PrintDialog).isEmpty());
 }
 
 TEST_F(CustomersEditor, HintsFollowTheMouse)
