@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QValidator>
 #include <algorithm>
 
 namespace formhelpers {
@@ -503,6 +504,35 @@ void returnPressesFocusedButtons()
         return;
     installed = new ReturnPressesButtons(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(installed);
+}
+
+namespace {
+
+// Acceptable while the digits before the first comma are at most the limit; a user's edit that would make
+// more is undone by the box (setText is never validated, so text the program writes stays whole).
+class WholeDigitsValidator : public QValidator
+{
+public:
+    WholeDigitsValidator(int digits, QObject *parent) : QValidator(parent), digits_(digits) {}
+
+    State validate(QString &input, int &) const override
+    {
+        const qsizetype comma = input.indexOf(QLatin1Char(','));
+        const QStringView whole = QStringView(input).left(comma < 0 ? input.size() : comma);
+        const auto count = std::count_if(whole.begin(), whole.end(), [](QChar c) { return c.isDigit(); });
+        return count > digits_ ? Invalid : Acceptable;
+    }
+
+private:
+    int digits_;
+};
+
+} // namespace
+
+void limitWholeDigits(QWidget *edit, int digits)
+{
+    if (QLineEdit *e = lineEditOf(edit))
+        e->setValidator(new WholeDigitsValidator(digits, e));
 }
 
 } // namespace formhelpers

@@ -44,6 +44,11 @@ void digitsOnly(QWidget *edit);
 void digitsAndComma(QWidget *edit);
 void allowOnly(QWidget *edit, const QString &allowed);
 
+// A number box whose field keeps at most digits figures before the decimal comma: a typed key, paste or drop
+// that would make more is refused, so whatever the box accepts can be stored. Text the program writes is
+// shown whole (the save judges it). A line edit or a combo edit.
+void limitWholeDigits(QWidget *edit, int digits);
+
 // Yellow rectangle around the focused field: shown on focus in, hidden on focus out. The rectangle is a
 // sibling behind the field named "eff" + the field's name without its lower-case prefix (txtCatasto:
 // effCatasto); a sibling of that name that already exists is used as it is.

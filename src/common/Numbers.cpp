@@ -146,6 +146,28 @@ QString text(double x)
     return QString::fromLatin1(out);
 }
 
+std::optional<QString> fitField(const QString &s, int capacity)
+{
+    const QString t = text::trim(s);
+    if (t.size() <= capacity)
+        return t;
+    if (!parse(t) || t.contains(u'E') || t.contains(u'e'))
+        return std::nullopt;
+    // The comma and the first two decimals stay within the field: the cut drops less than a cent.
+    const qsizetype comma = t.indexOf(u',');
+    if (comma < 0 || capacity < comma + 3)
+        return std::nullopt;
+    return t.left(capacity);
+}
+
+QString tooLongMessage(const QString &value, const QString &caption, int capacity, int line)
+{
+    const QString where = line > 0 ? QStringLiteral("nella riga %1 ").arg(line) : QString();
+    return QStringLiteral("Attenzione: %1il valore %2 del campo \"%3\" \u00E8 troppo lungo per essere archiviato "
+                          "(al massimo %4 caratteri).")
+        .arg(where, text::trim(value), caption, QString::number(capacity));
+}
+
 } // namespace numbers
 
 double Rounder(double x, int d)

@@ -12,6 +12,17 @@ std::optional<double> parse(const QString &s);
 // Decimal comma, up to 15 significant digits, no exponent for ordinary values; minus zero is "0".
 QString text(double x);
 
+// A number text bound for a record field of capacity characters, trimmed as the record stores it. A text
+// that fits comes back as it is; a longer one comes back cut to the capacity when the cut drops only
+// decimals after the second (less than a cent: 105000,8638 in 10 gives 105000,863). nullopt when the cut
+// would change the value by a cent or more (an integer digit, one of the first two decimals, an exponent),
+// and for a text too long that is not a number: such a value is refused, never stored cut.
+std::optional<QString> fitField(const QString &s, int capacity);
+
+// The refusal of a value that does not fit its field: "Attenzione: [nella riga N ]il valore V del campo
+// "Caption" è troppo lungo per essere archiviato (al massimo C caratteri)." line 0 names no line.
+QString tooLongMessage(const QString &value, const QString &caption, int capacity, int line = 0);
+
 } // namespace numbers
 
 // sign(x) * Int(|x| * 10^d + 0.5) / 10^d, computed on the 15-digit decimal text of x.

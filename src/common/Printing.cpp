@@ -25,12 +25,6 @@ void solidBlack(QPainter &p)
     p.setBrush(QBrush(Qt::black, Qt::SolidPattern));
 }
 
-// The box of a text starts at its point and ends at a fixed corner of the page.
-QRectF boxTo(double x, double y, double right, double bottom)
-{
-    return QRectF(QPointF(x, y), QPointF(right, bottom));
-}
-
 QFont sized(const QFont &font, int pixels)
 {
     QFont f(font);
@@ -135,6 +129,28 @@ void drawFitted(QPainter &p, const FittedText &fitted, double left, double right
                    centred ? kCentredFlags : kLineFlags, line);
         y += step;
     }
+}
+
+int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &text, const QFont &font, int left, int right,
+                int top, int step, int pageBreak, int resumeTop)
+{
+    const double width = right - left;
+    const QStringList lines =
+        text.isEmpty() || advance(text, font, device) <= width ? QStringList{text} : wrapped(text, font, device, width);
+    const double lineHeight = QFontMetricsF(font, &device).height();
+    p.setFont(font);
+    int y = top;
+    for (const QString &line : lines) {
+        if (y >= pageBreak && y > resumeTop) {
+            device.newPage();
+            keepWindowsPainted();
+            y = resumeTop;
+        }
+        if (!line.isEmpty())
+            p.drawText(QRectF(QPointF(left, y), QPointF(std::max(left, right), y + lineHeight)), kLineFlags, line);
+        y += step;
+    }
+    return y;
 }
 
 namespace {
@@ -270,9 +286,7 @@ void drawElenco(QPainter &p, QPagedPaintDevice &device, const QString &title, co
     const int right = device.width() - kListLeft;
     const int pageBreak = device.height() - 3 * h;
 
-    drawFitted(p, fitText(title, titleFont, device, right - kListLeft), kListLeft, right, h, h);
-
-    int y = 3 * h;
+    int y = drawHeading(p, device, title, titleFont, kListLeft, right, h, h, pageBreak, 2 * h) + h;
     for (const QString &entry : entries) {
         const FittedText fitted = fitText(entry, entryFont, device, right - kListLeft, kNoBottom, true);
         const int lines = std::max<int>(1, int(fitted.lines.size()));
@@ -327,12 +341,11 @@ void drawScheda(QPainter &p, QPagedPaintDevice &device, const QString &title, co
     const int valueLeft = 15 * hX;
     const int labelGap = hX / 4; // a label never touches its value
 
-    p.setFont(titleFont);
-    p.drawText(boxTo(hX, hY, right, bottom), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, title);
+    // The rows follow the title's last line as they follow a title of one line.
+    int y = drawHeading(p, device, title, titleFont, hX, right, hY, hY, bottom - hY + 1, 2 * hY) - hY;
 
     const QFont labelFont = printFont(kCourier, 12, device);
     const QFont valueFont = printFont(kCourier, 12, device, true);
-    int y = hY;
     for (const CardRow &row : rows) {
         y += 2 * hY;
         const FittedText label = fitText(row.label, labelFont, device, valueLeft - labelGap - hX);

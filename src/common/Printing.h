@@ -63,6 +63,14 @@ FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device,
 void drawFitted(QPainter &p, const FittedText &fitted, double left, double right, double top, double step,
                 bool centred = false);
 
+// A title or heading of a page that flows (a list, a card, the inventory, a summary) is never made smaller:
+// at its own size it takes as many lines within [left, right] as it needs, broken at blanks (or inside a
+// word longer than a line), a line every step from top. A line that would start at or below pageBreak
+// goes on to a new page at resumeTop. Returns the y one step below its last line (top + step for a
+// heading of one line or none), so what follows moves down by the heading's extra lines.
+int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &text, const QFont &font, int left, int right,
+                int top, int step, int pageBreak, int resumeTop);
+
 // The copies of one printout through the services' printer: each copy is its own job with a copy
 // count of 1; when the print dialog chose a file, one job whose file holds the copies one after the
 // other. drawCopy draws one whole copy, starting on a fresh page. A count of 0 prints nothing.

@@ -1,4 +1,5 @@
 #include "common/RecordModel.h"
+#include "common/Lists.h"
 
 #include <algorithm>
 
@@ -57,7 +58,9 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
     const std::size_t inBlock = std::size_t(index.row() % kBlockRows);
     if (inBlock >= rows.size())
         return QString();
-    return rows[inBlock].value(index.column() - 1);
+    // A value of several lines (a note) shows on one, its line breaks as blanks, as in the lists; the
+    // exported file keeps it as stored.
+    return lists::blankControls(rows[inBlock].value(index.column() - 1));
 }
 
 const std::vector<QStringList> &RecordModel::block(int index) const

@@ -1,4 +1,5 @@
 #include "document_services/DocumentLists.h"
+#include "common/Archive.h"
 #include "common/Lists.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -212,10 +213,7 @@ QStringList Summary::labels() const
 {
     QStringList out;
     for (double sum : sums) {
-        if (ok)
-            out << QStringLiteral("\u20AC ") + FixDecimals(numbers::text(Rounder(sum, 4)));
-        else
-            out << (summed ? numbers::text(sum) : QStringLiteral("0,00"));
+        out << (ok ? QStringLiteral("\u20AC ") + FixDecimals(numbers::text(Rounder(sum, 4))) : QString());
     }
     return out;
 }
@@ -236,7 +234,7 @@ Summary summarise(const QString &archive, const ServiceKind &kind, Period period
     bool stopped = false;
     const auto outcome = scan::forEachRecord(
         archive, t,
-        [&](int, const Record &r) {
+        [&](int position, const Record &r) {
             if (stopped)
                 return;
             const QString date = r.get(data);
@@ -250,18 +248,46 @@ Summary summarise(const QString &archive, const ServiceKind &kind, Period period
                 return;
             s.lines << lists::blankControls(RigaDocumento(kind, r));
             for (int i = 0; i < 4; ++i) {
-                const auto x = numbers::parse(text::trim(r.get(*amounts[i])));
+                const QString stored = r.get(*amounts[i]);
+                const auto x = numbers::parse(text::trim(stored));
                 if (!x) {
                     stopped = true;
+                    s.bad = BadAmount{position, r.get(QStringLiteral("NumFatt")), date, amounts[i]->def.name, stored};
                     return;
                 }
                 s.sums[size_t(i)] = documents::addAmount(s.sums[size_t(i)], *x);
-                s.summed = true;
             }
         },
         progress);
     s.ok = !stopped && outcome == scan::Outcome::Done;
+    s.archiveFailed = outcome == scan::Outcome::Failed;
     return s;
+}
+
+QString summaryFailure(const Summary &s)
+{
+    if (s.archiveFailed)
+        return ::msg::kAccessoArchivio;
+    if (!s.bad)
+        return {};
+    static const std::pair<const char *, const char *> names[] = {{"TotImponibile", "il totale imponibile"},
+                                                                  {"TotImposta", "il totale imposta"},
+                                                                  {"TotEsente", "il totale esente"},
+                                                                  {"TotFattura", "il totale"}};
+    QString what = QStringLiteral("il totale");
+    for (const auto &[field, words] : names)
+        if (s.bad->field == QLatin1String(field))
+            what = QString::fromLatin1(words);
+    const QString number = text::trim(s.bad->number);
+    const QString document =
+        (number.isEmpty() ? QStringLiteral("documento") : QStringLiteral("documento n. ") + number) +
+        QStringLiteral(" del ") + s.bad->date;
+    const QString amount = text::trim(s.bad->text).isEmpty()
+                               ? what + QStringLiteral(" \u00E8 vuoto")
+                               : what + QStringLiteral(" \"%1\" non \u00E8 un importo").arg(s.bad->text);
+    return QStringLiteral("Attenzione: non \u00E8 possibile calcolare il riepilogo, perch\u00E9 nel %1 (scheda %2 "
+                          "dell'archivio) %3.\n\r\n\rCorreggere il documento e ripetere il riepilogo.")
+        .arg(document, QString::number(s.bad->position), amount);
 }
 
 } // namespace docservices

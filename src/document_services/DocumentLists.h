@@ -62,20 +62,34 @@ SummaryWords summaryWords(const ServiceKind &kind, Period period);
 // "Il presente riepilogo contiene N fatture."
 QString summaryCount(const ServiceKind &kind, int n);
 
+// A listed document whose amount is blank or not a number: the sums cannot be told.
+struct BadAmount {
+    int position = 0; // 1-based, in the archive
+    QString number;   // NumFatt
+    QString date;     // Data, as stored
+    QString field;    // "TotImponibile", "TotImposta", "TotEsente" or "TotFattura"
+    QString text;     // the amount as stored
+};
+
 struct Summary {
     bool ok = true;                 // false: a read failed or a listed amount was not a number
+    bool archiveFailed = false;     // the archive could not be opened or read
+    std::optional<BadAmount> bad;   // the amount that stopped it
     std::optional<QString> heading; // set once a dated record was met
     QStringList lines;
     // Imponibile, imposta, esente, totale: the running sums (as far as they got on a failure).
     std::array<double, 4> sums{};
-    bool summed = false; // some amount was added
-    // The four labels: "€ " + the sum rounded to four decimals and completed; on a failure the running
-    // sums as number text, without sign (or "0,00" when nothing was added).
+    // The four labels: "€ " + the sum rounded to four decimals and completed; four empty texts on a
+    // failure, since a part of the sums is no total.
     QStringList labels() const;
 };
 
 // choice: the chosen combo entry (ignored for the year); year: the summary's year, trimmed.
 Summary summarise(const QString &archive, const ServiceKind &kind, Period period, const QString &choice,
                   const QString &year, const scan::Progress &progress = {});
+
+// What the screen tells of a summary that could not be made: the archive-access text, or the document and
+// record whose amount is not a number; empty when it was made (or stopped by the user).
+QString summaryFailure(const Summary &s);
 
 } // namespace docservices

@@ -139,14 +139,32 @@ QImage blankLogo()
     return image;
 }
 
-std::optional<QImage> loadPicture(const QString &path)
+PictureRead readPicture(const QString &path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull())
+    const QSize size = reader.size(); // from the file's header, before any pixel is read
+    PictureRead read;
+    read.image = reader.read();
+    if (!read.image.isNull()) {
+        read.outcome = PictureRead::Loaded;
+        return read;
+    }
+    // The reader refuses a picture beyond its limit; one that fits the limit and still fails is unreadable.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit) {
+        read.outcome = PictureRead::TooLarge;
+        read.size = size;
+    }
+    return read;
+}
+
+std::optional<QImage> loadPicture(const QString &path)
+{
+    PictureRead read = readPicture(path);
+    if (read.outcome != PictureRead::Loaded)
         return std::nullopt;
-    return image;
+    return std::move(read.image);
 }
 
 QImage printedLogo(const QString &folder)

@@ -35,7 +35,16 @@ QString logoPath(const QString &folder);
 // The default logo (a blue euro sign on white, 297 x 184) and the blank one (2 x 2 white).
 QImage defaultLogo();
 QImage blankLogo();
-// A picture file: nullopt when it is not a picture the program can read (or too large to load).
+// A picture file as the logo dialog reads it. Too large: a picture whose pixels, four bytes each, would
+// take more memory than the image reader's allocation limit allows for one picture.
+struct PictureRead {
+    enum Outcome { Loaded, Unreadable, TooLarge };
+    Outcome outcome = Unreadable;
+    QImage image; // Loaded
+    QSize size;   // TooLarge: the picture's size in pixels
+};
+PictureRead readPicture(const QString &path);
+// The same, nullopt for anything but a loaded picture.
 std::optional<QImage> loadPicture(const QString &path);
 // The logo the printed documents draw: Logo.bmp, or the default logo when it cannot be read.
 QImage printedLogo(const QString &folder);

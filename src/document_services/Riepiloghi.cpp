@@ -185,6 +185,19 @@ void TfrmRiepilogoDocumenti::btnVisualizzaClick()
     const Summary s = summarise(archiveOf(kind_), kind_, period_, cboSelezione->currentText(), year());
     if (s.heading)
         titTipologia->setText(*s.heading);
+    // A summary that could not be told whole shows neither entries nor sums: a part of them is no total.
+    if (!s.ok) {
+        lstRecords->clear();
+        panInfo->clear();
+        for (QLabel *l : {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale})
+            l->clear();
+        const QString failure = summaryFailure(s);
+        if (s.archiveFailed)
+            services().error(failure);
+        else if (!failure.isEmpty())
+            services().warning(failure);
+        return;
+    }
     listforms::fillList(lstRecords, s.lines);
     constexpr int kItemWidth = 1400;
     for (int i = 0; i < lstRecords->count(); ++i)
@@ -193,9 +206,6 @@ void TfrmRiepilogoDocumenti::btnVisualizzaClick()
     QLabel *targets[] = {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale};
     for (int i = 0; i < 4; ++i)
         targets[i]->setText(labels.value(i));
-    // A computation that stopped shows what it reached; the choice stays for another try.
-    if (!s.ok)
-        return;
     panInfo->setText(summaryCount(kind_, lstRecords->count()));
     panSelezione->hide();
     panContainer->show();

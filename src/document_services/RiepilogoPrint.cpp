@@ -25,8 +25,9 @@ void drawRiepilogo(QPainter &p, QPagedPaintDevice &device, const QString &headin
         drawFitted(p, fitText(text, font, device, width), kLeft, right, y, h);
     };
 
-    line(QStringLiteral("Tipologia riepilogo: ") + text::trim(heading), titleFont, h);
-    int y = 3 * h;
+    int y = drawHeading(p, device, QStringLiteral("Tipologia riepilogo: ") + text::trim(heading), titleFont, kLeft,
+                        right, h, h, pageBreak, 2 * h) +
+            h;
     for (const QString &entry : entries) {
         if (y >= pageBreak) {
             device.newPage();

@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "dialogs/DialogKit.h"
 #include "document_services/DocumentSettings.h"
 #include "document_services/Satellites.h"
 #include "documents/DocumentKinds.h"
@@ -30,6 +31,14 @@ namespace msg {
 const QString kLogoNonLeggibile = QStringLiteral(
     "Attenzione: il file selezionato non contiene un'immagine leggibile in formato Jpeg o Bitmap.\r\n\r\n"
     "Il logo visualizzato non \u00E8 stato modificato.");
+// %1 x %2: the chosen picture's size in pixels.
+const QString kLogoTroppoGrande = QStringLiteral(
+    "Attenzione: l'immagine del file selezionato \u00E8 troppo grande per essere caricata (%1x%2 pixel).\r\n\r\n"
+    "Scegliere un'immagine pi\u00F9 piccola: il logo della Ditta ha dimensioni di 297x184 pixel. Il logo "
+    "visualizzato non \u00E8 stato modificato.");
+const QString kNumerazioneNonSalvata = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare la numerazione nel file delle impostazioni Orvantis.ini."
+    "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kLogoNonSalvato =
     QStringLiteral("Attenzione: il sistema non permette di salvare il logo.\n\r\n\rAccertarsi di possedere i privilegi "
                    "di scrittura nella cartella di installazione del programma. Il logo precedente resta invariato.");
@@ -103,13 +112,19 @@ void TfrmLogo::btnSfogliaClick()
                                 QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
-    // A file that is not a picture (or one too large to load) leaves the preview as it was.
-    const auto picture = loadPicture(path);
-    if (!picture) {
+    // A file that is not a picture, or one too large to load, leaves the preview as it was.
+    const PictureRead read = readPicture(path);
+    switch (read.outcome) {
+    case PictureRead::Loaded:
+        showPicture(read.image);
+        return;
+    case PictureRead::TooLarge:
+        services().error(msg::kLogoTroppoGrande.arg(read.size.width()).arg(read.size.height()));
+        return;
+    case PictureRead::Unreadable:
         services().error(msg::kLogoNonLeggibile);
         return;
     }
-    showPicture(*picture);
 }
 
 void TfrmLogo::btnCancLogoClick()
@@ -170,6 +185,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner)
     buttons->addWidget(annulla);
     layout->addLayout(buttons);
     formhelpers::installReturnChain({txtInizio, applica}, false);
+    // Escape is "Annulla" from every control, the number box whose key filter drops it included.
+    dialogkit::escapePresses(this, annulla);
     onLeave(txtInizio, [this] { txtInizioExit(); });
     connect(applica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
     connect(annulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
@@ -201,7 +218,7 @@ void TfrmNumerazione::btnApplicaClick()
     const QString tag = forms::controlText(this, QStringLiteral("lblMemory"));
     // A settings file that cannot be written is told, and the dialog stays with what was typed.
     if (!writeNumbering(programFolder(), tag, {txtInizio->text(), chkTipo->isChecked()})) {
-        services().error(::msg::kAccessoArchivio);
+        services().error(msg::kNumerazioneNonSalvata);
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 #include "documents/DocumentCard.h"
 #include "common/Archive.h"
 #include "common/IniFile.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include <QDir>
 
@@ -55,11 +56,38 @@ bool isNumberField(const QString &f)
     return false;
 }
 
-std::optional<FailedCheck> firstNumberTooLong(const std::vector<std::pair<QString, QString>> &numbers)
+namespace {
+
+// The caption of a number field as the card shows it, without its colon; the line of a line field.
+std::pair<QString, int> numberCaption(const DocumentKind &kind, const QString &field)
 {
-    for (const auto &[field, value] : numbers) {
+    static const std::pair<const char *, const char *> lineCaptions[] = {
+        {"Quant", "Quant."}, {"Prezzo", "Prezzo"}, {"PercSconto", "% Sc."}, {"Importo", "Importo tot."}};
+    for (const auto &[prefix, caption] : lineCaptions)
+        if (field.size() == qsizetype(qstrlen(prefix)) + 2 && field.startsWith(QLatin1String(prefix)))
+            return {QString::fromUtf8(caption), field.right(2).toInt()};
+    static const std::pair<const char *, const char *> totals[] = {{"TotImponibile", "Tot. imponibile"},
+                                                                   {"PercIva", "IVA"},
+                                                                   {"TotImposta", "Tot. imposta"},
+                                                                   {"TotIva", "Tot. IVA inclusa"},
+                                                                   {"TotEsente", "Tot. esente"}};
+    for (const auto &[name, caption] : totals)
+        if (field == QLatin1String(name))
+            return {QString::fromUtf8(caption), 0};
+    QString total = text::trim(kind.totalCaption);
+    if (total.endsWith(QLatin1Char(':')))
+        total.chop(1);
+    return {total, 0};
+}
+
+} // namespace
+
+std::optional<FailedCheck> firstNumberTooLong(const DocumentKind &kind,
+                                              const std::vector<std::pair<QString, QString>> &values)
+{
+    for (const auto &[field, value] : values) {
         const int capacity = schedaDocumento().field(field).def.capacity;
-        if (value.size() <= capacity)
+        if (numbers::fitField(value, capacity))
             continue;
         // An amount or total is a label: the focus goes to the price of its line, or stays where it is.
         QString control = QStringLiteral("txt") + field;
@@ -67,11 +95,9 @@ std::optional<FailedCheck> firstNumberTooLong(const std::vector<std::pair<QStrin
             control = QStringLiteral("txtPrezzo") + field.right(2);
         else if (field.startsWith(QLatin1String("Tot")))
             control.clear();
-        return FailedCheck{QStringLiteral("Attenzione: il valore %1 \u00E8 troppo lungo per essere archiviato "
-                                          "(al massimo %2 caratteri).\n\r\n\rCorreggere i dati per poter salvare "
-                                          "la scheda.")
-                               .arg(value)
-                               .arg(capacity),
+        const auto [caption, line] = numberCaption(kind, field);
+        return FailedCheck{numbers::tooLongMessage(value, caption, capacity, line) +
+                               QStringLiteral("\n\r\n\rCorreggere i dati per poter salvare la scheda."),
                            control};
     }
     return std::nullopt;

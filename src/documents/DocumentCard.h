@@ -34,9 +34,11 @@ std::optional<FailedCheck> firstFailedCheck(const DocumentKind &kind, const QStr
 // A computation that stopped on a value that is not a number: the warning and the box to correct.
 FailedCheck totalsFailure(const Totals &totals);
 
-// A number on the card (quantity, price, discount, amount, total, VAT rate) longer than its field: cutting
-// it would store another value, so the save refuses it. fields: (field name, trimmed text).
-std::optional<FailedCheck> firstNumberTooLong(const std::vector<std::pair<QString, QString>> &numbers);
+// A number on the card (quantity, price, discount, amount, total, VAT rate) longer than its field: stored cut
+// when only decimals after the second are lost (numbers::fitField), else the save refuses it with a message
+// naming the field and its line. fields: (field name, trimmed text), in the card's order.
+std::optional<FailedCheck> firstNumberTooLong(const DocumentKind &kind,
+                                              const std::vector<std::pair<QString, QString>> &values);
 bool isNumberField(const QString &fieldName);
 
 using Move = browsing::Move;

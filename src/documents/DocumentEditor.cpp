@@ -273,7 +273,7 @@ void DocumentEditor::cmdSalvaClick()
     for (const Binding &b : bindings_)
         if (isNumberField(b.field->def.name))
             numbers.emplace_back(b.field->def.name, text::trim(widgetText(b.control)));
-    if (const auto tooLong = firstNumberTooLong(numbers)) {
+    if (const auto tooLong = firstNumberTooLong(kind_, numbers)) {
         showFailure(*tooLong);
         return;
     }

@@ -681,6 +681,9 @@ void DocumentEditor::installRules()
             formhelpers::digitsOnly(box);
         else if (b.keys == Keys::DigitsComma)
             formhelpers::digitsAndComma(box);
+        // A price leaves its box with at least two decimals, which its field must keep with the comma.
+        if (b.leave == Leave::Importo)
+            formhelpers::limitWholeDigits(box, schedaDocumento().field(b.name.mid(3)).def.capacity - 3);
         if (b.upperOnKey)
             formhelpers::asciiUpperOnKey(box, true);
         std::function<void()> wipeRule;

@@ -31,9 +31,10 @@ QString helpText()
         QStringLiteral("I dati del responsabile dell'impianto si importano dall'anagrafica clienti con l'apposito "
                        "pulsante: insieme al nominativo vengono riportati fabbricante, modello e matricola "
                        "dell'impianto e il titolo di responsabilità."),
-        QStringLiteral("A ogni scheda si possono allegare fino a tre file (disegni, fotografie, certificati...) con "
-                       "il pulsante Allega file: i file non vengono copiati, la scheda ne conserva il percorso e la "
-                       "descrizione."),
+        QStringLiteral(
+            "A ogni scheda si possono allegare fino a tre file (disegni, fotografie, certificati...) con "
+            "il pulsante Allegati, che apre la finestra Allega file: i file non vengono copiati, la scheda ne "
+            "conserva il percorso e la descrizione."),
         QStringLiteral("Il pulsante Esporta crea un file di Microsoft Excel con tutte le schede dell'archivio, "
                        "salvato nella cartella del programma."),
     };

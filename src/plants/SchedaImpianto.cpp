@@ -475,6 +475,23 @@ std::vector<OwnControl> own(std::initializer_list<std::pair<const char *, const 
     return out;
 }
 
+OwnRow line(QStringList controls)
+{
+    return {std::move(controls)};
+}
+
+OwnRow captionsAbove(QStringList controls)
+{
+    return {std::move(controls), true};
+}
+
+OwnRow columns(QList<QList<QStringList>> stacks)
+{
+    OwnRow row;
+    row.columns = std::move(stacks);
+    return row;
+}
+
 const char *const kDurezzaCaption = "Durezza totale dell'acqua (°fr):";
 
 PlantKind kind1()
@@ -502,11 +519,12 @@ PlantKind kind1()
                          {"chkNaturale", "Naturale"},
                          {"chkForzata", "Forzata"},
                          {"txtDurezza", kDurezzaCaption}});
-    k.ownRows = {{"txtFabbricante", "txtModello", "txtMatricola", "txtDataInst"},
-                 {"chkSingolo", "chkModulare", "chkTubo", "chkCalda"},
-                 {"txtMax", "txtUtile", "chkInvernale", "chkAcs"},
-                 {"Combustibile:", "chkGPL", "chkGas", "chkGasolio", "chkAltro", "txtAltroComb", "txtCanale"},
-                 {QStringLiteral("Modalità evacuazione fumi:"), "chkNaturale", "chkForzata", "txtDurezza"}};
+    k.ownRows = {captionsAbove({"txtFabbricante", "txtModello", "txtMatricola", "txtDataInst"}),
+                 line({"chkSingolo", "chkModulare", "chkTubo", "chkCalda"}),
+                 line({"txtMax", "txtUtile", "chkInvernale", "chkAcs"}),
+                 line({"Combustibile:", "chkGPL", "chkGas", "chkGasolio", "chkAltro", "txtAltroComb", "txtCanale"}),
+                 line({QStringLiteral("Modalità evacuazione fumi:"), "chkNaturale", "chkForzata", "txtDurezza"})};
+    k.boldCaptions = {"txtDataInst"};
     k.ownChain = {"txtDataInst", "txtMax", "txtUtile", "txtAltroComb", "txtCanale", "txtDurezza"};
     k.printRows = printRows(
         "Gruppo termico GT:", "Gruppo",
@@ -558,12 +576,13 @@ PlantKind kind2()
                          {"chkRiscaldamento", "Riscaldamento"},
                          {"txtDurezza", kDurezzaCaption}});
     k.ownRows = {
-        {"txtFabbricante", "txtModello", "txtMatricola", "txtCircuiti"},
-        {"chkRecupero"},
-        {"chkFiamma", "txtFiammaComb"},
-        {"chkCompressione"},
-        {"txtPotFrigorifera", "txtPotTermica"},
-        {QStringLiteral("Prova eseguita in modalità:"), "chkRaffrescamento", "chkRiscaldamento", "txtDurezza"}};
+        captionsAbove({"txtFabbricante", "txtModello", "txtMatricola", "txtCircuiti"}),
+        line({"chkRecupero", "chkFiamma", "txtFiammaComb"}),
+        line({"chkCompressione"}),
+        line({"txtPotFrigorifera", "txtPotTermica"}),
+        line({QStringLiteral("Prova eseguita in modalità:"), "chkRaffrescamento", "chkRiscaldamento", "txtDurezza"}),
+    };
+    k.boldCaptions = {"chkRecupero", "chkFiamma", "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"};
     k.ownChain = {"txtCircuiti", "txtFiammaComb", "txtPotFrigorifera", "txtPotTermica", "txtDurezza"};
     k.printRows =
         printRows("Gruppo frigo GF:", "Gruppo",
@@ -622,11 +641,14 @@ PlantKind kind3()
                          {"chkVaporeFlu", "Vapore"},
                          {"chkAltroFlu", "Altro:"},
                          {"txtAltroFluido", ""}});
-    k.ownRows = {
-        {"txtFabbricante", "txtModello", "txtMatricola"},
-        {"txtPotTermicaNom", "txtDurezza", "chkInvernale", "chkAcs"},
-        {"Alimentazione:", "chkCaldaAli", "chkSurriscaldaAli", "chkVaporeAli", "chkAltroAli", "txtAltroAlimentazione"},
-        {"Fluido vettore termico in uscita:", "chkCaldaFlu", "chkVaporeFlu", "chkAltroFlu", "txtAltroFluido"}};
+    k.ownRows = {captionsAbove({"txtFabbricante", "txtModello", "txtMatricola"}),
+                 line({"txtPotTermicaNom", "txtDurezza", "chkInvernale", "chkAcs"}),
+                 columns({{{"Alimentazione:"},
+                           {"chkCaldaAli", "chkSurriscaldaAli"},
+                           {"chkVaporeAli", "chkAltroAli", "txtAltroAlimentazione"}},
+                          {{"Fluido vettore termico in uscita:"},
+                           {"chkCaldaFlu", "chkVaporeFlu"},
+                           {"chkAltroFlu", "txtAltroFluido"}}})};
     k.ownChain = {"txtPotTermicaNom", "txtDurezza", "txtAltroAlimentazione", "txtAltroFluido"};
     k.reportRenames = {{QStringLiteral("Invernale"), QStringLiteral("chkClimatizzazione")}};
     k.printRows = printRows(
@@ -675,10 +697,12 @@ PlantKind kind4()
                          {"chkVaporeFlu", "Vapore"},
                          {"chkAltroFlu", "Altro"},
                          {"txtAltroFluido", ""}});
-    k.ownRows = {{"txtFabbricante", "txtModello", "txtMatricola"},
-                 {"txtTipologia", "txtDurezza"},
-                 {"Alimentazione:", "chkGas", "chkGasolio", "chkGPL", "chkAltroAli", "txtAltroAlimentazione"},
-                 {"Fluido vettore termico in uscita:", "chkAcquaFlu", "chkVaporeFlu", "chkAltroFlu", "txtAltroFluido"}};
+    k.ownRows = {
+        line({"txtFabbricante", "txtModello", "txtMatricola"}),
+        line({"txtTipologia", "txtDurezza"}),
+        line({"Alimentazione:", "chkGas", "chkGasolio", "chkGPL", "chkAltroAli", "txtAltroAlimentazione"}),
+        line({"Fluido vettore termico in uscita:", "chkAcquaFlu", "chkVaporeFlu", "chkAltroFlu", "txtAltroFluido"}),
+    };
     k.ownChain = {"txtTipologia", "txtDurezza", "txtAltroAlimentazione", "txtAltroFluido"};
     k.printRows = printRows(
         "Cogeneratore CG:", "Cogeneratore",

@@ -68,24 +68,33 @@ struct OwnControl {
     QString caption;
 };
 
+// One row of the kind's content on screen: controls side by side (an entry that is no control is a caption),
+// or, in place of them, columns side by side, each a stack of such lines from top to bottom.
+struct OwnRow {
+    QStringList controls;
+    bool captionsAbove = false; // each edit box's caption stands above the box instead of before it
+    QList<QList<QStringList>> columns;
+};
+
 struct PlantKind {
     int number = 0;
     QString recordName; // "TSchedaGruppoTermico"
     const RecordTable *record = nullptr;
-    QString archiveFile;                 // "Gruppi_Termici.pro"
-    QString editorClass;                 // "TfrmTipo1"
-    QString editorName;                  // "frmTipo1"
-    QString callerTag;                   // "tipo1"
-    QString reportTag;                   // "AllegatoII"
-    QString reportEditor;                // "frmAllegatoII"
-    QString caption;                     // window caption
-    QString sectionTitle;                // lblTitoloA1
-    QString picture;                     // the section's picture, "imgAllegatoII"
-    QString unitField;                   // "Gruppo", "Scambiatore", "Cogeneratore"
-    QString unitCaption;                 // "GRUPPO TERMICO GT:"
-    std::vector<OwnControl> ownControls; // the kind's controls in tab order
-    QList<QStringList> ownRows;          // how they stand on screen; an entry that is no control is a caption
-    QStringList ownChain;                // the kind's edit boxes in the Return chain
+    QString archiveFile;                                    // "Gruppi_Termici.pro"
+    QString editorClass;                                    // "TfrmTipo1"
+    QString editorName;                                     // "frmTipo1"
+    QString callerTag;                                      // "tipo1"
+    QString reportTag;                                      // "AllegatoII"
+    QString reportEditor;                                   // "frmAllegatoII"
+    QString caption;                                        // window caption
+    QString sectionTitle;                                   // lblTitoloA1
+    QString picture;                                        // the section's picture, "imgAllegatoII"
+    QString unitField;                                      // "Gruppo", "Scambiatore", "Cogeneratore"
+    QString unitCaption;                                    // "GRUPPO TERMICO GT:"
+    std::vector<OwnControl> ownControls;                    // the kind's controls in tab order
+    QList<OwnRow> ownRows;                                  // how they stand on screen, from the maker's row down
+    QStringList boldCaptions;                               // controls whose caption (a check box's own text) is bold
+    QStringList ownChain;                                   // the kind's edit boxes in the Return chain
     std::vector<std::pair<QString, QString>> reportRenames; // field -> report control other than its own name
     std::vector<PrintRow> printRows;
 

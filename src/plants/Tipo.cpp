@@ -199,41 +199,96 @@ QWidget *PlantEditor::makeControl(const QString &name, QWidget *parent)
 }
 
 namespace {
-// A row of captioned controls: each edit box gets its caption before it, a picture or text stands as it is.
-void addRow(QVBoxLayout *rows, const QStringList &names, QWidget *parent,
-            const std::function<QWidget *(const QString &)> &make,
-            const std::function<QString(const QString &)> &caption)
+void makeBold(QWidget *w)
 {
-    auto *line = new QHBoxLayout;
-    for (const QString &name : names) {
-        QWidget *w = make(name);
-        if (name.startsWith(QStringLiteral("txt"))) {
-            const QString text = caption(name);
-            if (!text.isEmpty()) {
-                auto *label = new QLabel(text, parent);
-                label->setBuddy(w);
-                // The unit's caption stands out, as on the paper card.
-                if (text.size() > 3 && text == text::asciiUpper(text)) {
-                    QFont bold = label->font();
-                    bold.setBold(true);
-                    label->setFont(bold);
-                }
-                line->addWidget(label);
+    QFont bold = w->font();
+    bold.setBold(true);
+    w->setFont(bold);
+}
+
+// Lays out the rows of a section: each edit box with its caption before it or above it, a check box with
+// its own text, a picture or a text as it is.
+class RowBuilder
+{
+public:
+    RowBuilder(const PlantKind &kind, QWidget *parent, std::function<QWidget *(const QString &)> make)
+        : kind_(kind), parent_(parent), make_(std::move(make))
+    {
+    }
+
+    void add(QVBoxLayout *rows, const OwnRow &row) const
+    {
+        if (row.columns.isEmpty()) {
+            rows->addLayout(line(row.controls, row.captionsAbove));
+            return;
+        }
+        auto *side = new QHBoxLayout;
+        for (const QList<QStringList> &stack : row.columns) {
+            auto *column = new QVBoxLayout;
+            for (const QStringList &names : stack)
+                column->addLayout(line(names, false));
+            side->addLayout(column, 1);
+        }
+        rows->addLayout(side);
+    }
+
+    void addLine(QVBoxLayout *rows, const QStringList &controls) const { rows->addLayout(line(controls, false)); }
+
+private:
+    QHBoxLayout *line(const QStringList &names, bool captionsAbove) const
+    {
+        auto *line = new QHBoxLayout;
+        for (const QString &name : names) {
+            QWidget *w = make_(name);
+            if (!name.startsWith(QStringLiteral("txt"))) {
+                if (kind_.boldCaptions.contains(name)) // a check box's caption is its own text
+                    makeBold(w);
+                line->addWidget(w);
+                continue;
             }
             // Short codes stay short.
             auto *edit = qobject_cast<QLineEdit *>(w);
-            if (edit && edit->maxLength() <= 12)
+            const bool shortCode = edit && edit->maxLength() <= 12;
+            if (shortCode)
                 edit->setMaximumWidth(110);
-            line->addWidget(w, qobject_cast<QComboBox *>(w) ? 0 : (edit && edit->maxLength() <= 12 ? 1 : 4));
-        } else {
-            line->addWidget(w);
+            const int stretch = qobject_cast<QComboBox *>(w) ? 0 : (shortCode ? 1 : 4);
+            QLabel *label = caption(name, w);
+            if (captionsAbove) {
+                auto *stack = new QVBoxLayout;
+                stack->setSpacing(2);
+                if (label)
+                    stack->addWidget(label);
+                stack->addWidget(w);
+                line->addLayout(stack, stretch);
+            } else {
+                if (label)
+                    line->addWidget(label);
+                line->addWidget(w, stretch);
+            }
+            if (name == QLatin1String("txtPotenzaMax"))
+                line->addWidget(new QLabel(QStringLiteral("(kW)"), parent_));
         }
-        if (name == QLatin1String("txtPotenzaMax"))
-            line->addWidget(new QLabel(QStringLiteral("(kW)"), parent));
+        line->addStretch(0);
+        return line;
     }
-    line->addStretch(0);
-    rows->addLayout(line);
-}
+
+    QLabel *caption(const QString &name, QWidget *box) const
+    {
+        const QString text = captionOf(kind_, name);
+        if (text.isEmpty())
+            return nullptr;
+        auto *label = new QLabel(text, parent_);
+        label->setBuddy(box);
+        // The unit's caption stands out, as on the paper card; so do the captions the kind names.
+        if ((text.size() > 3 && text == text::asciiUpper(text)) || kind_.boldCaptions.contains(name))
+            makeBold(label);
+        return label;
+    }
+
+    const PlantKind &kind_;
+    QWidget *parent_;
+    std::function<QWidget *(const QString &)> make_;
+};
 } // namespace
 
 QWidget *PlantEditor::buildPlantSection()
@@ -249,14 +304,14 @@ QWidget *PlantEditor::buildPlantSection()
     title->addWidget(picture);
     title->addWidget(heading(QStringLiteral("lblTitoloA1"), kind_.sectionTitle, section), 1);
     rows->addLayout(title);
-    const auto make = [this, section](const QString &name) { return makeControl(name, section); };
-    const auto caption = [this](const QString &name) { return captionOf(kind_, name); };
+    const RowBuilder builder(kind_, section,
+                             [this, section](const QString &name) { return makeControl(name, section); });
     const QString unit = QStringLiteral("txt") + kind_.unitField;
-    addRow(rows, {"txtCatasto", "txtPotenzaMax"}, section, make, caption);
-    addRow(rows, {unit, "txtComuneImp", "txtProvImp"}, section, make, caption);
-    addRow(rows, {"txtIndirizzoImp", "txtNumImp", "txtPalImp", "txtScaImp", "txtIntImp"}, section, make, caption);
-    for (const QStringList &row : kind_.ownRows)
-        addRow(rows, row, section, make, caption);
+    builder.addLine(rows, {"txtCatasto", "txtPotenzaMax"});
+    builder.addLine(rows, {unit, "txtComuneImp", "txtProvImp"});
+    builder.addLine(rows, {"txtIndirizzoImp", "txtNumImp", "txtPalImp", "txtScaImp", "txtIntImp"});
+    for (const OwnRow &row : kind_.ownRows)
+        builder.add(rows, row);
     return section;
 }
 
@@ -273,16 +328,14 @@ QWidget *PlantEditor::buildPersonSection()
     title->addWidget(picture);
     title->addWidget(heading(QStringLiteral("lblTitoloA2"), QStringLiteral("RESPONSABILE DELL'IMPIANTO"), section), 1);
     rows->addLayout(title);
-    const auto make = [this, section](const QString &name) { return makeControl(name, section); };
-    const auto caption = [this](const QString &name) { return captionOf(kind_, name); };
-    addRow(rows, {"txtCognomeResp", "txtNomeResp", "impCliente"}, section, make, caption);
-    addRow(rows, {"txtCodFiscResp", "btnCodFiscResp", "txtRagioneResp"}, section, make, caption);
-    addRow(rows, {"txtIvaResp", "btnIvaResp"}, section, make, caption);
-    addRow(rows, {"txtIndirizzoResp", "txtNumResp", "txtComuneResp", "txtProvResp"}, section, make, caption);
-    addRow(rows,
-           {QStringLiteral("Titolo di responsabilità:"), "chkProprietario", "chkOccupante", "chkAmministratore",
-            "chkTerzo"},
-           section, make, caption);
+    const RowBuilder builder(kind_, section,
+                             [this, section](const QString &name) { return makeControl(name, section); });
+    builder.addLine(rows, {"txtCognomeResp", "txtNomeResp", "impCliente"});
+    builder.addLine(rows, {"txtCodFiscResp", "btnCodFiscResp", "txtRagioneResp"});
+    builder.addLine(rows, {"txtIvaResp", "btnIvaResp"});
+    builder.addLine(rows, {"txtIndirizzoResp", "txtNumResp", "txtComuneResp", "txtProvResp"});
+    builder.addLine(rows, {QStringLiteral("Titolo di responsabilità:"), "chkProprietario", "chkOccupante",
+                           "chkAmministratore", "chkTerzo"});
     return section;
 }
 

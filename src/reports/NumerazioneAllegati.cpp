@@ -5,6 +5,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "dialogs/DialogKit.h"
 #include "reports/ReportNumbering.h"
 #include "reports/Satellites.h"
 #include <QGroupBox>
@@ -65,6 +66,8 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     connect(cancel, &QPushButton::clicked, this, &TfrmNumerazioneAllegati::btnAnnullaClick);
     connect(apply, &QPushButton::clicked, this, &TfrmNumerazioneAllegati::btnApplicaClick);
     formhelpers::installReturnChain({txtInizio, apply}, false);
+    // Escape is "Annulla" from every control, the number box whose key filter drops it included.
+    dialogkit::escapePresses(this, cancel);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(apply);

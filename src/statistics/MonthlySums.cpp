@@ -1,6 +1,7 @@
 #include "statistics/MonthlySums.h"
 #include "common/Archive.h"
 #include "common/ArchiveScan.h"
+#include "common/Lists.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "documents/DocumentTotals.h"
@@ -69,11 +70,12 @@ LeftOut leftOut(int position, const QString &number, const QString &date)
 }
 
 // "n. 12 del 15/03/2030" or, without a number, "scheda 4 dell'archivio".
+// A damaged archive's control characters (line breaks included) show as blanks, as in the lists.
 QString describe(const LeftOut &d)
 {
     QString s = d.number.isEmpty() ? QStringLiteral("scheda %1 dell'archivio").arg(d.position)
-                                   : QStringLiteral("n. ") + d.number;
-    s += d.date.isEmpty() ? QStringLiteral(" senza data") : QStringLiteral(" del ") + d.date;
+                                   : QStringLiteral("n. ") + lists::blankControls(d.number);
+    s += d.date.isEmpty() ? QStringLiteral(" senza data") : QStringLiteral(" del ") + lists::blankControls(d.date);
     return s;
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -214,7 +215,19 @@ void ChartForm::FormShow()
     chart_->clearPoints();
     panContainer->hide();
     panAvvio->show();
+    // The window comes back with the picture it had when it was hidden: the chart panel hidden here must be
+    // drawn over (and again once the window is maximised, see resizeEvent).
+    update();
     txtAnno->setFocus(Qt::OtherFocusReason);
+}
+
+void ChartForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Shown again, the window is first laid out at its normal size and then maximised back to the size of
+    // the picture kept from its last showing, which the toolkit then takes as still valid: the whole
+    // window is drawn anew, so nothing of the last chart stays on screen around the year panel.
+    update();
 }
 
 void ChartForm::closeEvent(QCloseEvent *event)

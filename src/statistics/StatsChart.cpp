@@ -34,25 +34,7 @@ QFont verdana(double points, bool bold)
     return font;
 }
 
-// The top of the value axis: room above the highest bar for its value, at a round number.
-double axisTop(double highest)
-{
-    const double top = std::max(highest * 1.12, 10.0);
-    const double step = std::pow(10.0, std::floor(std::log10(top)));
-    for (const double f : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
-        if (f * step >= top)
-            return f * step;
-    }
-    return 10 * step;
-}
-
-// The lowest value shown below zero (a month whose documents add up to less than nothing).
-double axisBottom(double lowest)
-{
-    return lowest < 0 ? -axisTop(-lowest) : 0.0;
-}
-
-void addBars(QChart &chart, const ChartPoints &points)
+QStackedBarSeries *addBars(QChart &chart, const ChartPoints &points)
 {
     // A stacked series with one set per month, each set holding its month's value only: every bar keeps
     // its own colour and the legend names the months.
@@ -66,18 +48,12 @@ void addBars(QChart &chart, const ChartPoints &points)
             set->append(i == j ? points[i].value : 0.0);
         set->setColor(points[i].colour);
         set->setPen(QPen(kBorder, 1));
-        set->setLabelColor(kText);
-        set->setLabelFont(verdana(9, true));
         series->append(set);
         categories << points[i].label;
         highest = std::max(highest, points[i].value);
         lowest = std::min(lowest, points[i].value);
     }
     series->setBarWidth(0.7);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(15);
     chart.addSeries(series);
 
     auto *months = new QBarCategoryAxis;
@@ -88,12 +64,14 @@ void addBars(QChart &chart, const ChartPoints &points)
     series->attachAxis(months);
 
     auto *values = new QValueAxis;
-    values->setRange(axisBottom(lowest), axisTop(highest));
-    values->setTickCount(6);
+    const ValueScale scale = valueScale(lowest, highest);
+    values->setRange(scale.bottom, scale.top);
+    values->setTickCount(scale.ticks());
     values->setLabelFormat(QStringLiteral("%.0f"));
     values->setLabelsFont(verdana(8, false));
     chart.addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
+    return series;
 }
 
 void addPie(QChart &chart, const ChartPoints &points)
@@ -131,6 +109,28 @@ void addPie(QChart &chart, const ChartPoints &points)
 
 } // namespace
 
+int ValueScale::ticks() const
+{
+    return step > 0 ? int(std::lround((top - bottom) / step)) + 1 : 2;
+}
+
+ValueScale valueScale(double lowest, double highest)
+{
+    const double top = std::max(highest * 1.12, 10.0);
+    const double bottom = std::min(lowest * 1.12, 0.0);
+    const double rough = (top - bottom) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (const double f : {1.0, 2.0, 5.0}) {
+        if (f * power >= rough) {
+            step = f * power;
+            break;
+        }
+    }
+    // No "-0" at the foot of an axis that starts at nothing.
+    return {bottom < 0 ? std::floor(bottom / step) * step : 0.0, std::ceil(top / step) * step, step};
+}
+
 StatsChart::StatsChart()
 {
     setTitle(kChartTitle);
@@ -154,6 +154,7 @@ StatsChart::StatsChart()
     setMargins(QMargins(16, 8, 16, 12 + footHeight));
     legend()->setContentsMargins(0, legendTitle_->boundingRect().height() + kLegendTitleGap, 0, 0);
     connect(legend(), &QGraphicsWidget::geometryChanged, this, &StatsChart::placeTexts);
+    connect(this, &QChart::plotAreaChanged, this, &StatsChart::placeMarks);
     placeTexts();
 }
 
@@ -183,12 +184,39 @@ void StatsChart::rebuild()
         delete axis;
     }
     removeAllSeries();
+    for (QGraphicsSimpleTextItem *mark : marks_)
+        delete mark;
+    marks_.clear();
+    bars_ = nullptr;
     if (!hasPoints_)
         return;
-    if (type_ == SeriesType::Bars)
-        addBars(*this, points_);
-    else
+    if (type_ == SeriesType::Pie) {
         addPie(*this, points_);
+        return;
+    }
+    bars_ = addBars(*this, points_);
+    for (const ChartPoint &point : points_) {
+        auto *mark = new QGraphicsSimpleTextItem(numbers::text(point.value), this);
+        mark->setFont(verdana(9, true));
+        mark->setBrush(kText);
+        mark->setZValue(10);
+        marks_.push_back(mark);
+    }
+    placeMarks();
+}
+
+void StatsChart::placeMarks()
+{
+    if (!bars_)
+        return;
+    // Above the end of a bar, below it for a month that adds up to less than nothing; centred on the bar.
+    constexpr double kGap = 2;
+    for (size_t i = 0; i < marks_.size() && i < points_.size(); ++i) {
+        const double value = points_[i].value;
+        const QPointF end = mapToPosition(QPointF(double(i), value), bars_);
+        const QRectF box = marks_[i]->boundingRect();
+        marks_[i]->setPos(end.x() - box.width() / 2, value < 0 ? end.y() + kGap : end.y() - box.height() - kGap);
+    }
 }
 
 void StatsChart::resizeEvent(QGraphicsSceneResizeEvent *event)

@@ -7,12 +7,23 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRectF>
+#include <vector>
 
 class QGraphicsSimpleTextItem;
 
 namespace statistics {
 
 enum class SeriesType { Bars, Pie };
+
+// The value axis of the bars: from bottom to top in equal round steps (1, 2 or 5 times a power of ten,
+// about five of them), with room above the highest bar and below the lowest for their value marks.
+struct ValueScale {
+    double bottom = 0;
+    double top = 0;
+    double step = 0;
+    int ticks() const;
+};
+ValueScale valueScale(double lowest, double highest);
 
 inline const QString kChartTitle = QStringLiteral("Statistiche incassi annuali");
 inline const QString kChartFoot = QStringLiteral("Tutti gli importi sono arrotondati all'euro");
@@ -41,12 +52,17 @@ protected:
 private:
     void rebuild();
     void placeTexts();
+    void placeMarks();
 
     ChartPoints points_;
     bool hasPoints_ = false;
     SeriesType type_ = SeriesType::Bars;
     QGraphicsSimpleTextItem *foot_ = nullptr;
     QGraphicsSimpleTextItem *legendTitle_ = nullptr;
+    // The value of each bar at its end, a month of 0 included: drawn here, since a bar series writes no
+    // value on a bar of no height.
+    QAbstractSeries *bars_ = nullptr;
+    std::vector<QGraphicsSimpleTextItem *> marks_;
 };
 
 // Draws a chart of these points and type into target of a painter's device, at a layout of the

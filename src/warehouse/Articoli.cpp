@@ -300,6 +300,11 @@ std::optional<finder::Picked> chosenArticle(const QString &folder, const QString
     return found->back();
 }
 
+namespace {
+const QString kGiacenzaNonAggiornata = QStringLiteral(
+    "\r\n\r\nLa giacenza dell'articolo non \u00E8 stata aggiornata e la riga non \u00E8 stata compilata.");
+} // namespace
+
 Unload unloadStock(const QString &folder, int position, const QString &selected, const QString &quantity)
 {
     Unload out{Unload::Outcome::Failed, Record(TSchedaArticolo()), {}, {}};
@@ -325,9 +330,24 @@ Unload unloadStock(const QString &folder, int position, const QString &selected,
         out.outcome = Unload::Outcome::TooMuch;
         return out;
     }
-    out.stock = LeftStr(numbers::text(*g - *q), 15);
-    const double stock = *numbers::parse(out.stock);
-    out.value = LeftStr(FixDecimals(numbers::text(Rounder(*numbers::parse(numbers::text(*cost * stock)), 2))), 15);
+    // A stock or value that its field could keep only by losing a cent or more writes nothing.
+    const QString stockText = numbers::text(*g - *q);
+    const auto stock = numbers::fitField(stockText, TSchedaArticolo().field(QStringLiteral("Giacenza")).def.capacity);
+    if (!stock) {
+        out.outcome = Unload::Outcome::TooLong;
+        out.message = tooLongMessage(QStringLiteral("Giacenza"), stockText) + kGiacenzaNonAggiornata;
+        return out;
+    }
+    out.stock = *stock;
+    const QString valueText =
+        FixDecimals(numbers::text(Rounder(*numbers::parse(numbers::text(*cost * *numbers::parse(out.stock))), 2)));
+    const auto value = numbers::fitField(valueText, TSchedaArticolo().field(QStringLiteral("Valore")).def.capacity);
+    if (!value) {
+        out.outcome = Unload::Outcome::TooLong;
+        out.message = tooLongMessage(QStringLiteral("Valore"), valueText) + kGiacenzaNonAggiornata;
+        return out;
+    }
+    out.value = *value;
     Record updated = *record;
     updated.set(QStringLiteral("Giacenza"), out.stock);
     updated.set(QStringLiteral("Valore"), out.value);

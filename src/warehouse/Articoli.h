@@ -91,11 +91,12 @@ inline const QString kQuantitaNonValida = QStringLiteral(
 inline const QString kSelezionareArticolo =
     QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
 struct Unload {
-    enum class Outcome { Done, TooMuch, BadQuantity, Failed };
+    enum class Outcome { Done, TooMuch, BadQuantity, TooLong, Failed };
     Outcome outcome = Outcome::Failed;
-    Record record; // as written (Done) or as read
-    QString stock; // new stock text
-    QString value; // new value text
+    Record record;   // as written (Done) or as read
+    QString stock;   // new stock text
+    QString value;   // new value text
+    QString message; // TooLong: the field whose new text its record cannot keep
 };
 // The record is read again at position and must still be the one listed as selected; nothing is written
 // unless the whole unload can be done, and then one checked write of that record.

@@ -187,6 +187,9 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         services().warning(warehouse::kQuantitaNonValida);
         txtQuant->setFocus(Qt::OtherFocusReason);
         return;
+    case warehouse::Unload::Outcome::TooLong:
+        services().warning(unload.message);
+        return;
     case warehouse::Unload::Outcome::Failed:
         // Nothing was written: the archive, and the document line, are as they were.
         services().warning(msg::kAccessoArchivio);

@@ -178,6 +178,9 @@ QWidget *TfrmMagazzino::buildCard()
             formhelpers::digitsOnly(edit);
         else if (box.rule == BoxRule::Amount)
             formhelpers::digitsAndComma(edit);
+        // An amount leaves its box with two decimals at least, which its field must keep with the comma.
+        if (box.rule == BoxRule::Amount)
+            formhelpers::limitWholeDigits(edit, box.maxLength - 3);
         if (box.rule != BoxRule::Text) {
             rules_.insert(edit, box.rule);
             edit->installEventFilter(this);

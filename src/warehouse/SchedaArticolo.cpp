@@ -283,8 +283,41 @@ SavePreparation prepareSave(const Card &in)
         return out;
     }
     card = value.card;
+    if (const auto tooLong = firstNumberTooLong(card)) {
+        out.message = tooLong->message;
+        out.focus = tooLong->control;
+        return out;
+    }
     out.ok = true;
     return out;
+}
+
+std::optional<FailedField> firstNumberTooLong(const Card &card)
+{
+    // In the order of the card, so a stock is named before the value computed from it.
+    for (const EditBox &box : editBoxes()) {
+        if (box.rule == BoxRule::Text)
+            continue;
+        const QString field = box.control.mid(3);
+        const QString value = card.value(field);
+        if (numbers::fitField(value, TSchedaArticolo().field(field).def.capacity))
+            continue;
+        return FailedField{tooLongMessage(field, value) +
+                               QStringLiteral("\r\n\r\nCorreggere i dati per poter salvare la scheda."),
+                           box.control};
+    }
+    return std::nullopt;
+}
+
+QString tooLongMessage(const QString &field, const QString &value)
+{
+    QString caption = field;
+    for (const EditBox &box : editBoxes())
+        if (box.control == QStringLiteral("txt") + field)
+            caption = box.caption;
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return numbers::tooLongMessage(value, caption, TSchedaArticolo().field(field).def.capacity);
 }
 
 StockTotal stockTotal(const QString &mode, const QString &giacenza, const QString &aggiunta, const QString &totale)

@@ -6,6 +6,7 @@
 #include "common/Record.h"
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace warehouse {
@@ -71,8 +72,8 @@ inline const QString kCodiceMancante =
     QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo.");
 
 // The save's steps before the archive: the code, the defaults, the whole stock and threshold, the price with
-// VAT and the value. A value that cannot be computed stops the save with message; the card then holds the
-// steps done so far, and nothing is reset.
+// VAT, the value, and every number fitting its field. A value that cannot be computed or stored stops the save
+// with message; the card then holds the steps done so far, and nothing is reset.
 struct SavePreparation {
     bool ok = false;
     Card card;
@@ -80,6 +81,16 @@ struct SavePreparation {
     QString focus; // the control to focus when stopped
 };
 SavePreparation prepareSave(const Card &card);
+
+// A money or count field whose text is longer than its field and would lose a cent or more if cut
+// (numbers::fitField): the refusal naming the field by its caption, and its box. The first in the order of the card.
+struct FailedField {
+    QString message;
+    QString control;
+};
+std::optional<FailedField> firstNumberTooLong(const Card &card);
+// The first sentence of that refusal, for any caller that stores the field.
+QString tooLongMessage(const QString &field, const QString &value);
 
 // The stock dialog's total: stock + quantity or stock - quantity by the mode text; other labels leave it.
 inline const QString kQuantitaAggiungere = QStringLiteral("Quantit\u00E0 da aggiungere:");

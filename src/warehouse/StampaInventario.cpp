@@ -22,8 +22,9 @@ void drawInventario(QPainter &p, QPagedPaintDevice &device, const QString &type,
     const int right = device.width() - kLeft;
     const int pageBreak = device.height() - 3 * h;
 
-    drawFitted(p, fitText(kTitoloInventario + text::trim(type), titleFont, device, right - kLeft), kLeft, right, h, h);
-    int y = 3 * h;
+    int y =
+        drawHeading(p, device, kTitoloInventario + text::trim(type), titleFont, kLeft, right, h, h, pageBreak, 2 * h) +
+        h;
     for (const QString &entry : entries) {
         if (y >= pageBreak) {
             device.newPage();
@@ -32,6 +33,11 @@ void drawInventario(QPainter &p, QPagedPaintDevice &device, const QString &type,
         const FittedText fitted = fitText(entry, entryFont, device, right - kLeft);
         drawFitted(p, fitted, kLeft, right, y, h);
         y += h * std::max<int>(1, int(fitted.lines.size()));
+    }
+    // The total and the footer stay together on the page: the footer's line ends by y + 4h.
+    if (y + 4 * h > device.height() - kLeft) {
+        device.newPage();
+        y = 2 * h;
     }
     drawFitted(p, fitText(QStringLiteral("VALORE TOTALE: ") + text::trim(total), totalFont, device, right - kLeft),
                kLeft, right, y + h, h);

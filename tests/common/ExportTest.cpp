@@ -139,6 +139,22 @@ TEST_F(SharedExport, TheGridShowsTheArchiveNumberedInFileOrder)
     EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+// A note of several lines, or a damaged record's control bytes, show on one row of the grid as blanks, as
+// the lists show them; the file keeps the record's text as it is.
+TEST_F(SharedExport, AValueOfSeveralLinesShowsOnOneLineOfTheGrid)
+{
+    folder.write("Prova.pro", record("Uno\r\nDue", "a\tb\001c", "1"));
+    auto form = open();
+    ASSERT_EQ(rows(form.get()), 1);
+    EXPECT_EQ(cell(form.get(), 0, 1), "Uno  Due");
+    EXPECT_EQ(cell(form.get(), 0, 2), "a b c");
+    svc.expectQuestion(kDomandaEsporta, true);
+    svc.expectQuestion(kDomandaApri, false);
+    click(form.get(), "cmdEsporta");
+    const QByteArray bytes = folder.read("Prova.xls");
+    EXPECT_TRUE(bytes.contains(dataRow("Uno\r\nDue", "a\tb\001c", "1"))) << bytes.toStdString();
+}
+
 TEST_F(SharedExport, TheFileHoldsTheArchiveAndOpensOnRequest)
 {
     folder.write("Prova.pro", record("Rossi", "Roma", "12,50"));

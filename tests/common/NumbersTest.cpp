@@ -188,4 +188,47 @@ TEST(Numbers, LeaveFieldNormalisers)
         EXPECT_EQ(c.fn(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.name << " '" << c.in << "'";
 }
 
+TEST(Numbers, AFieldTakesACutTextOnlyWhenLessThanACentIsLost)
+{
+    const struct {
+        const char *in;
+        int capacity;
+        const char *stored; // nullptr: refused
+    } cases[] = {
+        {"105000,8638", 10, "105000,863"},
+        {"  123456,789  ", 10, "123456,789"},
+        {"-105000,8638", 10, "-105000,86"},
+        {"81967213114753,30", 15, nullptr},   // the cut would drop 0,30
+        {"99899990,01", 10, nullptr},         // the second decimal
+        {"1234567890,00", 10, nullptr},       // a comma with no decimals left
+        {"12345678901", 10, nullptr},         // an integer digit
+        {"-999999999999996", 15, nullptr},    // ten times smaller once cut
+        {"1,23456788888888E19", 15, nullptr}, // the exponent
+        {"1,2345678888888E5", 15, nullptr},
+        {"12a,456789012", 10, nullptr}, // not a number: nothing to judge the cut by
+        {"1234567,89", 10, "1234567,89"},
+        {"12a", 10, "12a"}, // a text that fits is stored as it is
+        {"", 10, ""},
+    };
+    for (const auto &c : cases) {
+        const auto fitted = numbers::fitField(QString::fromLatin1(c.in), c.capacity);
+        if (c.stored) {
+            ASSERT_TRUE(fitted.has_value()) << c.in;
+            EXPECT_EQ(*fitted, QString::fromLatin1(c.stored)) << c.in;
+        } else {
+            EXPECT_FALSE(fitted.has_value()) << c.in;
+        }
+    }
+}
+
+TEST(Numbers, TheTooLongMessageNamesTheFieldAndTheLine)
+{
+    EXPECT_EQ(numbers::tooLongMessage(QStringLiteral("99899990,01"), QStringLiteral("Importo tot."), 10, 3),
+              QStringLiteral("Attenzione: nella riga 3 il valore 99899990,01 del campo \"Importo tot.\" \u00E8 troppo "
+                             "lungo per essere archiviato (al massimo 10 caratteri)."));
+    EXPECT_EQ(numbers::tooLongMessage(QStringLiteral("-999999999999996"), QStringLiteral("Giacenza"), 15),
+              QStringLiteral("Attenzione: il valore -999999999999996 del campo \"Giacenza\" \u00E8 troppo lungo per "
+                             "essere archiviato (al massimo 15 caratteri)."));
+}
+
 } // namespace

@@ -508,9 +508,63 @@ TEST(PrintingScheda, ACardTallerThanThePageGoesOnToANewPageAndOnlyTheTitleWraps)
     for (const CardRow &row : rows)
         EXPECT_TRUE(ink.contains(noBlanks(row.label + row.value))) << row.label.toStdString();
     int titleLines = 0;
-    for (const DrawnText &t : rec.texts)
-        titleLines += t.text.contains("Scheda impianto") ? 1 : 0;
+    const int h = lineStep();
+    for (const DrawnText &t : rec.texts) {
+        if (!t.text.contains("Scheda impianto"))
+            continue;
+        EXPECT_EQ(t.pixelSize(), 175); // a title is never made smaller
+        EXPECT_EQ(qRound(t.top()), (1 + titleLines) * h);
+        EXPECT_GE(t.rect.left(), h - 0.5);
+        EXPECT_LE(t.rect.right(), 6000 - h + 0.5);
+        ++titleLines;
+    }
     EXPECT_GT(titleLines, 1);
+    EXPECT_EQ(inkOf(rec.textList().mid(0, titleLines)), noBlanks(title));
+    // The rows follow the title's last line as they follow a title of one line.
+    EXPECT_EQ(qRound(rec.exact("Campo 1:")->top()), (titleLines + 2) * h);
+    EXPECT_EQ(rec.overlapping(), QStringList());
+}
+
+// A list title too long for one line wraps at its own size; the entries, the page breaks and the footer
+// move down by its extra lines.
+TEST(PrintingElenco, ALongTitleWrapsAndPushesTheEntriesDown)
+{
+    const int h = lineStep();
+    const QString title = "Elenco dei clienti da richiamare entro la fine del mese di marzo per la manutenzione";
+    const QStringList entries = numbered(7);
+    auto rec = std::make_shared<Recording>();
+    {
+        RecordingDevice device(rec, QSize(4000, 10 * h)); // 34 title characters a line; a break at 7h
+        drawElenco(device, title, entries, kWhen);
+    }
+    std::vector<const DrawnText *> titleLines;
+    for (const DrawnText &t : rec->texts) {
+        if (t.pixelSize() == 175)
+            titleLines.push_back(&t);
+    }
+    ASSERT_EQ(titleLines.size(), 3u);
+    QStringList titleTexts;
+    for (size_t i = 0; i < titleLines.size(); ++i) {
+        const DrawnText &t = *titleLines[i];
+        titleTexts << t.text;
+        EXPECT_EQ(t.page, 1);
+        EXPECT_EQ(qRound(t.top()), int(i + 1) * h);
+        EXPECT_EQ(t.x(), 200);
+        EXPECT_LE(t.rect.right(), 4000 - 200 + 0.5);
+        EXPECT_TRUE(t.bold() && t.underline());
+    }
+    EXPECT_EQ(titleTexts.join(' '), title);
+
+    const std::vector<std::pair<int, int>> pageAndLine = {{1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}};
+    for (int i = 0; i < entries.size(); ++i) {
+        const DrawnText *t = rec->exact(entries[i]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->page, pageAndLine[size_t(i)].first) << i;
+        EXPECT_EQ(qRound(t->top()), pageAndLine[size_t(i)].second * h) << i;
+    }
+    EXPECT_EQ(rec->pages, 2);
+    EXPECT_EQ(qRound(rec->exact(kFooter)->top()), 8 * h);
+    EXPECT_EQ(rec->overlapping(), QStringList());
 }
 
 TEST(PrintingStampaScheda, AsksPrintsOneJobPerCopyAndStops)

@@ -17,7 +17,11 @@
 #include "support/TestSupport.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +82,7 @@ protected:
         registerDialog<TfrmSospese>("TfrmSospese");
         registerDialog<TfrmSospeseRic>("TfrmSospeseRic");
         registerDialog<TfrmRiepMensile>("TfrmRiepMensile");
+        registerDialog<TfrmRiepAnnuale>("TfrmRiepAnnuale");
         registerDialog<TfrmRiepAnnualeRic>("TfrmRiepAnnualeRic");
         registerDialog<TfrmStampaFat>("TfrmStampaFat");
         registerDialog<TfrmImportaPreventivi>("TfrmImportaPreventivi");
@@ -257,6 +262,46 @@ TEST_F(ServiceForms, AnnualReceiptSummaryOfAnEmptyYearSaysSoInTheNoticeDialog)
     });
 }
 
+// An amount that is not a number: the summary says which document holds it and shows no sum and no entry,
+// in the annual form (computed on show) and in the monthly one (which stays on its choice).
+TEST_F(ServiceForms, ASummaryThatMeetsABadAmountNamesItAndShowsNoSum)
+{
+    Record a = invoice("1", "Bianchi", kNo);
+    a.set(QStringLiteral("Data"), QStringLiteral("05/03/2025"));
+    a.set(QStringLiteral("TotImponibile"), QStringLiteral("20"));
+    a.set(QStringLiteral("TotImposta"), QStringLiteral("4,4"));
+    a.set(QStringLiteral("TotEsente"), QStringLiteral("0"));
+    a.set(QStringLiteral("TotFattura"), QStringLiteral("24,4"));
+    Record b = a;
+    b.set(QStringLiteral("NumFatt"), QStringLiteral("2"));
+    b.set(QStringLiteral("TotFattura"), QStringLiteral("12,2,0"));
+    fixture::writeArchive(folder.file(QStringLiteral("2025.fat")), {a, b});
+    const QByteArray before = folder.read(QStringLiteral("2025.fat"));
+    const QString message = QString::fromUtf8(
+        "Attenzione: non è possibile calcolare il riepilogo, perché nel documento n. 2 del 05/03/2025 (scheda 2 "
+        "dell'archivio) il totale \"12,2,0\" non è un importo.\n\r\n\rCorreggere il documento e ripetere il "
+        "riepilogo.");
+    openEditor<TfrmFatture>();
+    svc.expectWarning(message);
+    withDialog("cmdRiepAnnuale", [&](QDialog &d) {
+        for (const char *sum : {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"})
+            EXPECT_EQ(text(&d, sum), QString()) << sum;
+        EXPECT_EQ(d.findChild<QListWidget *>(QStringLiteral("lstRecords"))->count(), 0);
+        EXPECT_EQ(text(&d, "panInfo"), QString());
+        svc.expectNotice(QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
+        click(&d, "btnStampa");
+    });
+    withDialog("cmdRiepMensile", [&](QDialog &d) {
+        d.findChild<QComboBox *>(QStringLiteral("cboSelezione"))->setCurrentIndex(2);
+        svc.expectWarning(message);
+        click(&d, "btnVisualizza");
+        EXPECT_TRUE(d.findChild<QWidget *>(QStringLiteral("panSelezione"))->isVisible());
+        EXPECT_FALSE(d.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
+        EXPECT_EQ(text(&d, "lblTotale"), QString());
+    });
+    EXPECT_EQ(folder.read(QStringLiteral("2025.fat")), before);
+}
+
 TEST_F(ServiceForms, QuoteImportCopiesTheQuoteButKeepsNumberDateAndPosition)
 {
     Record quote = fixture::document({{"NumFatt", "P7"},
@@ -361,6 +406,35 @@ TEST_F(ServiceForms, LogoDialogRefusesWhatIsNotAPictureAndStoresTheChosenOne)
     EXPECT_EQ(docservices::printedLogo(folder.path()).size(), QSize(400, 200));
 }
 
+// A picture the image reader will not load for its size is called too large, not unreadable; the preview
+// keeps the logo it showed.
+TEST_F(ServiceForms, LogoDialogTellsAPictureTooLargeToLoad)
+{
+    openEditor<TfrmFatture>();
+    QImage picture(1000, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(folder.file(QStringLiteral("grande.jpg")), "JPEG"));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(2); // MB: 1000 x 600 x 4 bytes are more
+    withDialog("btnLogo", [&](QDialog &d) {
+        auto &logo = static_cast<TfrmLogo &>(d);
+        svc.expectOpenFile(folder.file(QStringLiteral("grande.jpg")));
+        svc.expectError(QStringLiteral(
+            "Attenzione: l'immagine del file selezionato \u00E8 troppo grande per essere caricata (1000x600 pixel)."
+            "\r\n\r\nScegliere un'immagine pi\u00F9 piccola: il logo della Ditta ha dimensioni di 297x184 pixel. "
+            "Il logo visualizzato non \u00E8 stato modificato."));
+        click(&d, "btnSfoglia");
+        EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(logo.picture(), docservices::defaultLogo());
+        QImageReader::setAllocationLimit(limit);
+        svc.expectOpenFile(folder.file(QStringLiteral("grande.jpg")));
+        click(&d, "btnSfoglia");
+        EXPECT_EQ(logo.picture().size(), QSize(1000, 600));
+        click(&d, "btnAnnulla");
+    });
+    QImageReader::setAllocationLimit(limit);
+}
+
 TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
 {
     openEditor<TfrmRicevute>();
@@ -383,6 +457,35 @@ TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
     EXPECT_EQ(ini.read(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("7"));
     EXPECT_EQ(ini.read(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Indicazione Anno Solare")), kSi);
     EXPECT_EQ(ini.read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QString());
+}
+
+// A settings file that cannot be written is named as such; the dialog stays with what was typed. Escape,
+// from the number box too, closes it without writing.
+TEST_F(ServiceForms, NumberingDialogTellsASettingsFileItCannotWriteAndClosesOnEscape)
+{
+    openEditor<TfrmFatture>();
+    QFile::remove(folder.file(QStringLiteral("Orvantis.ini")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini"))); // a folder takes the file's name
+    withDialog("cmdNumerazione", [&](QDialog &d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *inizio = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        inizio->setFocus();
+        inizio->selectAll();
+        QTest::keyClicks(inizio, QStringLiteral("40"));
+        svc.expectError(QStringLiteral("Attenzione: il sistema non permette di salvare la numerazione nel file delle "
+                                       "impostazioni Orvantis.ini.\n\r\n\rAccertarsi di possedere i privilegi di "
+                                       "scrittura nella cartella di installazione del programma."));
+        click(&d, "btnApplica");
+        EXPECT_FALSE(svc.pending());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(inizio->text(), QStringLiteral("40"));
+        inizio->setFocus();
+        QTest::keyClick(inizio, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    });
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Orvantis.ini"))).isDir());
 }
 
 TEST_F(ServiceForms, PlantDataDialogWritesBackIntoItsEditorOnly)

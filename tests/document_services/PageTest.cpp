@@ -239,3 +239,45 @@ TEST(SummaryPrint, TheSumsBeginANewPageWhenTheyNoLongerFitBelowTheEntries)
         EXPECT_NE(r->exact(QStringLiteral("Tipologia riepilogo: Fatture emesse nel mese di marzo 2025")), nullptr);
     }
 }
+
+// A summary heading too long for one line wraps at the title's own size; the entries, the sums and the footer
+// follow its last line, within the page.
+TEST(SummaryPrint, ALongHeadingWrapsAndTheSummaryFollowsIt)
+{
+    const QString heading =
+        QString("Fatture emesse nel primo trimestre dell'anno 2025 dai clienti del Nord ").repeated(3);
+    const QString printed = QStringLiteral("Tipologia riepilogo: ") + heading.trimmed();
+    const QStringList labels = {QStringLiteral("\u20AC 1,00"), QStringLiteral("\u20AC 2,00"),
+                                QStringLiteral("\u20AC 3,00"), QStringLiteral("\u20AC 4,00")};
+    const QSize landscape(14031, 9921);
+    for (int count : {3, 30, 34, 36, 38, 40, 42, 44}) {
+        auto r = std::make_shared<test::Recording>();
+        {
+            test::RecordingDevice device(r, landscape);
+            QPainter p(&device);
+            drawRiepilogo(p, device, heading, QStringList(count, QStringLiteral("x")), labels,
+                          QDateTime(QDate(2025, 6, 1), QTime(8, 5, 9)));
+        }
+        QStringList lines;
+        for (const test::DrawnText &t : r->texts) {
+            if (t.pixelSize() == 175) {
+                EXPECT_EQ(t.page, 1) << count;
+                EXPECT_EQ(qRound(t.top()), qRound(r->texts.front().top() * (lines.size() + 1))) << count;
+                lines << t.text;
+            }
+        }
+        ASSERT_GE(lines.size(), 2) << count;
+        EXPECT_EQ(lines.join(' '), printed) << count;
+        const double h = r->texts.front().top();
+        const test::DrawnText &first = r->texts.at(size_t(lines.size()));
+        EXPECT_EQ(first.text, QStringLiteral("x"));
+        EXPECT_NEAR(first.top(), (lines.size() + 2) * h, 1) << count;
+        for (const test::DrawnText &t : r->texts) {
+            EXPECT_GE(t.rect.left(), 200 - 0.5) << count << ": " << t.text.toStdString();
+            EXPECT_LE(t.rect.right(), landscape.width() - 200 + 0.5) << count << ": " << t.text.toStdString();
+            EXPECT_LE(t.rect.bottom(), landscape.height()) << count << ": " << t.text.toStdString();
+        }
+        EXPECT_EQ(r->overlapping(), QStringList()) << count;
+        EXPECT_EQ(r->textList().count(QStringLiteral("x")), count);
+    }
+}

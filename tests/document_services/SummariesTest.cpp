@@ -120,8 +120,12 @@ TEST(SummaryAmounts, KeepFourDecimalsAndStopOnATotalThatIsNotANumber)
     EXPECT_EQ(month("GIUGNO").labels()[3], QStringLiteral("\u20AC 10,1235"));
     const Summary bad = month("LUGLIO");
     EXPECT_FALSE(bad.ok);
-    EXPECT_EQ(bad.lines.size(), 2);
-    EXPECT_EQ(bad.labels()[3], QStringLiteral("12")); // the running sum, not rounded and without the sign
+    EXPECT_EQ(bad.labels(), QStringList(4, QString())); // a running sum is no total: none is shown
+    EXPECT_EQ(summaryFailure(bad),
+              QString::fromUtf8("Attenzione: non è possibile calcolare il riepilogo, perché nel documento del "
+                                "02/07/2014 (scheda 5 dell'archivio) il totale \"dodici\" non è un importo.\n\r\n\r"
+                                "Correggere il documento e ripetere il riepilogo."));
+    EXPECT_EQ(summaryFailure(month("MAGGIO")), QString());
     EXPECT_EQ(summaryCount(ric, 2), QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
 }
 
@@ -135,4 +139,32 @@ TEST(SummaryAmounts, AnArchiveWithoutDatedRecordsKeepsTheDesignHeading)
     EXPECT_EQ(s.heading, std::nullopt);
     EXPECT_EQ(summaryWords(serviceKind(TTipoDocumento::Fattura), Period::Month).before,
               QStringLiteral("Fatture emesse nel mese."));
+}
+
+// The first amount that is not a number names its document, its record and which total it is.
+TEST(SummaryAmounts, TheFailureNamesTheDocumentItsRecordAndTheAmount)
+{
+    test::TempFolder folder;
+    const QString archive = folder.file(QStringLiteral("2025.fat"));
+    const auto doc = [](const char *number, const char *imposta) {
+        return fixture::document({{"NumFatt", QString::fromLatin1(number)},
+                                  {"Data", "10/04/2025"},
+                                  {"TotImponibile", "20"},
+                                  {"TotImposta", QString::fromLatin1(imposta)},
+                                  {"TotEsente", "0"},
+                                  {"TotFattura", "24,4"}});
+    };
+    fixture::writeArchive(archive, {doc("7", "4,4"), doc("8/2025", "4.4"), doc("9", "")});
+    const ServiceKind &fat = serviceKind(TTipoDocumento::Fattura);
+    const Summary s = summarise(archive, fat, Period::Year, {}, QStringLiteral("2025"));
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(
+        summaryFailure(s),
+        QString::fromUtf8("Attenzione: non è possibile calcolare il riepilogo, perché nel documento n. 8/2025 del "
+                          "10/04/2025 (scheda 2 dell'archivio) il totale imposta \"4.4\" non è un importo.\n\r"
+                          "\n\rCorreggere il documento e ripetere il riepilogo."));
+    fixture::writeArchive(archive, {doc("9", "  ")});
+    EXPECT_TRUE(summaryFailure(summarise(archive, fat, Period::Year, {}, QStringLiteral("2025")))
+                    .contains(QString::fromUtf8("nel documento n. 9 del 10/04/2025 (scheda 1 dell'archivio) il totale "
+                                                "imposta è vuoto.")));
 }

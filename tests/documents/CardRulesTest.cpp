@@ -45,17 +45,24 @@ TEST(SaveChecks, TheFirstFailingCheckSpeaksInItsOrder)
     EXPECT_EQ(firstFailedCheck(fatture(), "R", "1", "31/02/2025")->message, msg::kDataInesistente);
 }
 
-TEST(SaveChecks, ANumberLongerThanItsFieldIsRefusedNotCut)
+TEST(SaveChecks, ANumberLongerThanItsFieldIsCutOnlyBelowACent)
 {
-    EXPECT_FALSE(firstNumberTooLong({{"Importo01", "123456,789"}, {"TotFattura", "1234567,89"}}));
-    const auto amount = firstNumberTooLong({{"Quant01", "2"}, {"Importo07", "123456,7891"}});
+    // Decimals after the second may go; the cut is Record::set's own.
+    EXPECT_FALSE(firstNumberTooLong(fatture(), {{"Importo01", "123456,7891"}, {"TotFattura", "1234567,89"}}));
+    const auto amount = firstNumberTooLong(fatture(), {{"Quant01", "2"}, {"Importo07", "99899990,01"}});
     ASSERT_TRUE(amount);
     EXPECT_EQ(amount->control, "txtPrezzo07");
-    EXPECT_TRUE(amount->message.contains("123456,7891"));
-    const auto total = firstNumberTooLong({{"TotFattura", "12345678,90"}});
+    EXPECT_EQ(amount->message, "Attenzione: nella riga 7 il valore 99899990,01 del campo \"Importo tot.\" \u00E8 "
+                               "troppo lungo per essere archiviato (al massimo 10 caratteri).\n\r\n\rCorreggere i "
+                               "dati per poter salvare la scheda.");
+    const auto total = firstNumberTooLong(preventivi(), {{"TotFattura", "12345678,90"}});
     ASSERT_TRUE(total);
     EXPECT_EQ(total->control, "");
-    EXPECT_EQ(firstNumberTooLong({{"Prezzo03", "12345678,901"}})->control, "txtPrezzo03");
+    EXPECT_TRUE(total->message.startsWith("Attenzione: il valore 12345678,90 del campo \"TOTALE PREVENTIVO\" "));
+    const auto price = firstNumberTooLong(fatture(), {{"Prezzo03", "1234567890,00"}});
+    EXPECT_EQ(price->control, "txtPrezzo03");
+    EXPECT_TRUE(price->message.contains("nella riga 3 il valore 1234567890,00 del campo \"Prezzo\""));
+    EXPECT_TRUE(firstNumberTooLong(fatture(), {{"PercSconto12", "1234567"}})->message.contains("\"% Sc.\""));
     EXPECT_TRUE(isNumberField("PercSconto30"));
     EXPECT_TRUE(isNumberField("PercIva"));
     EXPECT_FALSE(isNumberField("Desc01"));

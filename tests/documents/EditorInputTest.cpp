@@ -3,8 +3,10 @@
 #include "EditorFixture.h"
 #include "common/Archive.h"
 #include "common/Forms.h"
+#include <QClipboard>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -186,19 +188,43 @@ TEST_F(DocumentInput, EveryLineRefusesACharacterBeyondItsField)
         editor->showPage((n + 4) / 5);
         const struct {
             const char *prefix;
-            int length;
-            QChar c;
-        } boxes[] = {{"txtQuant", 6, '1'},
-                     {"txtCodice", 20, 'c'},
-                     {"txtDesc", 55, 'd'},
-                     {"txtPrezzo", 10, '2'},
-                     {"txtPercSconto", 6, '3'}};
+            const char *typed;
+            const char *shown;
+        } boxes[] = {{"txtQuant", "1111111", "111111"},
+                     {"txtCodice", "ccccccccccccccccccccc", "cccccccccccccccccccc"},
+                     {"txtPrezzo", "1234567,8901", "1234567,89"},
+                     {"txtPercSconto", "3333333", "333333"}};
         for (const auto &b : boxes) {
             const QString name = lineName(b.prefix, n);
-            type(name, QString(b.length + 1, b.c));
-            EXPECT_EQ(text(name).size(), b.length) << name.toStdString();
+            type(name, b.typed);
+            EXPECT_EQ(text(name), b.shown) << name.toStdString();
         }
+        const QString desc = lineName("txtDesc", n);
+        type(desc, QString(56, 'd'));
+        EXPECT_EQ(text(desc).size(), 55);
     }
+}
+
+// A price leaves its box with two decimals at least: a box that took ten figures would hold a price that its
+// field of ten characters cannot keep, so an eighth figure before the comma is refused, typed or pasted.
+TEST_F(DocumentInput, APriceTakesNoMoreFiguresThanItsFieldKeeps)
+{
+    type("txtPrezzo04", "1234567890");
+    EXPECT_EQ(text("txtPrezzo04"), "1234567");
+    type("txtQuant04", "1");
+    EXPECT_EQ(text("txtPrezzo04"), "1234567,00");
+    type("txtPrezzo05", ",5");
+    key("txtPrezzo05", Qt::Key_Left);
+    key("txtPrezzo05", Qt::Key_Left);
+    type("txtPrezzo05", "99999999");
+    EXPECT_EQ(text("txtPrezzo05"), "9999999,5");
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345678"));
+    type("txtPrezzo06", "");
+    QTest::keyClick(edit("txtPrezzo06"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("txtPrezzo06"), "");
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.234.567,5"));
+    QTest::keyClick(edit("txtPrezzo06"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("txtPrezzo06"), "1234567,5");
 }
 
 TEST_F(DocumentInput, PagesMoveOnePageAtATime)

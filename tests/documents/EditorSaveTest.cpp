@@ -136,28 +136,49 @@ TEST_F(DocumentEditorTest, AValueThatIsNotANumberStopsTheSave)
     }
 }
 
-TEST_F(DocumentEditorTest, ANumberLongerThanItsFieldIsRefusedNotCut)
+// A number longer than its field is stored cut only when the cut loses less than a cent; otherwise the save
+// stops with a message naming the field and its line, and the archive keeps every byte it had.
+TEST_F(DocumentEditorTest, ANumberLongerThanItsFieldIsCutOnlyBelowACent)
 {
     openYear();
     fillRequired();
-    setText("txtQuant04", "999999");
-    setText("txtPrezzo04", "9999999999");
-    svc.setLenient(true);
+    setText("txtQuant01", "7");
+    setText("txtPrezzo01", "15000,1234");
+    svc.expectNotice(::msg::kSchedaInserita);
     click("cmdSalva");
-    ASSERT_EQ(svc.calls().size(), 1u);
-    EXPECT_EQ(svc.calls()[0].kind, test::Kind::Warning);
-    EXPECT_TRUE(svc.calls()[0].text.contains("troppo lungo"));
-    EXPECT_EQ(focused(), "txtPrezzo04");
-    EXPECT_TRUE(bytes().isEmpty());
+    EXPECT_EQ(record(1).get("Importo01"), "105000,863");
+    EXPECT_EQ(record(1).get("TotFattura"), "105000,86");
+    EXPECT_EQ(text("txtImporto01"), "105000,863"); // the card shows what is stored
+    const QByteArray stored = bytes();
 
-    // A price longer than its field, as a dialog may write it.
-    svc.clearCalls();
-    setText("txtQuant04", "1");
-    setText("txtPrezzo04", "12345678,901");
-    click("cmdSalva");
-    ASSERT_EQ(svc.calls().size(), 1u);
-    EXPECT_TRUE(svc.calls()[0].text.contains("12345678,901"));
-    EXPECT_TRUE(bytes().isEmpty());
+    const auto tooLong = [](const char *line, const char *value, const char *caption, int capacity) {
+        return QStringLiteral("Attenzione: %1il valore %2 del campo \"%3\" \u00E8 troppo lungo per essere archiviato "
+                              "(al massimo %4 caratteri).\n\r\n\rCorreggere i dati per poter salvare la scheda.")
+            .arg(QString::fromLatin1(line), QString::fromLatin1(value), QString::fromUtf8(caption))
+            .arg(capacity);
+    };
+    const struct {
+        const char *quant, *prezzo, *quant2, *prezzo2;
+        QString message;
+        const char *focus;
+    } cases[] = {
+        {"999", "99999,99", "", "", tooLong("nella riga 1 ", "99899990,01", "Importo tot.", 10), "txtPrezzo01"},
+        {"", "", "1", "12345678,901", tooLong("nella riga 2 ", "12345678,901", "Prezzo", 10), "txtPrezzo02"},
+        {"1", "9999999", "1", "9999999", tooLong("", "19999998,00", "Tot. imponibile", 10), "txtCliente"},
+        {"1234567", "1", "", "", tooLong("nella riga 1 ", "1234567", "Quant.", 6), "txtQuant01"},
+    };
+    for (const auto &c : cases) {
+        setText("txtQuant01", c.quant);
+        setText("txtPrezzo01", c.prezzo);
+        setText("txtQuant02", c.quant2);
+        setText("txtPrezzo02", c.prezzo2);
+        edit("txtCliente")->setFocus();
+        svc.expectWarning(c.message);
+        click("cmdSalva");
+        EXPECT_EQ(focused(), c.focus) << c.message.toStdString();
+        EXPECT_EQ(bytes(), stored) << c.message.toStdString();
+        EXPECT_EQ(position(), "1");
+    }
 }
 
 TEST_F(DocumentEditorTest, ALongTextIsStoredAsItsFirstCharacters)

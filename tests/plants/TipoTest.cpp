@@ -260,6 +260,130 @@ TEST(PlantChains, OwnBoxesOfEachKind)
     EXPECT_EQ(plants::returnChain(plants::plantKind(3))[2], "txtScambiatore");
 }
 
+// Where things stand on the card, in the form's coordinates.
+QRect placeOf(const QWidget *form, const QWidget *w)
+{
+    return QRect(w->mapTo(form, QPoint(0, 0)), w->size());
+}
+
+QLabel *captionLabel(const QWidget *form, const QString &box)
+{
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (label->buddy() && label->buddy()->objectName() == box)
+            return label;
+    return nullptr;
+}
+
+// The maker, model and serial number (and kind 1's installation date, kind 2's circuits) have their
+// captions above the boxes in kinds 1 to 3; kind 4 keeps them before the boxes.
+TEST_P(PlantEditorTest, MakerRowCaptionsStandAboveTheirBoxes)
+{
+    QStringList boxes = {"txtFabbricante", "txtModello", "txtMatricola"};
+    if (GetParam() == 1)
+        boxes << "txtDataInst";
+    if (GetParam() == 2)
+        boxes << "txtCircuiti";
+    const bool above = GetParam() != 4;
+    for (const QString &box : boxes) {
+        SCOPED_TRACE(box.toStdString());
+        QLabel *label = captionLabel(form.get(), box);
+        ASSERT_NE(label, nullptr);
+        const QRect l = placeOf(form.get(), label);
+        const QRect b = placeOf(form.get(), w(box));
+        if (above) {
+            EXPECT_LE(l.bottom(), b.top());
+            EXPECT_LE(std::abs(l.left() - b.left()), 2);
+        } else {
+            EXPECT_LE(l.right(), b.left());
+            EXPECT_LT(b.top(), l.bottom());
+        }
+    }
+    // Every box of the row on one line.
+    for (const QString &box : boxes)
+        EXPECT_EQ(placeOf(form.get(), w(box)).top(), placeOf(form.get(), w(boxes.first())).top());
+}
+
+class PlantEditorBold : public PlantEditorTest
+{
+};
+
+TEST_P(PlantEditorBold, BoldCaptionsAreTheOnesTheCardMarks)
+{
+    const QHash<int, QStringList> bold = {
+        {1, {"txtGruppo", "txtDataInst"}},
+        {2, {"txtGruppo", "chkRecupero", "chkFiamma", "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"}},
+        {3, {"txtScambiatore"}},
+    };
+    for (const auto &c : plants::cardControls(kind())) {
+        if (c.kind == ControlKind::Hidden)
+            continue;
+        SCOPED_TRACE(c.control.toStdString());
+        const bool wanted = bold[GetParam()].contains(c.control);
+        if (c.kind == ControlKind::Check) {
+            EXPECT_EQ(w(c.control)->font().bold(), wanted);
+            continue;
+        }
+        EXPECT_FALSE(w(c.control)->font().bold()); // what is typed stays plain
+        if (QLabel *label = captionLabel(form.get(), c.control))
+            EXPECT_EQ(label->font().bold(), wanted);
+        else
+            EXPECT_FALSE(wanted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsOneToThree, PlantEditorBold, ::testing::Values(1, 2, 3));
+
+// Kind 3: the supply on the left and the fluid on the right, each under its caption and over two lines.
+class PlantEditorTwo : public PlantEditorTest
+{
+};
+
+// Kind 2: the heat-recovery box, the direct-flame box and its fuel on one line; the compression box below.
+TEST_P(PlantEditorTwo, RecoveryAndDirectFlameShareALineCompressionFollows)
+{
+    const auto at = [&](const QString &name) { return placeOf(form.get(), w(name)); };
+    EXPECT_EQ(at("chkRecupero").top(), at("chkFiamma").top());
+    EXPECT_LT(at("chkRecupero").right(), at("chkFiamma").left());
+    EXPECT_LT(at("chkFiamma").right(), at("txtFiammaComb").left());
+    EXPECT_GT(at("chkCompressione").top(), at("chkFiamma").bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(KindTwo, PlantEditorTwo, ::testing::Values(2));
+
+class PlantEditorThree : public PlantEditorTest
+{
+};
+
+TEST_P(PlantEditorThree, SupplyAndFluidStandInTwoColumns)
+{
+    const auto at = [&](const QString &name) { return placeOf(form.get(), w(name)); };
+    const auto captionAt = [&](const QString &text) {
+        for (QLabel *label : form->findChildren<QLabel *>())
+            if (label->text() == text)
+                return placeOf(form.get(), label);
+        return QRect();
+    };
+    const QRect supply = captionAt("Alimentazione:");
+    const QRect fluid = captionAt("Fluido vettore termico in uscita:");
+    ASSERT_TRUE(supply.isValid() && fluid.isValid());
+    EXPECT_EQ(supply.top(), fluid.top());
+    EXPECT_LT(supply.right(), fluid.left());
+    // First lines: hot and superheated water; hot water and steam.
+    EXPECT_EQ(at("chkCaldaAli").top(), at("chkSurriscaldaAli").top());
+    EXPECT_EQ(at("chkCaldaFlu").top(), at("chkVaporeFlu").top());
+    EXPECT_EQ(at("chkCaldaAli").top(), at("chkCaldaFlu").top());
+    EXPECT_GE(at("chkCaldaAli").top(), supply.bottom());
+    // Second lines: steam and other with its box; other with its box.
+    EXPECT_GT(at("chkVaporeAli").top(), at("chkCaldaAli").bottom());
+    EXPECT_EQ(at("chkVaporeAli").top(), at("chkAltroAli").top());
+    EXPECT_GT(at("chkAltroFlu").top(), at("chkCaldaFlu").bottom());
+    EXPECT_LT(at("txtAltroAlimentazione").right(), at("chkCaldaFlu").left());
+    EXPECT_GE(at("chkCaldaFlu").left(), fluid.left());
+    EXPECT_LT(std::abs(at("txtAltroFluido").center().y() - at("chkAltroFlu").center().y()), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(KindThree, PlantEditorThree, ::testing::Values(3));
+
 class PlantEditorOne : public PlantEditorTest
 {
 };

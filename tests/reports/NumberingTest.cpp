@@ -159,6 +159,27 @@ TEST_F(NumberingDialog, EmptyStartShowsOneAndCancelWritesNothing)
     EXPECT_EQ(settings(), before);
 }
 
+// Escape is "Annulla", from the number box (whose key filter drops every other key) and from a button.
+TEST_F(NumberingDialog, EscapeClosesWithoutWriting)
+{
+    writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=5\r\n"));
+    const QString before = settings();
+    for (const char *from : {"txtInizio", "btnApplica"}) {
+        SCOPED_TRACE(from);
+        open(QStringLiteral("AllegatoII"), [from](QDialog &d) {
+            auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("77"));
+            QWidget *focus = d.findChild<QWidget *>(QLatin1String(from));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.result(), QDialog::Rejected);
+        });
+    }
+    EXPECT_EQ(settings(), before);
+}
+
 TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
 {
     const struct {

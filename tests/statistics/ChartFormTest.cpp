@@ -13,10 +13,13 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScreen>
 #include <QStackedBarSeries>
+#include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
@@ -130,7 +133,6 @@ TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)
     QStackedBarSeries *series = bars();
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->count(), 12);
-    EXPECT_TRUE(series->isLabelsVisible());
     for (int i = 0; i < 12; ++i) {
         QBarSet *set = series->barSets()[i];
         EXPECT_EQ(set->label(), kMonths[i]);
@@ -146,8 +148,70 @@ TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)
     EXPECT_EQ(categories->categories(), QStringList(std::begin(kMonths), std::end(kMonths)));
     auto *values = qobject_cast<QValueAxis *>(chart()->axes(Qt::Vertical).value(0));
     ASSERT_NE(values, nullptr);
-    EXPECT_GT(values->max(), 1220); // room above the highest bar for its value
+    // Room above the highest bar for its value, in round steps from 0.
     EXPECT_EQ(values->min(), 0);
+    EXPECT_EQ(values->max(), 1500);
+    EXPECT_EQ(values->tickCount(), 4);
+}
+
+// Every month's value stands at the end of its bar, centred on it: a month of 0 shows its "0" on the axis.
+TEST_F(ChartForm, EveryBarCarriesItsValueAMonthOfNothingIncluded)
+{
+    openInvoices();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart()->plotArea().height() > 50; }));
+    std::vector<QGraphicsSimpleTextItem *> marks;
+    for (QGraphicsItem *item : chart()->childItems()) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        if (text && text->isVisible() && text->text() != kChartFoot)
+            marks.push_back(text);
+    }
+    ASSERT_EQ(marks.size(), 12u);
+    std::sort(marks.begin(), marks.end(), [](auto *a, auto *b) { return a->pos().x() < b->pos().x(); });
+    const double axis = chart()->plotArea().bottom();
+    for (size_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(marks[i]->text(), QString::number(kValues[i]));
+        const QRectF at = marks[i]->sceneBoundingRect();
+        const QPointF end = chart()->mapToPosition(QPointF(double(i), kValues[i]), bars());
+        EXPECT_NEAR(at.center().x(), chart()->mapToScene(end).x(), 1.0);
+        EXPECT_LE(at.bottom(), chart()->mapToScene(end).y());
+        EXPECT_GT(at.bottom(), chart()->mapToScene(end).y() - 8);
+        if (kValues[i] == 0)
+            EXPECT_NEAR(at.bottom(), chart()->mapToScene(QPointF(0, axis)).y(), 8);
+    }
+    // The pie names its slices itself.
+    journey::click(form.get(), "btnTorta");
+    for (QGraphicsItem *item : chart()->childItems()) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        EXPECT_TRUE(!text || text->text() == kChartFoot);
+    }
+}
+
+// The value axis in round steps, with room for the marks above the highest bar and below the lowest.
+TEST(StatsValueScale, RoundStepsFromBelowTheLowestToAboveTheHighest)
+{
+    const struct {
+        double lowest, highest;
+        double bottom, top, step;
+    } cases[] = {
+        {0, 0, 0, 10, 2},
+        {0, 1220, 0, 1500, 500},
+        {0, 2100, 0, 2500, 500},
+        {-40, 2100, -500, 2500, 500}, // not -40, 2368, 4776 ...
+        {0, 99, 0, 150, 50},
+        {-1000, 0, -1500, 500, 500},
+        {0, 123456789, 0, 150000000, 50000000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lowest << " .. " << c.highest);
+        const ValueScale scale = valueScale(c.lowest, c.highest);
+        EXPECT_EQ(scale.bottom, c.bottom);
+        EXPECT_EQ(scale.top, c.top);
+        EXPECT_EQ(scale.step, c.step);
+        EXPECT_GE(scale.ticks(), 3);
+        EXPECT_LE(scale.ticks(), 8);
+        EXPECT_FALSE(std::signbit(scale.bottom) && scale.bottom == 0); // no "-0" at the foot
+    }
 }
 
 TEST_F(ChartForm, PieKeepsThePointsAndBarsComeBack)
@@ -200,6 +264,37 @@ TEST_F(ChartForm, AYearWithoutArchiveIsCreatedAndDrawsAnEmptyChart)
     journey::click(form.get(), "btnStampa");
     ASSERT_EQ(printer.jobs().size(), 1u);
     EXPECT_NE(printer.job(0).find("Statistiche incassi annuali"), nullptr);
+}
+
+// Shown again after a chart was closed, the window is drawn anew: what the screen shows where the chart's
+// title and buttons stood is the plain window, also once a year that cannot be opened has been told.
+TEST_F(ChartForm, ShownAgainTheWindowShowsNothingOfTheLastChart)
+{
+    openInvoices();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QList<QRect> places;
+    for (const char *name : {"lblTitolo", "btnEsci", "btnBarre"}) {
+        QWidget *c = w(QLatin1String(name));
+        places << QRect(c->mapTo(form.get(), QPoint(0, 0)), c->size());
+    }
+    journey::click(form.get(), "btnEsci");
+    ASSERT_FALSE(form->isVisible());
+    folder.write("2030.fat", stats_test::archive(std::vector<Doc>{{"1", "10/01/2030", "dieci"}}));
+    svc.expectWarning(QStringLiteral("Attenzione: non \u00E8 possibile calcolare le statistiche dell'anno, perch\u00E9 "
+                                     "nel documento n. 1 del 10/01/2030 (scheda 1 dell'archivio) il totale \"dieci\" "
+                                     "non \u00E8 un importo.\n\r\n\rCorreggere il documento e premere di nuovo Apri."));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    openYear("2030");
+    EXPECT_FALSE(svc.pending());
+    ASSERT_TRUE(w("panAvvio")->isVisible());
+    const QImage screen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), drawn.size());
+    for (const QRect &place : places) {
+        ASSERT_FALSE(place.intersects(w("panAvvio")->geometry()));
+        EXPECT_TRUE(screen.copy(place) == drawn.copy(place)) << place.x() << "," << place.y();
+    }
 }
 
 TEST_F(ChartForm, ADocumentWithATotalThatIsNoNumberIsNamedAndTheYearPanelStays)
@@ -316,8 +411,12 @@ TEST_F(ChartForm, ThePrintedPageIsTheChartOnScreenDrawnAsShapesAndTexts)
             EXPECT_LE(t.rect.bottom(), page.size.height()) << t.text.toStdString();
         }
     }
-    // The bars carry their values; the pie names its slices with month and value.
+    // The bars carry their values, the months of 0 too (with the axis' own "0"); the pie names its slices
+    // with month and value.
     EXPECT_NE(printer.job(0).exact("301"), nullptr);
+    const auto zeros = std::count_if(printer.job(0).texts.begin(), printer.job(0).texts.end(),
+                                     [](const test::DrawnText &t) { return t.text == "0"; });
+    EXPECT_EQ(zeros, 10);
     EXPECT_EQ(printer.job(0).find("Marzo 301"), nullptr);
     EXPECT_NE(printer.job(1).find("Marzo 301"), nullptr);
     EXPECT_NE(printer.job(1).find("Dicembre 1220"), nullptr);

@@ -64,6 +64,22 @@ TEST(MonthlySums, AddsEveryDocumentOfTheYearByMonthThroughTheDocumentTotals)
               "n. 8 senza data.");
 }
 
+// A damaged archive's control bytes (a line break in a number, a tab in a date) show as blanks in the notice,
+// as in the lists, so each document named stays on its line.
+TEST(MonthlySums, ControlCharactersOfADamagedArchiveShowAsBlanksInTheNotice)
+{
+    test::TempFolder folder;
+    const std::vector<Doc> docs = {
+        {"1", "10/01/2031", "10,00"}, {"7\r\n8", "31/12/2030", "20,00"}, {"9", "03/1\x02/2031", "5,00"}};
+    folder.write("2031.fat", stats_test::archive(docs));
+    const MonthlySums sums = SommeMensili(folder.file("2031.fat"), "2031");
+    ASSERT_EQ(sums.outcome, MonthlySums::Done);
+    EXPECT_EQ(leftOutNotice(sums, "2031"),
+              "Attenzione: 2 documenti dell'archivio dell'anno 2031 non sono compresi nel grafico.\n\r\n\r"
+              "Documenti con la data di un altro anno: n. 7  8 del 31/12/2030;\n\r"
+              "documenti con una data non scritta nel formato gg/mm/aaaa: n. 9 del 03/1 /2031.");
+}
+
 TEST(MonthlySums, TheSameArchiveGivesNothingForAnotherYear)
 {
     test::TempFolder folder;

@@ -51,6 +51,19 @@ std::vector<DrawnText> Recording::textsOn(int page) const
     return on;
 }
 
+QStringList Recording::overlapping() const
+{
+    QStringList pairs;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QRectF inner = texts[i].rect.adjusted(1, 1, -1, -1);
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[j].page == texts[i].page && inner.intersects(texts[j].rect))
+                pairs << texts[i].text + QStringLiteral(" | ") + texts[j].text;
+        }
+    }
+    return pairs;
+}
+
 // Records every primitive in device coordinates on the current page.
 class RecordingDevice::Engine : public QPaintEngine
 {

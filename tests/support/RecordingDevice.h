@@ -86,6 +86,8 @@ struct Recording {
     const DrawnText *exact(const QString &text) const;
     QStringList textList(int page = 0) const; // every text in drawing order; page 0: all pages
     std::vector<DrawnText> textsOn(int page) const;
+    // Each pair of texts on one page whose boxes overlap by more than a dot, as "first | second".
+    QStringList overlapping() const;
 };
 
 // The device itself: a QPagedPaintDevice whose paint engine records instead of drawing. width(),

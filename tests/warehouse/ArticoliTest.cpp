@@ -387,4 +387,19 @@ TEST_F(StockUnload, AChangedDamagedOrReadOnlyArchiveWritesNothing)
     EXPECT_EQ(bytes(), before);
 }
 
+// A value the record could keep only with its exponent cut away (1,2345678888888 for 1,23456788888887E19)
+// writes nothing and names the field.
+TEST_F(StockUnload, AValueTooLongForItsFieldWritesNothing)
+{
+    const Record big = article("B", "123456789012345", "0", "99999,9999");
+    folder.write("Magazzino.pro", big.bytes());
+    const Unload u = unloadStock(folder.path(), 1, rigaArticolo(big), "1");
+    EXPECT_EQ(u.outcome, Unload::Outcome::TooLong);
+    EXPECT_EQ(u.message, QString::fromUtf8("Attenzione: il valore 1,23456788888887E19 del campo \"Valore (costo x "
+                                           "giacenza)\" è troppo lungo per essere archiviato (al massimo 15 "
+                                           "caratteri).\r\n\r\nLa giacenza dell'articolo non è stata aggiornata e "
+                                           "la riga non è stata compilata."));
+    EXPECT_EQ(bytes(), big.bytes());
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -211,6 +212,62 @@ TEST(InventoryPrint, TitleEntriesTotalAndFooterOnThePages)
     EXPECT_GT(footer->top(), total->top());
     EXPECT_TRUE(total->bold());
     EXPECT_FALSE(total->underline());
+}
+
+// A type of 250 characters makes a title of several lines: each at the title's own size, every character
+// printed, and the entries, the page breaks, the total and the footer following its last line within the page.
+TEST(InventoryPrint, ALongTypeWrapsTheTitleAndEverythingFollowsIt)
+{
+    const QString words = QString("Ricambi e accessori per caldaie murali a condensazione ").repeated(5).left(250);
+    ASSERT_FALSE(words.endsWith(' '));
+    const QStringList types = {words, QString(250, 'X')};
+    const QSize page = test::RecordingDevice::a4();
+    const QDateTime when(QDate(2026, 12, 12), QTime(10, 30));
+    for (const QString &type : types) {
+        for (int count : {1, 3, 55, 58, 59, 60, 61, 62, 63, 64, 65, 80}) {
+            QStringList entries;
+            for (int i = 0; i < count; ++i)
+                entries << QStringLiteral("ART-%1  Valore: 1,00").arg(i, 3, 10, QLatin1Char('0'));
+            auto rec = std::make_shared<test::Recording>();
+            {
+                test::RecordingDevice device(rec, page);
+                QPainter p(&device);
+                warehouse::drawInventario(p, device, type, entries, QString::fromUtf8("€ 1,00"), when);
+            }
+            const std::string name = type.left(8).toStdString() + " " + std::to_string(count);
+            QStringList title;
+            double h = 0;
+            for (const test::DrawnText &t : rec->texts) {
+                if (t.pixelSize() != 175)
+                    continue;
+                EXPECT_TRUE(t.bold() && t.underline()) << name;
+                EXPECT_EQ(t.page, 1) << name;
+                if (title.size() == 1)
+                    h = t.top() - rec->texts.front().top();
+                title << t.text;
+            }
+            ASSERT_GE(title.size(), 3) << name;
+            EXPECT_EQ(title.join(QString()).remove(' '), QString(warehouse::kTitoloInventario + type).remove(' '))
+                << name;
+            // The first entry one empty line below the title, as below a title of one line.
+            const test::DrawnText *first = rec->exact(entries.first());
+            ASSERT_TRUE(first) << name;
+            EXPECT_NEAR(first->top(), rec->texts.front().top() + (title.size() + 1) * h, 1) << name;
+            for (const test::DrawnText &t : rec->texts) {
+                EXPECT_GE(t.rect.left(), 200 - 0.5) << name << ": " << t.text.toStdString();
+                EXPECT_LE(t.rect.right(), page.width() - 200 + 0.5) << name << ": " << t.text.toStdString();
+                EXPECT_LE(t.rect.bottom(), page.height() - 200 + 0.5) << name << ": " << t.text.toStdString();
+            }
+            EXPECT_EQ(rec->overlapping(), QStringList()) << name;
+            QStringList drawn = rec->textList().mid(title.size(), count);
+            EXPECT_EQ(drawn, entries) << name;
+            const test::DrawnText *total = rec->exact(QString::fromUtf8("VALORE TOTALE: € 1,00"));
+            const test::DrawnText *footer = rec->exact("Stampa eseguita in data 12/12/2026 alle ore 10:30:00");
+            ASSERT_TRUE(total && footer) << name;
+            EXPECT_EQ(footer->page, total->page) << name;
+            EXPECT_EQ(rec->pages, total->page) << name;
+        }
+    }
 }
 
 TEST_F(WarehouseLists, ExportWritesMagazzinoXls)

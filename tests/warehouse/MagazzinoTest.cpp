@@ -178,6 +178,64 @@ TEST_F(ArticleEditor, StockDialogAddsOrTakesAwayAndAnnullaWritesNothing)
     EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "-3");
 }
 
+// A number the record could keep only by losing a cent or more (a digit, an exponent) stops the save with
+// a message naming its field; the archive keeps every byte.
+TEST_F(ArticleEditor, ANumberTooLongForItsFieldStopsTheSave)
+{
+    Record big = article("B", "3");
+    big.set("Prezzo_con_Iva", "99999999999999"); // a card stored before the boxes were limited
+    put({big});
+    const QByteArray before = archive();
+    const auto tooLong = [](const char *value, const char *caption) {
+        return QString::fromUtf8("Attenzione: il valore %1 del campo \"%2\" è troppo lungo per essere archiviato (al "
+                                 "massimo 15 caratteri).\r\n\r\nCorreggere i dati per poter salvare la scheda.")
+            .arg(QString::fromLatin1(value), QString::fromUtf8(caption));
+    };
+
+    click("cmdPrimo");
+    retype("txtCosto", "99999,9999");
+    retype("txtGiacenza", "123456789012345");
+    svc.expectWarning(tooLong("1,23456788888888E19", "Valore (costo x giacenza)"));
+    click("cmdSalva");
+    EXPECT_EQ(focused(), "txtValore");
+    EXPECT_EQ(archive(), before);
+
+    click("cmdPrimo");
+    click("btnScorpora");
+    EXPECT_EQ(text("txtPrezzo"), "81967213114753,30");
+    svc.expectWarning(tooLong("81967213114753,30", "Prezzo"));
+    click("cmdSalva");
+    EXPECT_EQ(focused(), "txtPrezzo");
+    EXPECT_EQ(archive(), before);
+
+    click("cmdPrimo");
+    forms::setDialogRunner([&](QDialog &d) {
+        forms::setControlText(&d, "txtAggiunta", "999999999999999");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
+    });
+    click("btnSottrai");
+    EXPECT_EQ(text("txtGiacenza"), "-999999999999996");
+    retype("txtCosto", "1"); // the value too is then too long: the stock it comes from is named first
+    svc.expectWarning(tooLong("-999999999999996", "Giacenza"));
+    click("cmdSalva");
+    EXPECT_EQ(focused(), "txtGiacenza");
+    EXPECT_EQ(archive(), before);
+}
+
+// An amount leaves its box with two decimals at least: twelve figures before the comma are all its field of
+// fifteen characters keeps.
+TEST_F(ArticleEditor, AnAmountBoxTakesNoMoreFiguresThanItsFieldKeeps)
+{
+    for (const char *box : {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"}) {
+        retype(box, "99999999999999");
+        EXPECT_EQ(text(box), "999999999999") << box;
+        QTest::keyClick(w(box), Qt::Key_Return);
+        EXPECT_EQ(text(box), "999999999999,00") << box;
+    }
+    retype("txtGiacenza", "123456789012345");
+    EXPECT_EQ(text("txtGiacenza"), "123456789012345");
+}
+
 TEST_F(ArticleEditor, DeleteBlanksInPlaceAndDuplicateAppendsACopy)
 {
     Record a = article("A", "1");
