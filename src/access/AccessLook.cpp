@@ -1,19 +1,67 @@
 #include "access/AccessLook.h"
 #include "common/Pictures.h"
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace accesslook {
 
 void setupWindow(QWidget *form, const QString &caption, int width, int height)
 {
     form->setWindowTitle(caption);
-    form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     form->setFixedSize(width, height);
     form->setAutoFillBackground(true);
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, QColor(0xf4, 0xf7, 0xfb));
     form->setPalette(palette);
+}
+
+namespace {
+
+// The caption band: the window's caption, and a press on it moves the window as a title bar does.
+class CaptionBand : public QLabel
+{
+public:
+    explicit CaptionBand(QWidget *form) : QLabel(form->windowTitle(), form)
+    {
+        setObjectName(QStringLiteral("panTitolo"));
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(13);
+        font.setBold(true);
+        setFont(font);
+        setStyleSheet(QStringLiteral("background: #173f66; color: white; padding-left: 6px;"));
+        QObject::connect(form, &QWidget::windowTitleChanged, this, &QLabel::setText);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+        QLabel::mousePressEvent(event);
+    }
+};
+
+} // namespace
+
+void addFrame(QWidget *form)
+{
+    constexpr int border = 1;
+    const QSize client = form->size();
+    for (QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(border, border + kCaptionHeight));
+    form->setFixedSize(client.width() + 2 * border, client.height() + kCaptionHeight + 2 * border);
+    auto *band = new CaptionBand(form);
+    band->setGeometry(border, border, client.width(), kCaptionHeight);
+    // Drawn over everything, mouse clicks pass through it.
+    auto *edge = new QFrame(form);
+    edge->setObjectName(QStringLiteral("shpBordo"));
+    edge->setGeometry(form->rect());
+    edge->setStyleSheet(QStringLiteral("#shpBordo { border: 1px solid #173f66; background: transparent; }"));
+    edge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    edge->raise();
 }
 
 void centreOnScreen(QWidget *form)

@@ -12,8 +12,15 @@
 
 namespace accesslook {
 
-// Fixed window of the given client size, with no window buttons, centred on the screen when shown.
+// Fixed window of the given client size, centred on the screen when shown. The controls are then placed
+// in client coordinates, and addFrame finishes the window.
 void setupWindow(QWidget *form, const QString &caption, int width, int height);
+// No window buttons under any window manager: some (openbox among them) keep a close and a minimise button
+// on every title bar they draw, so the window system draws no frame here. The form draws its own single
+// border and a caption band showing the window's caption, by which the window is moved; the client area
+// keeps its size below the band.
+void addFrame(QWidget *form);
+constexpr int kCaptionHeight = 26;
 // The client area centred on the screen, in the same place each time the window is shown.
 void centreOnScreen(QWidget *form);
 // Header band with the logo and title pictures, and the picture on the left of the entries.

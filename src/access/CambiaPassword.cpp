@@ -50,6 +50,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent)
         accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(288, 322, 130, 38));
     cmdOK->setEnabled(false);
     lblMemory = accesslook::addMemory(this);
+    accesslook::addFrame(this);
 
     connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
     connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);

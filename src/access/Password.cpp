@@ -37,6 +37,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent)
     cmdEsci = accesslook::addButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(306, 352, 112, 40));
     cmdOK->setEnabled(false);
     lblMemory = accesslook::addMemory(this);
+    accesslook::addFrame(this);
 
     txtPassword->installEventFilter(this);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);

@@ -2,11 +2,13 @@
 #include "common/Text.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -122,14 +124,15 @@ QString keepAllowed(const QString &text, const QString &allowed)
 }
 
 // Typed keys pass only when their character is allowed. Text that arrives any other way (paste by keys or
-// by the context menu, a drop, the mouse's middle button) keeps only its allowed characters: the paste
-// is filtered before it goes in, so a box's maximum length counts the characters kept; anything else is
-// mended after the edit, around the part that was inserted. Text the program writes is left alone.
+// by the context menu, a drop, the mouse's middle button) keeps only its pasted characters (the allowed
+// ones, or a wider set): the paste is filtered before it goes in, so a box's maximum length counts the
+// characters kept; anything else is mended after the edit, around the part that was inserted. Text the
+// program writes is left alone.
 class KeyFilter : public QObject
 {
 public:
-    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed)
-        : QObject(widget), edit_(edit), allowed_(std::move(allowed))
+    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted)
+        : QObject(widget), edit_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted))
     {
         widget->installEventFilter(this);
         if (edit && edit != widget)
@@ -175,7 +178,7 @@ private:
     void paste()
     {
         if (!edit_->isReadOnly())
-            edit_->insert(keepAllowed(QGuiApplication::clipboard()->text(), allowed_));
+            edit_->insert(keepAllowed(QGuiApplication::clipboard()->text(), pasted_));
     }
 
     bool contextMenu(QContextMenuEvent *event)
@@ -210,7 +213,7 @@ private:
                old.at(old.size() - 1 - tail) == text.at(text.size() - 1 - tail))
             ++tail;
         const QString inserted = text.mid(head, text.size() - head - tail);
-        const QString kept = keepAllowed(inserted, allowed_);
+        const QString kept = keepAllowed(inserted, pasted_);
         if (kept == inserted)
             return;
         edit_->setText(text.left(head) + kept + text.right(tail));
@@ -219,6 +222,7 @@ private:
 
     QPointer<QLineEdit> edit_;
     QString allowed_;
+    QString pasted_;
     QString shown_;
     QString before_;
 };
@@ -391,6 +395,20 @@ public:
 
 } // namespace
 
+bool isLeave(const QObject *box, const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    // The application already names the control that takes the focus: one of another window means a
+    // window came up, whatever reason the platform gave.
+    const auto *widget = qobject_cast<const QWidget *>(box);
+    const QWidget *next = QApplication::focusWidget();
+    return !(widget && next && next->window() != widget->window());
+}
+
 void installReturnChain(const QList<QWidget *> &chain, bool wrap)
 {
     QList<QWidget *> members = chain;
@@ -413,12 +431,18 @@ void clickOnReturn(QAbstractButton *button)
 void allowOnly(QWidget *edit, const QString &allowed)
 {
     if (edit)
-        new KeyFilter(edit, lineEditOf(edit), allowed);
+        new KeyFilter(edit, lineEditOf(edit), allowed, allowed);
 }
 
 void digitsOnly(QWidget *edit)
 {
     allowOnly(edit, QStringLiteral("0123456789"));
+}
+
+void digitsPastingComma(QWidget *edit)
+{
+    if (edit)
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789,"));
 }
 
 void digitsAndComma(QWidget *edit)

@@ -37,11 +37,21 @@ QLabel *hiddenLabel(const QString &name, QWidget *parent);
 // Installed once on the application; later calls do nothing.
 void returnPressesFocusedButtons();
 
+// Whether an event is the box being left, the only event on which a box's leave rule runs: a focus-out
+// to another control of the same window (by the keyboard, a click or the program). A message, a question,
+// an input box, a print or file dialog or any other window coming up, a pop-up menu, or the program's
+// window losing the activation takes the focus without leaving the box; the box is left, and its rule
+// runs, only when the focus later moves on within its window.
+bool isLeave(const QObject *box, const QEvent *event);
+
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
 // and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed
 // characters go in, and the rest of the box stays as it was. A line edit or a combo edit.
 void digitsOnly(QWidget *edit);
 void digitsAndComma(QWidget *edit);
+// Digits only by the keys, for a box whose leave rule rounds what it holds to a whole number: a paste
+// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127.
+void digitsPastingComma(QWidget *edit);
 void allowOnly(QWidget *edit, const QString &allowed);
 
 // A number box whose field keeps at most digits figures before the decimal comma: a typed key, paste or drop

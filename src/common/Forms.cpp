@@ -65,6 +65,13 @@ bool hasDialog(const QString &className)
     return dialogs().contains(className);
 }
 
+QStringList dialogClasses()
+{
+    QStringList names = dialogs().keys();
+    names.sort();
+    return names;
+}
+
 std::unique_ptr<QDialog> createDialog(const QString &className, QWidget *owner)
 {
     const auto it = dialogs().constFind(className);

@@ -5,6 +5,7 @@
 #include "common/Transfers.h"
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ template <typename Form> void registerDialog(const QString &className)
     registerDialog(className, [](QWidget *owner) -> QDialog * { return new Form(owner); });
 }
 bool hasDialog(const QString &className);
+QStringList dialogClasses(); // every registered dialog class, sorted
 // A fresh instance owned by owner; nullptr when the class is not registered.
 std::unique_ptr<QDialog> createDialog(const QString &className, QWidget *owner);
 

@@ -56,6 +56,13 @@ private:
     bool released_ = false;
 };
 
+namespace msg {
+// A settings file that cannot be read or written back (a read-only program folder, a folder in its place).
+inline const QString kFileImpostazioni =
+    QStringLiteral("Attenzione: il sistema non permette di accedere al file delle impostazioni Orvantis.ini.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+} // namespace msg
+
 inline QString settingsFileName()
 {
     return QStringLiteral("Orvantis.ini");

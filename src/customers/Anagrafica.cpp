@@ -117,7 +117,7 @@ void TfrmAnagrafica::installHints(QWidget *toolbar)
 
 bool TfrmAnagrafica::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::KeyRelease || formhelpers::isLeave(watched, event)) {
         const auto rule = rules_.find(watched);
         QLineEdit *edit = formhelpers::lineEditOf(watched);
         if (rule != rules_.end() && edit) {

@@ -1,4 +1,5 @@
 #include "dialogs/DialogKit.h"
+#include "common/FormHelpers.h"
 #include "common/Services.h"
 #include "dialogs/Art.h"
 #include <QAbstractButton>
@@ -184,7 +185,7 @@ void KeyHooks::detachAll(QWidget *root)
     }
 }
 
-bool KeyHooks::eventFilter(QObject *, QEvent *event)
+bool KeyHooks::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -194,7 +195,7 @@ bool KeyHooks::eventFilter(QObject *, QEvent *event)
             keyUp(static_cast<QKeyEvent *>(event));
         return false;
     case QEvent::FocusOut:
-        if (exit)
+        if (exit && formhelpers::isLeave(watched, event))
             exit();
         return false;
     default:

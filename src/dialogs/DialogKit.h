@@ -87,7 +87,7 @@ public:
     static void detachAll(QWidget *root);
     std::function<bool(QKeyEvent *)> keyDown;
     std::function<void(QKeyEvent *)> keyUp;
-    std::function<void()> exit;
+    std::function<void()> exit; // the leave rule: runs when the box is left (formhelpers::isLeave)
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

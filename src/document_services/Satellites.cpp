@@ -1,4 +1,5 @@
 #include "document_services/Satellites.h"
+#include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/Text.h"
 #include <QEvent>
@@ -11,9 +12,9 @@ class LeaveWatcher : public QObject
 {
 public:
     LeaveWatcher(QWidget *w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (formhelpers::isLeave(watched, event))
             action_();
         return false;
     }

@@ -10,6 +10,6 @@ class QWidget;
 namespace docservices {
 QWidget *editorOf(const ServiceKind &kind);
 QString archiveOf(const ServiceKind &kind); // the editor's lblFile, trimmed
-// Runs action each time w loses the focus.
+// Runs action each time w is left for another control of its window (formhelpers::isLeave).
 void onLeave(QWidget *w, std::function<void()> action);
 } // namespace docservices

@@ -166,7 +166,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner)
     txtInizio = new QLineEdit(group);
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setMaxLength(8);
-    formhelpers::digitsOnly(txtInizio);
+    formhelpers::digitsPastingComma(txtInizio);
     formhelpers::installFocusHighlight(txtInizio);
     inGroup->addWidget(txtInizio);
     layout->addWidget(group);

@@ -74,7 +74,7 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
     QFont copies = verdana;
     copies.setBold(true);
     txtCopie->setFont(copies);
-    formhelpers::digitsOnly(txtCopie);
+    formhelpers::digitsPastingComma(txtCopie);
     formhelpers::installFocusHighlight(txtCopie);
     layout->addWidget(txtCopie);
     auto *buttons = new QHBoxLayout;

@@ -172,12 +172,15 @@ namespace {
 const QString kIssuerSection = QStringLiteral("Ditta Emittente");
 }
 
-QStringList readIssuer(const QString &folder)
+QStringList readIssuer(const QString &folder, bool *saved)
 {
     SettingsSession settings(settingsPath(folder));
     QStringList out;
     for (const IssuerKey &k : issuerKeys())
         out << settings.read(kIssuerSection, k.key);
+    const bool written = settings.release();
+    if (saved)
+        *saved = written;
     return out;
 }
 

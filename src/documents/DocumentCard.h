@@ -64,7 +64,8 @@ struct IssuerKey {
     QString control;
 };
 const std::vector<IssuerKey> &issuerKeys();
-QStringList readIssuer(const QString &folder);                      // as read, in issuerKeys() order
+// As read, in issuerKeys() order; saved tells whether the settings file could be written back.
+QStringList readIssuer(const QString &folder, bool *saved = nullptr);
 bool writeIssuer(const QString &folder, const QStringList &values); // trimmed; false when not written
 
 QString helpTitle();

@@ -4,6 +4,7 @@
 #include "common/FormHelpers.h"
 #include "common/FormatSettings.h"
 #include "common/Forms.h"
+#include "common/IniFile.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -126,12 +127,23 @@ void DocumentEditor::formShow()
     panAvvio->show();
     setText(QStringLiteral("txtAnno"), services().now().date().toString(QStringLiteral("yyyy")));
     focusControl(QStringLiteral("txtAnno"));
-    const QStringList issuer = readIssuer(folder());
+    bool saved = true;
+    const QStringList issuer = readIssuer(folder(), &saved);
     const auto &keys = issuerKeys();
     for (int i = 0; i < int(keys.size()) && i < issuer.size(); ++i)
         setText(keys[size_t(i)].control, issuer[i]);
     subNuovoRecord();
     focusControl(QStringLiteral("txtAnno"));
+    // The archives can still be browsed; the user learns now that the issuer block will not be kept, once
+    // the window is on screen (the show is still under way here).
+    if (!saved)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    services().error(::msg::kFileImpostazioni);
+            },
+            Qt::QueuedConnection);
 }
 
 void DocumentEditor::formClose()
@@ -141,7 +153,7 @@ void DocumentEditor::formClose()
         issuer << text(k.control);
     // Leaving stays possible: the error is told and the start menu comes back all the same.
     if (!writeIssuer(folder(), issuer))
-        services().error(::msg::kAccessoArchivio);
+        services().error(::msg::kFileImpostazioni);
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }

@@ -4,6 +4,7 @@
 #include "common/Catalogs.h"
 #include "common/FormHelpers.h"
 #include "common/Numbers.h"
+#include "common/Pictures.h"
 #include "common/Text.h"
 #include "documents/DocumentEditor.h"
 #include <QCheckBox>
@@ -94,10 +95,11 @@ public:
         box->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut) {
-            applyLeaveRule();
+            if (formhelpers::isLeave(watched, event))
+                applyLeaveRule();
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -214,7 +216,7 @@ DocumentEditor::DocumentEditor(const DocumentKind &kind, QWidget *parent) : QWid
     installHintTable();
     setPage(1);
     FormCreate();
-    resize(1180, 760);
+    setWindowState(Qt::WindowMaximized);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -225,12 +227,11 @@ void DocumentEditor::buildYearPanel()
     panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     auto *v = new QVBoxLayout(panAvvio);
-    auto *title = new QLabel(kind_.caption.trimmed(), panAvvio);
-    title->setObjectName(QStringLiteral("titAvvio"));
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 8);
-    big.setBold(true);
-    title->setFont(big);
+    // Each kind's own title picture, at the size it was drawn for.
+    auto *title = new QLabel(panAvvio);
+    title->setObjectName(QStringLiteral("imgTitolo"));
+    title->setFixedSize(600, 96);
+    title->setPixmap(pictures::render(kind_.titlePicture, title->size()));
     auto *prompt = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."), panAvvio);
     prompt->setObjectName(QStringLiteral("lblAnno"));
     auto *anno = edit(QStringLiteral("txtAnno"), panAvvio, Qt::AlignHCenter);
@@ -306,8 +307,9 @@ void DocumentEditor::buildCard()
     info->addWidget(panInfo);
     info->addStretch(1);
     clearers_ << shpInfo << panContainer;
-    v->addWidget(shpInfo);
+    // The status bar closes the window at its bottom edge, whatever the height of the screen.
     v->addStretch(1);
+    v->addWidget(shpInfo);
 
     lblInizio = formhelpers::hiddenLabel(QStringLiteral("lblInizio"), panContainer);
     lblSolare = formhelpers::hiddenLabel(QStringLiteral("lblSolare"), panContainer);

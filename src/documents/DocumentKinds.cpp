@@ -42,6 +42,7 @@ DocumentKind makeKind(TTipoDocumento tipo, const Words &w, const QString &ext, c
     k.numberingCaption = QStringLiteral("Impostazione inizio numerazione ") + w.lower;
     k.caption = QStringLiteral(" Orvantis Pro - Emissione ") + w.plural;
     k.yearCaptionPrefix = k.caption + QStringLiteral(" anno ");
+    k.titlePicture = QStringLiteral(":/shell/documenti/") + w.lower + QStringLiteral(".svg");
     k.numberCaption = w.upper + QStringLiteral(" N.");
     k.totalCaption = QStringLiteral("TOTALE ") + w.upper + QLatin1Char(':');
     k.flagCaption = flagCaption;

@@ -21,6 +21,7 @@ struct DocumentKind {
     QString numberingCaption;
 
     QString caption;           // " Orvantis Pro - Emissione Fatture"
+    QString titlePicture;      // the year panel's title picture, ":/shell/documenti/fatture.svg"
     QString yearCaptionPrefix; // caption + " anno "
     QString numberCaption;     // titNumFatt: "FATTURA N."
     QString totalCaption;      // titTotFattura: "TOTALE FATTURA:"

@@ -376,7 +376,7 @@ bool PlantEditor::eventFilter(QObject *watched, QEvent *event)
 {
     // The province boxes also on leaving; the tax code on key release only.
     const bool release = event->type() == QEvent::KeyRelease;
-    const bool leave = event->type() == QEvent::FocusOut && qobject_cast<QComboBox *>(watched);
+    const bool leave = formhelpers::isLeave(watched, event) && qobject_cast<QComboBox *>(watched);
     if ((release || leave) && rules_.contains(watched)) {
         if (QLineEdit *edit = formhelpers::lineEditOf(watched)) {
             const QString shown = edit->text();

@@ -35,7 +35,7 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     txtInizio->setMaxLength(kCifreInizio);
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setFixedWidth(140);
-    formhelpers::digitsOnly(txtInizio);
+    formhelpers::digitsPastingComma(txtInizio);
     reports::satellite::onLeave(txtInizio,
                                 [this] { txtInizio->setText(NormalizzaUno(text::trim(txtInizio->text()))); });
     g->addStretch(1);

@@ -31,12 +31,15 @@ QString settingsPath(const QString &folder)
     return folder + QLatin1Char('/') + settingsFileName();
 }
 
-QStringList readCompany(const QString &folder)
+QStringList readCompany(const QString &folder, bool *saved)
 {
     SettingsSession settings(settingsPath(folder));
     QStringList values;
     for (const CompanyKey &k : companyKeys())
         values << settings.read(companySection(), k.key);
+    const bool written = settings.release();
+    if (saved)
+        *saved = written;
     return values;
 }
 

@@ -22,8 +22,9 @@ using Move = browsing::Move;
 // Orvantis.ini in folder: the program folder, or a test's temporary one.
 QString settingsPath(const QString &folder);
 
-// The company block in the settings file, in the order of companyKeys().
-QStringList readCompany(const QString &folder);
+// The company block in the settings file, in the order of companyKeys(); saved tells whether the settings
+// file could be written back.
+QStringList readCompany(const QString &folder, bool *saved = nullptr);
 bool writeCompany(const QString &folder, const QStringList &values);
 
 } // namespace reports

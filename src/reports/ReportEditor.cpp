@@ -2,6 +2,7 @@
 #include "common/Archive.h"
 #include "common/CardEditor.h"
 #include "common/Forms.h"
+#include "common/IniFile.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -109,12 +110,23 @@ void ReportEditor::closeEvent(QCloseEvent *event)
 
 void ReportEditor::formShow()
 {
-    const QStringList company = readCompany(folder());
+    bool saved = true;
+    const QStringList company = readCompany(folder(), &saved);
     const auto &keys = companyKeys();
     for (int i = 0; i < int(keys.size()) && i < company.size(); ++i)
         setText(keys[i].control, company[i]);
     clearCard();
     focusControl(QStringLiteral("txtNumRapporto"));
+    // The archives can still be browsed; the user learns now that the company block will not be kept, once
+    // the window is on screen (the show is still under way here).
+    if (!saved)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    services().error(::msg::kFileImpostazioni);
+            },
+            Qt::QueuedConnection);
 }
 
 void ReportEditor::formClose()
@@ -123,7 +135,7 @@ void ReportEditor::formClose()
     for (const CompanyKey &k : companyKeys())
         company << text(k.control);
     if (!writeCompany(folder(), company))
-        services().error(msg::kAccessoArchivio);
+        services().error(::msg::kFileImpostazioni);
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }

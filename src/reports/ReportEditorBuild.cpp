@@ -81,6 +81,7 @@ void ReportEditor::buildPage()
     scroll->setFrameShape(QFrame::StyledPanel);
     auto *holder = new QWidget(scroll);
     auto *stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(4, 4, 4, 4);
     for (const Section &section : type_.content->sections) {
         QWidget *panel = buildSectionPanel(section, *type_.record, holder);
         stack->addWidget(panel);
@@ -110,7 +111,7 @@ void ReportEditor::buildPage()
     formhelpers::installHints(panInfo, hints, clearers);
 
     showSection(0);
-    resize(1320, 720);
+    setWindowState(Qt::WindowMaximized);
 }
 
 QWidget *ReportEditor::buildToolbar()
@@ -142,7 +143,7 @@ QWidget *ReportEditor::buildToolbar()
 QWidget *ReportEditor::buildSectionColumn()
 {
     auto *column = new QWidget(this);
-    column->setFixedWidth(250);
+    column->setFixedWidth(220); // with the widest section, within a screen 1280 pixels wide
     auto *v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 6, 0);
     lblTipo = new QLabel(type_.kindText, column);

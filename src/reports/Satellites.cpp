@@ -1,4 +1,5 @@
 #include "reports/Satellites.h"
+#include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/Text.h"
 #include "reports/ExpAllegati.h"
@@ -47,22 +48,18 @@ QDialog *newStampaAllegato(int type, QWidget *owner)
 namespace satellite {
 
 namespace {
-class EventWatcher : public QObject
+class LeaveWatcher : public QObject
 {
 public:
-    EventWatcher(QWidget *w, QEvent::Type type, std::function<void()> action)
-        : QObject(w), type_(type), action_(std::move(action))
+    LeaveWatcher(QWidget *w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == type_)
+        if (formhelpers::isLeave(watched, event))
             action_();
         return false;
     }
 
 private:
-    QEvent::Type type_;
     std::function<void()> action_;
 };
 } // namespace
@@ -79,7 +76,7 @@ QString archivePathOf(const ReportType &type)
 
 void onLeave(QWidget *w, std::function<void()> action)
 {
-    w->installEventFilter(new EventWatcher(w, QEvent::FocusOut, std::move(action)));
+    w->installEventFilter(new LeaveWatcher(w, std::move(action)));
 }
 
 } // namespace satellite

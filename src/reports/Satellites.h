@@ -19,7 +19,7 @@ namespace satellite {
 QWidget *editorOf(const ReportType &type);
 // The year archive the work-sheets menu wrote into the editor's lblFile, trimmed.
 QString archivePathOf(const ReportType &type);
-// Runs action each time w loses the focus.
+// Runs action each time w is left for another control of its window (formhelpers::isLeave).
 void onLeave(QWidget *w, std::function<void()> action);
 } // namespace satellite
 } // namespace reports

@@ -65,7 +65,7 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
     txtCopie->setAlignment(Qt::AlignCenter);
     txtCopie->setMaxLength(4);
     txtCopie->setFixedWidth(60);
-    formhelpers::digitsOnly(txtCopie);
+    formhelpers::digitsPastingComma(txtCopie);
     copies->addWidget(titCopie);
     copies->addWidget(txtCopie);
     copies->addStretch();

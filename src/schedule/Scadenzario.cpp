@@ -395,7 +395,7 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event)
         default:
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == box) {
+    } else if (watched == box && formhelpers::isLeave(watched, event)) {
         QLineEdit *edit = formhelpers::lineEditOf(box);
         const QString after = afterLeave(box->objectName(), edit->text());
         if (after != edit->text())

@@ -65,7 +65,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     setTabOrder(btnAggiorna, btnChiudi);
     formhelpers::installReturnChain({txtGiacenza, txtAggiunta, btnTotale}, false);
     for (QLineEdit *e : {txtGiacenza, txtAggiunta}) {
-        formhelpers::digitsOnly(e);
+        formhelpers::digitsPastingComma(e);
         e->installEventFilter(this);
     }
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
@@ -81,7 +81,7 @@ bool TfrmGiacenza::eventFilter(QObject *watched, QEvent *event)
         // A box already longer than 15 characters starts again from empty with the next key.
         if (edit->text().size() > 15 && !text::trim(edit->text()).isEmpty())
             edit->clear();
-    } else if (edit && event->type() == QEvent::FocusOut) {
+    } else if (edit && formhelpers::isLeave(watched, event)) {
         const QString after = NormalizzaQuantita(edit->text());
         if (after != edit->text())
             edit->setText(after);

@@ -117,7 +117,7 @@ bool TfrmImportaMagazzino::eventFilter(QObject *watched, QEvent *event)
     // The import has no pick by double click: an article is taken only by its two buttons.
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick)
         return true;
-    if (watched == txtQuant && event->type() == QEvent::FocusOut) {
+    if (watched == txtQuant && formhelpers::isLeave(watched, event)) {
         const QString after = normalizeQuantity(txtQuant->text());
         if (after != txtQuant->text())
             txtQuant->setText(after);

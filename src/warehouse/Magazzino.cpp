@@ -175,7 +175,7 @@ QWidget *TfrmMagazzino::buildCard()
         chain << edit;
         formhelpers::installFocusHighlight(edit);
         if (box.rule == BoxRule::Whole)
-            formhelpers::digitsOnly(edit);
+            formhelpers::digitsPastingComma(edit);
         else if (box.rule == BoxRule::Amount)
             formhelpers::digitsAndComma(edit);
         // An amount leaves its box with two decimals at least, which its field must keep with the comma.
@@ -196,7 +196,7 @@ QWidget *TfrmMagazzino::buildCard()
 
 bool TfrmMagazzino::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (formhelpers::isLeave(watched, event)) {
         const auto rule = rules_.find(watched);
         if (rule != rules_.end()) {
             auto *edit = static_cast<QLineEdit *>(watched);

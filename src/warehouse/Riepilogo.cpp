@@ -3,6 +3,7 @@
 #include "common/FormatSettings.h"
 #include "common/Forms.h"
 #include "common/ListForms.h"
+#include "common/LongCaption.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "dialogs/Apri.h"
@@ -35,6 +36,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *owner) : QDialog(owner)
     head->addWidget(new QLabel(QStringLiteral("Tipologia selezionata:"), this), 0, 0);
     titTipologia = new QLabel(warehouse::kTuttiGliArticoli, this);
     titTipologia->setObjectName(QStringLiteral("titTipologia"));
+    formhelpers::elideLongCaption(titTipologia); // a type of up to 250 characters
     head->addWidget(titTipologia, 0, 1);
     head->addWidget(new QLabel(QStringLiteral("Valore totale:"), this), 1, 0);
     lblTotale = new QLabel(QStringLiteral("0,00"), this);

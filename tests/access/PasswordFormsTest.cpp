@@ -1,4 +1,5 @@
 #include "access/Access.h"
+#include "access/AccessLook.h"
 #include "access/CambiaPassword.h"
 #include "access/Password.h"
 #include "common/Forms.h"
@@ -7,6 +8,7 @@
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -291,7 +293,8 @@ TEST_F(PasswordForms, ChiudiWritesNothingAndEmptiesTheLoginEntry)
 TEST_F(PasswordForms, TheLoginComesBackToTheSamePlaceCentredOnTheScreen)
 {
     const QRect first = login->geometry();
-    EXPECT_EQ(first.size(), QSize(434, 419));
+    // The client area of 434 x 419 under the form's own caption band, inside a border of one pixel.
+    EXPECT_EQ(first.size(), QSize(434 + 2, 419 + accesslook::kCaptionHeight + 2));
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((first.center() - screenCentre).manhattanLength(), 1);
     for (int round = 0; round < 2; ++round) {
@@ -300,5 +303,36 @@ TEST_F(PasswordForms, TheLoginComesBackToTheSamePlaceCentredOnTheScreen)
         QTest::mouseClick(in<QPushButton>(change.get(), "cmdEsci"), Qt::LeftButton);
         ASSERT_TRUE(login->isVisible());
         EXPECT_EQ(login->geometry(), first) << "round " << round;
+    }
+}
+
+// No window buttons under any window manager: the window system draws no frame, and the caption shows in
+// the form's own band above the client area, whose controls keep their places within it.
+TEST_F(PasswordForms, LoginAndChangeFormsHaveNoWindowButtons)
+{
+    const struct {
+        QWidget *form;
+        const char *caption;
+        QSize client;
+    } windows[] = {{login.get(), " Orvantis Pro - Accesso", QSize(434, 419)},
+                   {change.get(), " Modifica Password", QSize(434, 371)}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.caption);
+        const Qt::WindowFlags flags = w.form->windowFlags();
+        EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+        EXPECT_EQ(w.form->windowTitle(), QString::fromUtf8(w.caption));
+        auto *band = w.form->findChild<QLabel *>(QStringLiteral("panTitolo"));
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->text(), QString::fromUtf8(w.caption));
+        EXPECT_EQ(band->geometry(), QRect(1, 1, w.client.width(), accesslook::kCaptionHeight));
+        const QRect client(QPoint(1, 1 + accesslook::kCaptionHeight), w.client);
+        EXPECT_EQ(w.form->size(), QSize(w.client.width() + 2, w.client.height() + accesslook::kCaptionHeight + 2));
+        for (QWidget *child : w.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child != band && child->objectName() != QLatin1String("shpBordo"))
+                EXPECT_TRUE(client.contains(child->geometry())) << child->objectName().toStdString();
+        auto *header = w.form->findChild<QWidget *>(QStringLiteral("bkgIntestazione"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->geometry(), QRect(client.topLeft(), QSize(w.client.width(), 100)));
     }
 }

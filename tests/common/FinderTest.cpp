@@ -119,7 +119,10 @@ TEST_F(SharedFinder, CriteriaOnTheBytesAnswerAsOnTheReadText)
     Record damaged = record("x", "Roma");
     QByteArray bytes = damaged.bytes();
     bytes[0] = char(200); // a length byte past the capacity reads as the capacity
-    bytes.replace(1, 10, "  Ab\x80Cd e");
+    // Ten bytes, the last at the capacity; split after \x80, which would otherwise swallow "Cd" as hex digits.
+    bytes.replace(1, 10,
+                  "   Ab\x80"
+                  "Cd e");
     const Record records[] = {record("Città", "Forlì"),    record("CITTÀ", "Roma"),    record("Euro \u20AC", ""),
                               record("Ros\r\nsi", "Bari"), record("  De Rossi ", "x"), Record(table(), bytes)};
     const QString typed[] = {"città",  "CITTÀ", "citt",       "€",       "\u20AC", "Ω", "?",    "ros\r\nsi",

@@ -284,6 +284,24 @@ TEST(NumericFilterKeys, PasteIntoAComboEditIsFiltered)
     EXPECT_EQ(combo->currentText(), "20245");
 }
 
+TEST(NumericFilterKeys, ABoxThatRoundsOnLeavingKeepsTheCommaOfAPaste)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtInizio", {10, 10, 100, 20});
+    showActive(form);
+    digitsPastingComma(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, "1,2a");
+    EXPECT_EQ(edit->text(), "12"); // the keys give digits only
+    edit->clear();
+    QApplication::clipboard()->setText("n. 12,7");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "12,7");
+    edit->clear();
+    edit->insert("x3,5"); // a drop
+    EXPECT_EQ(edit->text(), "3,5");
+}
+
 // ---- Return on a focused button, program-wide ----
 
 TEST(ReturnOnButtons, ReturnOrEnterOnAFocusedButtonPressesItInEveryKindOfWindow)
@@ -331,6 +349,74 @@ TEST(ReturnOnButtons, AButtonInAChainThatMovesOnIsNotPressed)
     ASSERT_EQ(QApplication::focusWidget(), other);
     QTest::keyClick(other, Qt::Key_Return); // the last of a chain without wrap is pressed
     EXPECT_EQ(otherClicked.count(), 1);
+}
+
+// ---- leave rules ----
+
+// Counts the focus-outs of a box that are a leave.
+class LeaveCounter : public QObject
+{
+public:
+    explicit LeaveCounter(QWidget *box) : QObject(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (isLeave(watched, event))
+            ++leaves;
+        return false;
+    }
+    int leaves = 0;
+};
+
+TEST(LeaveRule, OnlyTheFocusMovingOnWithinTheWindowIsALeave)
+{
+    QWidget form;
+    auto *prezzo = add<QLineEdit>(&form, "txtPrezzo", {10, 10, 100, 20});
+    auto *quant = add<QLineEdit>(&form, "txtQuant", {10, 40, 100, 20});
+    auto *counter = new LeaveCounter(prezzo);
+    showActive(form);
+    prezzo->setFocus();
+
+    // A message or any other window coming up takes the activation, and gives it back.
+    QDialog message(&form);
+    message.show();
+    QApplication::setActiveWindow(&message);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    message.hide();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), prezzo);
+    EXPECT_EQ(counter->leaves, 0);
+
+    // A pop-up menu over the box.
+    QMenu menu;
+    menu.addAction("Incolla");
+    menu.popup(prezzo->mapToGlobal(QPoint(0, 0)));
+    menu.hide();
+    ASSERT_EQ(QApplication::focusWidget(), prezzo);
+    EXPECT_EQ(counter->leaves, 0);
+
+    // A focus-out for a control of another window, whatever the reason given.
+    QWidget other;
+    auto *elsewhere = add<QLineEdit>(&other, "txtAltrove", {10, 10, 100, 20});
+    showActive(other);
+    elsewhere->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(prezzo, &out);
+    EXPECT_EQ(counter->leaves, 0);
+    other.hide();
+    showActive(form);
+    ASSERT_EQ(QApplication::focusWidget(), prezzo);
+
+    // The focus moving on to another control of the window, by Tab, a click or the program.
+    QTest::keyClick(prezzo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), quant);
+    EXPECT_EQ(counter->leaves, 1);
+    prezzo->setFocus();
+    QTest::mouseClick(quant, Qt::LeftButton);
+    EXPECT_EQ(counter->leaves, 2);
+    prezzo->setFocus();
+    quant->setFocus();
+    EXPECT_EQ(counter->leaves, 3);
 }
 
 // ---- focus highlight ----

@@ -15,7 +15,9 @@
 #include "support/FakeServices.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -449,6 +451,13 @@ TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
         QTest::keyClicks(inizio, QStringLiteral("0a07"));
         EXPECT_EQ(inizio->text(), QStringLiteral("007"));
         QTest::keyClick(inizio, Qt::Key_Return); // on to "Applica e chiudi": leaving the box normalises it
+        EXPECT_EQ(inizio->text(), QStringLiteral("7"));
+        // A paste keeps its comma, so leaving rounds the number instead of running its digits together.
+        inizio->setFocus();
+        inizio->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("6,7"));
+        QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(inizio, Qt::Key_Return);
         EXPECT_EQ(inizio->text(), QStringLiteral("7"));
         d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(true);
         click(&d, "btnApplica");

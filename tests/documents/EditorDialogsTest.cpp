@@ -5,6 +5,7 @@
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaClienti.h"
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,5 +227,31 @@ TEST_F(CustomerPick, EachKindTakesTheCustomerIntoItsCard)
         EXPECT_EQ(text("txtNumFatt"), "7");
         EXPECT_EQ(text("lblPosizione"), "3");
         forms::setDialogRunner({});
+    }
+}
+
+// The year panel shows each kind's own title picture, drawn whole, where a plain heading used to be.
+TEST_F(DocumentEditorTest, EachKindShowsItsOwnTitlePictureOnTheYearPanel)
+{
+    QList<QImage> pictures;
+    for (TTipoDocumento tipo : {TTipoDocumento::Preventivo, TTipoDocumento::Ricevuta, TTipoDocumento::Fattura}) {
+        make(tipo);
+        showEditor();
+        auto *title = editor->findChild<QLabel *>(QStringLiteral("imgTitolo"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_TRUE(title->isVisibleTo(control(QStringLiteral("panAvvio"))));
+        const QImage image = title->pixmap().toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(title->size(), title->pixmap().deviceIndependentSize().toSize());
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(inked, image.width() * image.height() / 20) << "a picture, not a blank";
+        for (const QImage &other : pictures)
+            EXPECT_NE(image, other) << "each kind its own";
+        pictures << image;
+        EXPECT_EQ(editor->findChild<QLabel *>(QStringLiteral("titAvvio")), nullptr);
     }
 }

@@ -4,11 +4,17 @@
 #include "documents/Editors.h"
 #include "support/FormTesting.h"
 #include "support/RecordTesting.h"
+#include "support/TestSupport.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
 using namespace documents;
+
+namespace {
+// The editor opens maximised: it is laid out on the smallest screen a user has, as the program shows it.
+const bool smallestScreen = test::useSmallestScreen();
+} // namespace
 
 void DocumentEditorTest::SetUp()
 {

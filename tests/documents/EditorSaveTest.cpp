@@ -2,10 +2,14 @@
 #include "EditorFixture.h"
 #include "common/Archive.h"
 #include "common/Forms.h"
+#include "common/IniFile.h"
 #include "common/Text.h"
 #include "documents/DocumentCard.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <optional>
 
 using namespace documents;
 
@@ -134,6 +138,39 @@ TEST_F(DocumentEditorTest, AValueThatIsNotANumberStopsTheSave)
         for (const QString &total : kTotals)
             EXPECT_EQ(text(total), "0,00");
     }
+}
+
+// The warning comes up as a window and takes the focus: that is no leave, so the refused price stays as it
+// is behind the warning and after it, and a second Salva refuses it again instead of storing a 0,00 put there
+// by the box's leave rule. Moving on to another box is a leave, and the rule runs.
+TEST_F(DocumentEditorTest, AWarningDoesNotRunTheLeaveRuleOfTheFocusedBox)
+{
+    openYear();
+    click("cmdNuovo");
+    fillRequired();
+    setText("txtPercIva", "22");
+    setText("txtQuant01", "1");
+    setText("txtPrezzo01", "12a"); // as the quote import can bring it
+    edit("txtPrezzo01")->setFocus();
+    ASSERT_EQ(focused(), "txtPrezzo01");
+    const QByteArray before = bytes();
+    svc.setLenient(true);
+    svc.setPromptWindows(true);
+    QStringList behind;
+    svc.setWhileShown([&](const test::Call &) { behind << text("txtPrezzo01"); });
+    click("cmdSalva");
+    click("cmdSalva");
+    const QStringList warnings = svc.texts(test::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings[1], warnings[0]);
+    EXPECT_EQ(behind, QStringList({"12a", "12a"}));
+    EXPECT_EQ(text("txtPrezzo01"), "12a");
+    EXPECT_EQ(focused(), "txtPrezzo01");
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(position(), "");
+
+    edit("txtQuant01")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text("txtPrezzo01"), "0,00");
 }
 
 // A number longer than its field is stored cut only when the cut loses less than a cent; otherwise the save
@@ -369,11 +406,66 @@ TEST_F(DocumentEditorTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheEdito
     test::Unprivileged user({folder.path()});
     if (!user.enforced())
         GTEST_SKIP() << test::Unprivileged::kNotEnforced;
-    svc.expectError(::msg::kAccessoArchivio);
+    svc.expectError(::msg::kFileImpostazioni);
     click("cmdEsci");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(startMenu->isVisible());
     EXPECT_EQ(folder.read("Orvantis.ini"), QByteArray("[Ditta Emittente]\r\nNome=Termo Srl\r\n"));
+}
+
+// Opening the editor writes the settings file back: when that cannot be done, the user is told at once, the
+// card still opens with what could be read, and every way out still leads back to the start menu.
+TEST_F(DocumentEditorTest, ASettingsFileThatCannotBeWrittenIsReportedWhenTheEditorOpens)
+{
+    const QByteArray ini("[Ditta Emittente]\r\nNome=Termo Srl\r\n");
+    const struct {
+        const char *name;
+        bool folderInPlace; // a folder named Orvantis.ini, else a read-only program folder
+        const char *exit;
+        const char *issuer; // the issuer name the card shows
+    } cases[] = {{"read-only folder, Esci", false, "cmdEsci", "Termo Srl"},
+                 {"read-only folder, year panel's Esci", false, "imgEsci", "Termo Srl"},
+                 {"read-only folder, window closed", false, nullptr, "Termo Srl"},
+                 {"folder in its place, Esci", true, "cmdEsci", ""},
+                 {"folder in its place, window closed", true, nullptr, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).rmdir(QStringLiteral("Orvantis.ini"));
+        QFile::remove(folder.file("Orvantis.ini"));
+        if (c.folderInPlace)
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini")));
+        else
+            folder.write("Orvantis.ini", ini);
+        {
+            std::optional<test::Unprivileged> user;
+            if (!c.folderInPlace) {
+                user.emplace(QStringList{folder.path()});
+                if (!user->enforced())
+                    continue;
+            }
+            svc.expectError(::msg::kFileImpostazioni);
+            showEditor();
+            QCoreApplication::processEvents(); // told once the window is on screen
+            EXPECT_FALSE(svc.pending());
+            EXPECT_TRUE(visible("panAvvio"));
+            EXPECT_EQ(text("txtDitta"), QString::fromUtf8(c.issuer));
+            if (c.exit && QLatin1String(c.exit) == QLatin1String("cmdEsci"))
+                openYear();
+            svc.expectError(::msg::kFileImpostazioni);
+            if (c.exit)
+                click(QString::fromUtf8(c.exit));
+            else
+                editor->close();
+            EXPECT_FALSE(svc.pending());
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_TRUE(startMenu->isVisible());
+            startMenu->hide();
+        }
+        if (!c.folderInPlace)
+            EXPECT_EQ(folder.read("Orvantis.ini"), ini);
+        else
+            EXPECT_TRUE(QFileInfo(folder.file("Orvantis.ini")).isDir());
+    }
 }
 
 TEST_F(DocumentEditorTest, AYearOfOtherThanFourDigitsIsRefused)

@@ -4,9 +4,15 @@
 #include "reports/ReportTypes.h"
 #include "support/FormTesting.h"
 #include "support/RecordTesting.h"
+#include "support/TestSupport.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+namespace {
+// The editor opens maximised: it is laid out on the smallest screen a user has, as the program shows it.
+const bool smallestScreen = test::useSmallestScreen();
+} // namespace
 
 void EditorTest::SetUp()
 {

@@ -282,9 +282,12 @@ TEST_F(EditorTest, ClearedCompanyIsStoredEmptyAndReopeningShowsANewCard)
 TEST_F(EditorTest, ACompanyThatCannotBeWrittenOnCloseIsReportedAndTheEditorStillCloses)
 {
     QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini")); // a folder where the settings file should be
+    svc.expectError(::msg::kFileImpostazioni);                 // told as the editor opens
     showEditor();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(svc.pending());
     edit(QStringLiteral("txtRagioneMan"))->setText(QStringLiteral("Termo Srl"));
-    svc.expectError(msg::kAccessoArchivio);
+    svc.expectError(::msg::kFileImpostazioni);
     click(QStringLiteral("cmdEsci"));
     EXPECT_FALSE(svc.pending());
     EXPECT_FALSE(editor->isVisible());

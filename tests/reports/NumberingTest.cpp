@@ -9,6 +9,7 @@
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -180,18 +181,24 @@ TEST_F(NumberingDialog, EscapeClosesWithoutWriting)
     EXPECT_EQ(settings(), before);
 }
 
+// Pasted, since the keys give digits only: the paste keeps its commas, so leaving the box rounds the number
+// it holds instead of reading its digits run together.
 TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
 {
     const struct {
-        const char *typed;
+        const char *pasted;
         const char *shown;
-    } cases[] = {{"12,7", "13"}, {"", "1"}, {",", "1"}, {",5", "1"}, {"5,", "1"}, {"0", "0"}};
+    } cases[] = {{"12,7", "13"}, {"", "1"},    {",", "1"},       {",5", "1"},        {"5,", "1"},
+                 {"0", "0"},     {"2,5", "3"}, {"n. 4,49", "4"}, {"1.234,5", "1235"}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.pasted);
         open(QStringLiteral("AllegatoII"), [&c](QDialog &d) {
             auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
             box->setFocus();
-            box->setText(QString::fromUtf8(c.typed)); // pasted: the key filter lets only digits be typed
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             // Return moves the focus to "Applica e chiudi" without pressing it.
             QTest::keyClick(box, Qt::Key_Return);
             EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
@@ -199,6 +206,28 @@ TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         });
     }
+}
+
+TEST_F(NumberingDialog, APastedStartIsStoredRoundedAndNumbersTheNextReport)
+{
+    writeRecords(folder, QStringLiteral("2015.al2"), 3, 2627);
+    open(QStringLiteral("AllegatoII"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("4,"));
+        EXPECT_EQ(box->text(), QStringLiteral("4")); // a comma cannot be typed
+        box->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("12,7"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("12,7"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    IniFile ini(folder.file("Orvantis.ini"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati II"), QStringLiteral("Inizio")), QStringLiteral("13"));
+    EXPECT_EQ(ProssimoNumeroRapporto(folder.path(), reportType(1), folder.file("2015.al2")).number,
+              QStringLiteral("16"));
 }
 
 TEST_F(NumberingDialog, UnknownTagReadsAndWritesNothing)

@@ -185,6 +185,32 @@ TEST_F(ScheduleWindow, ARequiredFieldMissingWarnsAndFocusesIt)
     EXPECT_EQ(QApplication::focusWidget(), child(form, "txtAvviso"));
 }
 
+// The warning comes up as a window and takes the focus without leaving the hour: behind it the box still
+// shows the "0" the warning speaks of. Moving on to another box blanks it, as leaving does.
+TEST_F(ScheduleWindow, AWarningOverTheHourLeavesTheHourAsTyped)
+{
+    openYear();
+    fillCard("05", "Marzo", "Rossi");
+    auto *ore = child<QComboBox>(form, "txtOreApp");
+    ore->setFocus();
+    QTest::keyClick(ore, Qt::Key_End);
+    QTest::keyClick(ore, Qt::Key_Backspace);
+    ASSERT_EQ(text("txtOreApp"), "0");
+    svc.setPromptWindows(true);
+    QString behind;
+    svc.setWhileShown([&](const test::Call &) { behind = text("txtOreApp"); });
+    svc.expectWarning("Attenzione: per salvare la scheda è necessario indicare l'ora dell'appuntamento usando due "
+                      "cifre.");
+    click("cmdSalva");
+    EXPECT_EQ(behind, "0");
+    EXPECT_EQ(text("txtOreApp"), "0");
+    EXPECT_EQ(QApplication::focusWidget(), child(form, "txtOreApp"));
+    EXPECT_EQ(archive().size(), 0);
+
+    child(form, "txtCliente")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text("txtOreApp"), "");
+}
+
 TEST_F(ScheduleWindow, AReadOnlyFolderAtSaveShowsTheErrorAndKeepsTheCard)
 {
     openYear();

@@ -1,9 +1,13 @@
 #include "support/FakeServices.h"
 #include "common/Printing.h"
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -140,7 +144,32 @@ std::optional<FakeServices::Expect> FakeServices::take(Kind kind, const QString 
 std::optional<FakeServices::Expect> FakeServices::recordAndTake(const Call &call)
 {
     calls_.push_back(call);
+    comeUp(call);
     return take(call.kind, call.text);
+}
+
+void FakeServices::comeUp(const Call &call)
+{
+    QPointer<QWidget> before = QApplication::activeWindow();
+    std::unique_ptr<QDialog> prompt;
+    if (promptWindows_) {
+        prompt = std::make_unique<QDialog>(before);
+        prompt->setWindowTitle(kindName(call.kind));
+        prompt->setModal(true);
+        prompt->show();
+        QApplication::setActiveWindow(prompt.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(prompt.get())) << kindName(call.kind).toStdString();
+    }
+    if (whileShown_)
+        whileShown_(call);
+    if (!prompt)
+        return;
+    prompt->hide();
+    prompt.reset();
+    if (before) {
+        QApplication::setActiveWindow(before);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(before));
+    }
 }
 
 void FakeServices::warning(const QString &text)

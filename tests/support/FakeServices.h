@@ -64,6 +64,12 @@ public:
 
     void setNow(const QDateTime &now) { now_ = now; }
 
+    // With windows on, every prompt (message, question, input box, print or file dialog) comes up as a real
+    // window that takes the activation, as the program's dialogs do, and gives it back to the window that
+    // had it once answered. whileShown runs while the prompt is up: what the screen behind it shows then.
+    void setPromptWindows(bool on) { promptWindows_ = on; }
+    void setWhileShown(std::function<void(const Call &)> f) { whileShown_ = std::move(f); }
+
     const std::vector<Call> &calls() const { return calls_; }
     QStringList texts(Kind kind) const; // every recorded text of one kind
     QStringList opened() const { return texts(Kind::Open); }
@@ -101,9 +107,12 @@ private:
     // Records the call, then takes the expectation for its kind and text.
     std::optional<Expect> recordAndTake(const Call &call);
     FakeServices &push(Expect e);
+    void comeUp(const Call &call);
     std::deque<Expect> queue_;
     std::vector<Call> calls_;
     bool lenient_ = false;
+    bool promptWindows_ = false;
+    std::function<void(const Call &)> whileShown_;
     QString printFolder_;
     QString printToFile_;
     std::unique_ptr<QTemporaryDir> tempPrintFolder_;

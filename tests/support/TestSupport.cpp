@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <QWidget>
@@ -12,6 +13,23 @@
 #include <unistd.h>
 
 namespace test {
+
+bool useSmallestScreen()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return false;
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    const QByteArray screens = R"({"screens":[{"name":"smallest","x":0,"y":0,"width":1280,"height":800,)"
+                               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(screens) != screens.size())
+        return false;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+    return true;
+}
 
 TempFolder::TempFolder() = default;
 

@@ -69,6 +69,13 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// The program's smallest screen, 1280 x 800, for a test executable on the offscreen platform (whose own
+// screen is 800 x 600), so that maximised windows are laid out as a user sees them. Called before the
+// application object is made, from a variable at namespace scope in a file of the executable:
+//     const bool smallestScreen = test::useSmallestScreen();
+// False on any other platform, which keeps its own screen.
+bool useSmallestScreen();
+
 // Types text into a control key by key like QTest::keyClicks, accented letters and "€" included
 // (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text);

@@ -11,6 +11,7 @@
 #include "warehouse/Giacenza.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -90,6 +91,27 @@ TEST_F(ArticleEditor, SaveComputesFirstThenAppendsAndOverwrites)
     EXPECT_EQ(test::recordAt(archive(), 1).get("Valore"), "15,00");
 }
 
+// Salva with the caret still in Prezzo stores the price as typed (the toolbar takes no focus). The notice
+// comes up as a window and takes the focus without leaving the box, so the card keeps showing what is
+// stored, behind the notice and after it; moving on to another box runs the box's rule.
+TEST_F(ArticleEditor, TheNoticeOfASaveLeavesTheFocusedBoxAsTyped)
+{
+    retype("txtCodice", "CALD-01");
+    retype("txtPrezzo", "20");
+    svc.setPromptWindows(true);
+    QString behind;
+    svc.setWhileShown([&](const test::Call &) { behind = text("txtPrezzo"); });
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Prezzo"), "20");
+    EXPECT_EQ(behind, "20");
+    EXPECT_EQ(text("txtPrezzo"), "20");
+    EXPECT_EQ(focused(), "txtPrezzo");
+
+    w("txtCodice")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text("txtPrezzo"), "20,00");
+}
+
 TEST_F(ArticleEditor, AValueThatCannotBeComputedStopsTheSave)
 {
     put({article("A", "1")});
@@ -140,6 +162,22 @@ TEST_F(ArticleEditor, NumericBoxesTakeTheirKeysOnly)
     EXPECT_EQ(text("txtNote"), "libero 1a,.");
     QTest::keyClick(w("txtNote"), Qt::Key_Return);
     EXPECT_EQ(focused(), "txtCodice");
+}
+
+// The keys give digits only, but a paste keeps its comma: leaving the box rounds the number it holds
+// instead of reading its digits run together (7,6 is 8 pieces, never 76).
+TEST_F(ArticleEditor, APastedStockIsRoundedWhenTheBoxIsLeft)
+{
+    retype("txtCodice", "CALD-01");
+    retype("txtGiacenza", "");
+    QApplication::clipboard()->setText(QStringLiteral("7,6"));
+    QTest::keyClick(w("txtGiacenza"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("txtGiacenza"), "7,6");
+    QTest::keyClick(w("txtGiacenza"), Qt::Key_Return);
+    EXPECT_EQ(text("txtGiacenza"), "8");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "8");
 }
 
 TEST_F(ArticleEditor, StockDialogAddsOrTakesAwayAndAnnullaWritesNothing)
