@@ -6,11 +6,52 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+DiskFaultHook &diskFaultHook()
+{
+    static DiskFaultHook hook;
+    return hook;
+}
+
+std::optional<DiskFault> faultFor(const QString &file, qint64 offset, qint64 length)
+{
+    return diskFaultHook() ? diskFaultHook()(file, offset, length) : std::nullopt;
+}
+
+// All of bytes at offset, through the file's own handle: 0, or the errno of the write that failed.
+int writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
+{
+    qint64 length = bytes.size();
+    const auto fault = faultFor(file.fileName(), offset, length);
+    if (fault)
+        length = std::clamp<qint64>(fault->written, 0, length);
+    for (qint64 done = 0; done < length;) {
+        const ssize_t n = ::pwrite(file.handle(), bytes.constData() + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return fault ? fault->error : 0;
+}
+
+int syncFile(QFile &file)
+{
+    return ::fsync(file.handle()) == 0 ? 0 : errno;
+}
+
+// No room left: a disk or a quota that is full.
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
 
 // A journal: the tag, the record size and the 1-based position (32-bit little-endian), the record,
 // then the SHA-256 of all that. Any other length or checksum is a journal torn while being written.
@@ -48,6 +89,11 @@ void syncFolderOf(const QString &path)
 }
 
 } // namespace
+
+void setDiskFaultHook(DiskFaultHook hook)
+{
+    diskFaultHook() = std::move(hook);
+}
 
 Archive::Archive(const QString &path, const RecordTable &table) : file_(path), table_(&table)
 {
@@ -90,34 +136,58 @@ void Archive::replayJournal()
         return;
     }
     const bool fits = qint64(size) == table_->size() && n >= 1 && qint64(n) <= qint64(count()) + 1;
-    if (!fits || !file_.isWritable() || !writeInPlace(int(n), rest.left(size))) {
+    if (!fits || !file_.isWritable() || writeInPlace(int(n), rest.left(size)) != 0) {
         journalPending_ = true;
         return;
     }
     QFile::remove(journalPath());
 }
 
-bool Archive::writeJournal(int n, const QByteArray &bytes) const
+int Archive::writeJournal(int n, const QByteArray &bytes) const
 {
     QFile journal(journalPath());
+    errno = 0;
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    const QByteArray data = journalBytes(n, bytes);
-    bool written = journal.write(data) == data.size() && journal.flush() && ::fsync(journal.handle()) == 0;
+        return errno ? errno : EACCES;
+    int error = writeAt(journal, 0, journalBytes(n, bytes));
+    if (!error)
+        error = syncFile(journal);
     journal.close();
-    written = written && journal.error() == QFileDevice::NoError;
-    if (!written) {
+    if (!error && journal.error() != QFileDevice::NoError)
+        error = EIO;
+    if (error) {
         QFile::remove(journalPath());
-        return false;
+        return error;
     }
     syncFolderOf(journalPath());
-    return true;
+    return 0;
 }
 
-bool Archive::writeInPlace(int n, const QByteArray &bytes)
+int Archive::writeInPlace(int n, const QByteArray &bytes)
 {
-    const qint64 size = table_->size();
-    return file_.seek((n - 1) * size) && file_.write(bytes) == size && file_.flush() && ::fsync(file_.handle()) == 0;
+    const int error = writeAt(file_, (n - 1) * table_->size(), bytes);
+    return error ? error : syncFile(file_);
+}
+
+// Puts back the bytes that lay at `at` and cuts the file back to its former size.
+int Archive::undo(qint64 at, const QByteArray &old, qint64 oldSize)
+{
+    if (const int error = old.isEmpty() ? 0 : writeAt(file_, at, old))
+        return error;
+    if (file_.size() > oldSize) {
+        if (const auto fault = faultFor(file_.fileName(), oldSize, 0))
+            return fault->error;
+        if (::ftruncate(file_.handle(), oldSize) != 0)
+            return errno;
+    }
+    return syncFile(file_);
+}
+
+// A journal that cannot be removed is emptied: the next opening drops a torn journal.
+bool Archive::dropJournal() const
+{
+    QFile journal(journalPath());
+    return !journal.exists() || journal.remove() || journal.resize(0);
 }
 
 Archive::~Archive()
@@ -170,22 +240,49 @@ std::optional<std::vector<Record>> Archive::readAll() const
 
 bool Archive::write(int n, const Record &r)
 {
+    failure_ = WriteFailure::Refused;
     if (!ok_ || journalPending_ || !file_.isOpen() || !file_.isWritable())
         return false;
     const qint64 size = table_->size();
     if (r.bytes().size() != size || n < 1 || n > count() + 1)
         return false;
+    // What the write covers now, to put back should it fail: the old record, or under an append the
+    // torn tail it lands on (mostly nothing), and the file's size.
+    const qint64 at = (n - 1) * size;
+    const qint64 oldSize = file_.size();
+    QByteArray old;
+    if (at < oldSize) {
+        if (!file_.seek(at))
+            return false;
+        old = file_.read(std::min(size, oldSize - at));
+        if (old.size() != std::min(size, oldSize - at))
+            return false;
+    }
     // No journal (a folder we may not write in, a full disk): nothing is changed.
-    if (!writeJournal(n, r.bytes()))
-        return false;
-    if (!writeInPlace(n, r.bytes())) {
-        // The record may be half written: the journal stays, and the next opening completes it.
-        journalPending_ = true;
+    if (const int error = writeJournal(n, r.bytes())) {
+        failure_ = isDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Refused;
         return false;
     }
-    // The record is on disk: a journal that could not be removed only repeats it, harmlessly.
-    QFile::remove(journalPath());
-    return true;
+    int error = writeInPlace(n, r.bytes());
+    // An error of the disk may pass; a full disk does not, and an overwrite needs no new room anyway.
+    if (error && !isDiskFull(error))
+        error = writeInPlace(n, r.bytes());
+    if (!error) {
+        // The record is on disk: a journal that could not be removed only repeats it, harmlessly.
+        QFile::remove(journalPath());
+        failure_ = WriteFailure::None;
+        return true;
+    }
+    // The caller is told the record was not saved, so the archive must not get it later either.
+    if (undo(at, old, oldSize) == 0 && dropJournal()) {
+        failure_ = isDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Refused;
+        return false;
+    }
+    // The record may be half written and cannot be put back: the journal is the one whole copy, and
+    // the next opening completes the record from it.
+    journalPending_ = true;
+    failure_ = WriteFailure::Pending;
+    return false;
 }
 
 std::optional<int> Archive::append(const Record &r)
@@ -225,20 +322,24 @@ SaveResult saveRecord(const QString &path, const Record &r, const QString &posit
         return failed;
 
     const QString shown = text::trim(position);
-    if (shown.isEmpty()) {
-        const auto n = archive.append(r);
-        if (!n || !archive.close())
-            return failed;
-        return {true, *n, msg::kSchedaInserita};
-    }
-
+    const bool appends = shown.isEmpty();
     bool isNumber = false;
-    const int n = IsStrANumber(shown) ? shown.toInt(&isNumber) : 0;
-    if (!isNumber || n < 1 || n > archive.count() + 1)
+    const int n = appends ? archive.count() + 1 : IsStrANumber(shown) ? shown.toInt(&isNumber) : 0;
+    if (!appends && (!isNumber || n < 1 || n > archive.count() + 1))
         return failed;
-    if (!archive.write(n, r) || !archive.close())
+    if (!archive.write(n, r)) {
+        switch (archive.failure()) {
+        case WriteFailure::Pending:
+            return {true, n, msg::kSchedaInSospeso, true};
+        case WriteFailure::DiskFull:
+            return {false, 0, msg::kDiscoPieno};
+        default:
+            return failed;
+        }
+    }
+    if (!archive.close())
         return failed;
-    return {true, n, msg::kSchedaSalvata};
+    return {true, n, appends ? msg::kSchedaInserita : msg::kSchedaSalvata};
 }
 
 bool Archive::readBlock(int first, int n, QByteArray &buffer) const

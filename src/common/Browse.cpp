@@ -69,14 +69,21 @@ BrowseResult browse(const QString &path, const RecordTable &table, Move move, co
     return failed();
 }
 
-bool blankAt(const QString &path, const Record &blank, const QString &position)
+SaveResult blankAt(const QString &path, const Record &blank, const QString &position)
 {
+    const SaveResult failed{false, 0, msg::kAccessoArchivio};
     const auto n = positionNumber(position);
     Archive archive(path, blank.table());
     if (!n || !archive.ok() || *n < 1 || *n > archive.count())
-        return false;
-    const bool written = archive.write(*n, blank);
-    return archive.close() && written;
+        return failed;
+    if (!archive.write(*n, blank)) {
+        if (archive.failure() == WriteFailure::Pending)
+            return {true, *n, msg::kSchedaInSospeso, true};
+        return {false, 0, archive.failure() == WriteFailure::DiskFull ? msg::kDiscoPieno : msg::kAccessoArchivio};
+    }
+    if (!archive.close())
+        return failed;
+    return {true, *n, QString()};
 }
 
 bool touchArchive(const QString &path, const RecordTable &table)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+struct SaveResult; // common/Archive.h
+
 namespace browsing {
 
 enum class Move { First, Previous, Next, Last };
@@ -31,8 +33,9 @@ std::optional<int> positionNumber(const QString &position);
 BrowseResult browse(const QString &path, const RecordTable &table, Move move, const QString &position);
 
 // Delete: the stored card at the shown position becomes blank, in place (the record keeps its number).
-// Only a card of the archive (1..count) can be blanked; false on that or on any failed write.
-bool blankAt(const QString &path, const Record &blank, const QString &position);
+// Only a card of the archive (1..count) can be blanked. A failure (not ok) leaves the archive as it was, with
+// kAccessoArchivio, or kDiscoPieno when the disk is full; pending as a save's (kSchedaInSospeso).
+SaveResult blankAt(const QString &path, const Record &blank, const QString &position);
 
 // Opens the archive (creating it empty when missing) and closes it: whether the editor may write there.
 bool touchArchive(const QString &path, const RecordTable &table);

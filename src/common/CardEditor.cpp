@@ -94,7 +94,7 @@ void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
 }
 
 std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
-                                   const std::function<bool(const QString &)> &blank, Report failure)
+                                   const std::function<SaveResult(const QString &)> &blank, Report failure)
 {
     const QString shown = text::trim(position->text());
     if (shown.isEmpty()) {
@@ -103,11 +103,12 @@ std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
     }
     if (!services().question(texts.question))
         return std::nullopt;
-    if (!blank(shown)) {
-        (services().*failure)(msg::kAccessoArchivio);
+    const SaveResult blanked = blank(shown);
+    if (!blanked.ok || blanked.pending)
+        (services().*failure)(blanked.message);
+    if (!blanked.ok)
         return std::nullopt;
-    }
-    return browsing::positionNumber(shown).value_or(0);
+    return blanked.position;
 }
 
 } // namespace cardeditor

@@ -48,12 +48,13 @@ void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
 
 // Delete: a card not yet stored is refused with onlyStored; otherwise the user confirms question and the
 // stored card is blanked through blank (given the shown position). Returns the blanked card's number, or
-// nullopt when nothing was done (refused, not confirmed, or a failed write reported through failure).
+// nullopt when nothing was done (refused, not confirmed, or a failed write reported through failure with
+// blank's message). A blank the next opening completes is said through failure too, and counts as done.
 struct DeleteTexts {
     QString onlyStored;
     QString question;
 };
 std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
-                                   const std::function<bool(const QString &)> &blank, Report failure);
+                                   const std::function<SaveResult(const QString &)> &blank, Report failure);
 
 } // namespace cardeditor

@@ -2,6 +2,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -152,42 +153,83 @@ int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &text, con
     return y;
 }
 
-void printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+namespace {
+
+// One job of printCopies, holding copies one after the other: false when it was not written whole.
+bool printJob(PageTurn turn, int copies, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+{
+    std::unique_ptr<QPagedPaintDevice> device = services().startPrintJob(turn == PageTurn::Landscape);
+    if (!device)
+        return false;
+    if (turn == PageTurn::Portrait)
+        device->setPageOrientation(QPageLayout::Portrait);
+    bool written = false;
+    {
+        // A file that cannot be made (a folder that does not exist) never lets the painter begin.
+        QPainter painter(device.get());
+        if (painter.isActive()) {
+            for (int copy = 0; copy < copies; ++copy) {
+                if (copy > 0) {
+                    device->newPage();
+                    keepWindowsPainted();
+                }
+                painter.save();
+                drawCopy(painter, *device);
+                painter.restore();
+            }
+            written = painter.end();
+        }
+    }
+    // A full disk still lets the painter end well: the job's file tells.
+    return services().finishPrintJob(std::move(device)) && written;
+}
+
+} // namespace
+
+bool printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
 {
     // A printer gets one job per copy; a file would be replaced by each job, so it gets them all.
     const bool oneFile = services().printsToFile();
     const int jobs = oneFile ? std::min(copies, 1) : copies;
     const int copiesPerJob = oneFile ? copies : 1;
     for (int job = 0; job < jobs; ++job) {
-        std::unique_ptr<QPagedPaintDevice> device = services().startPrintJob(turn == PageTurn::Landscape);
-        if (!device)
-            return;
-        if (turn == PageTurn::Portrait)
-            device->setPageOrientation(QPageLayout::Portrait);
-        QPainter painter(device.get());
-        if (!painter.isActive())
-            return;
-        for (int copy = 0; copy < copiesPerJob; ++copy) {
-            if (copy > 0) {
-                device->newPage();
-                keepWindowsPainted();
-            }
-            painter.save();
-            drawCopy(painter, *device);
-            painter.restore();
+        if (!printJob(turn, copiesPerJob, drawCopy)) {
+            services().warning(oneFile ? kStampaSuFileNonRiuscita : kStampaNonRiuscita);
+            return false;
         }
     }
+    return true;
+}
+
+bool confirmAndPrint(int copies, DialogCopies dialogCopies, PageTurn turn,
+                     const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+{
+    // The print dialog cannot show 0 copies (it would offer 1): no copies, no dialog.
+    if (copies <= 0)
+        return true;
+    const auto confirmed = services().printDialog(copies);
+    if (!confirmed)
+        return false;
+    printCopies(dialogCopies == DialogCopies::Printed ? *confirmed : copies, turn, drawCopy);
+    return true;
 }
 
 void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
 {
     const auto copies = askCopies();
-    if (!copies)
-        return;
-    const auto confirmed = services().printDialog(*copies);
-    if (!confirmed)
-        return;
-    printCopies(*confirmed, turn, drawCopy);
+    if (copies)
+        confirmAndPrint(*copies, DialogCopies::Printed, turn, drawCopy);
+}
+
+bool printedFileWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    constexpr qint64 kTail = 32; // the trailer ends with "%%EOF" and a line end
+    if (!file.seek(std::max<qint64>(0, file.size() - kTail)))
+        return false;
+    return file.read(kTail).contains("%%EOF");
 }
 
 int printPixelSize(double size96, int dpi)

@@ -19,6 +19,11 @@ inline const QString kDomandaStampaElenco = QStringLiteral("Si vuole stampare il
 inline const QString kDomandaStampaRiepilogo = QStringLiteral("Si vuole stampare il presente riepilogo?");
 inline const QString kDomandaStampaInventario = QStringLiteral("Si vuole stampare il presente inventario?");
 inline const QString kDomandaStampaScheda = QStringLiteral("Si vuole stampare la presente scheda?");
+// A printout that could not be written whole: to the file the print dialog chose, or to the printer.
+inline const QString kStampaSuFileNonRiuscita =
+    QStringLiteral("Attenzione: non \u00E8 stato possibile scrivere il file di stampa per intero.\n\r\n\r"
+                   "Accertarsi che la cartella scelta esista e che il disco non sia pieno.");
+inline const QString kStampaNonRiuscita = QStringLiteral("Attenzione: non \u00E8 stato possibile eseguire la stampa.");
 
 // Size s in 1/96 inch at the device's resolution, as pixels.
 int printPixelSize(double size96, int dpi);
@@ -69,11 +74,21 @@ int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &text, con
 // The copies of one printout through the services' printer: each copy is its own job with a copy
 // count of 1; when the print dialog chose a file, one job whose file holds the copies one after the
 // other. drawCopy draws one whole copy, starting on a fresh page. A count of 0 prints nothing.
+// A job that could not be written whole (its file missing, empty or cut short, a printer in error)
+// stops the printout with kStampaSuFileNonRiuscita or kStampaNonRiuscita: false then.
 enum class PageTurn { AsChosen, Landscape, Portrait };
-void printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
+bool printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
+// The print dialog preset with copies, then the copies printed: those the dialog confirms, or the preset
+// where a form's own box overrides the dialog. False on Cancel. A count of 0 or less prints nothing and
+// opens no print dialog.
+enum class DialogCopies { Printed, Ignored };
+bool confirmAndPrint(int copies, DialogCopies dialogCopies, PageTurn turn,
+                     const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
 // The copies typed in the input box (askCopies), confirmed in the print dialog, then printed; Cancel in either
 // prints nothing.
 void askAndPrint(PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
+// A PDF file written whole: it ends with the trailer's "%%EOF".
+bool printedFileWhole(const QString &path);
 
 // The list printout. question: "Si vuole stampare il presente elenco?" or its riepilogo/inventario sister.
 void StampaElenco(const QString &title, const QStringList &entries, bool landscape = false,

@@ -1,4 +1,5 @@
 #include "common/QtServices.h"
+#include "common/Printing.h"
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -193,6 +194,21 @@ std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
     job->setResolution(kPrinterDpi);
     job->setCopyCount(1);
     return job;
+}
+
+bool QtServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
+{
+    auto *printer = dynamic_cast<QPrinter *>(job.get());
+    if (!printer)
+        return true;
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    const QString file = printer->outputFileName();
+    bool written = printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+    // Destroying the printer hands the job to the print system or closes the file.
+    job.reset();
+    if (toFile)
+        written = printedFileWhole(file) && written;
+    return written;
 }
 
 bool QtServices::printsToFile()

@@ -29,6 +29,9 @@ public:
     // One print job on the printer chosen in the last print dialog: 1200 dpi, one copy, A4 unless
     // the dialog chose otherwise. The job ends when the device is destroyed (end the painter first).
     virtual std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape = false) = 0;
+    // Ends a job of startPrintJob once its painter has ended: false when its printout was not written
+    // whole (the chosen file missing, empty or cut short by a full disk; a printer in error).
+    virtual bool finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) = 0;
     // True when the last print dialog chose a file rather than a printer: every job would write that
     // same file, so the copies of a printout go into one job (printCopies).
     virtual bool printsToFile() = 0;

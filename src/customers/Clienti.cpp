@@ -11,7 +11,7 @@ BrowseResult browse(const QString &folder, Move move, const QString &position)
     return browsing::browse(archivePath(folder), TSchedaCliente(), move, position);
 }
 
-bool blankAt(const QString &folder, const QString &position)
+SaveResult blankAt(const QString &folder, const QString &position)
 {
     return browsing::blankAt(archivePath(folder), blankRecord(), position);
 }

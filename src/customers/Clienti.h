@@ -18,7 +18,7 @@ using BrowseResult = browsing::BrowseResult;
 BrowseResult browse(const QString &folder, Move move, const QString &position);
 
 // Writes the blank record at the shown position; false on any failure (or no position).
-bool blankAt(const QString &folder, const QString &position);
+SaveResult blankAt(const QString &folder, const QString &position);
 
 // Opens the archive (creating it when missing) and closes it again; false when that fails.
 bool touchArchive(const QString &folder);

@@ -110,14 +110,14 @@ void TfrmStampaDocumento::txtCopieExit()
 void TfrmStampaDocumento::btnStampaClick()
 {
     const int copies = copiesFromText(text::trim(txtCopie->text()));
-    // The form's own count overrides the dialog's; Cancel leaves the form open.
-    if (!services().printDialog(copies))
-        return;
     const DocumentPage &page = documentPage(kind_);
     const QHash<QString, QString> card = snapshotCard(kind_);
     const QImage logo = logo_.isNull() ? printedLogo(programFolder()) : logo_;
-    printCopies(copies, PageTurn::Portrait,
-                [&](QPainter &p, QPagedPaintDevice &device) { drawDocumentCopy(p, device, page, card, logo); });
+    // The form's own count overrides the dialog's; Cancel leaves the form open.
+    if (!confirmAndPrint(
+            copies, DialogCopies::Ignored, PageTurn::Portrait,
+            [&](QPainter &p, QPagedPaintDevice &device) { drawDocumentCopy(p, device, page, card, logo); }))
+        return;
     accept();
 }
 

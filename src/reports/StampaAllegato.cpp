@@ -97,13 +97,13 @@ void TfrmStampaAllegato::txtCopieExit()
 void TfrmStampaAllegato::btnStampaClick()
 {
     const int copies = copiesFromText(text::trim(txtCopie->text()));
-    // The dialog's own copy count is overridden by the form's box; Cancel leaves the form open.
-    if (!services().printDialog(copies))
-        return;
     const reports::PageTable &page = *type_.page;
     const reports::CardSnapshot card = reports::snapshotCard(type_);
-    printCopies(copies, PageTurn::Portrait,
-                [&](QPainter &p, QPagedPaintDevice &device) { reports::drawReportCopy(p, device, page, card); });
+    // The dialog's own copy count is overridden by the form's box; Cancel leaves the form open.
+    if (!confirmAndPrint(
+            copies, DialogCopies::Ignored, PageTurn::Portrait,
+            [&](QPainter &p, QPagedPaintDevice &device) { reports::drawReportCopy(p, device, page, card); }))
+        return;
     accept();
 }
 

@@ -589,12 +589,12 @@ void TfrmScadenzario::cmdSalvaClick()
     const Record record = toRecord(readCard());
     const SaveResult saved = saveRecord(lblFile->text(), record, lblPosizione->text());
     if (!saved.ok) {
-        services().error(msg::kAccessoArchivio);
+        services().error(saved.message);
         return;
     }
     const bool appended = text::trim(lblPosizione->text()).isEmpty();
     lblPosizione->setText(QString::number(saved.position));
-    services().notice(appended ? kSchedaSalvataNuova : msg::kSchedaSalvata);
+    services().notice(saved.pending ? saved.message : appended ? kSchedaSalvataNuova : msg::kSchedaSalvata);
 }
 
 void TfrmScadenzario::browse(Move move)

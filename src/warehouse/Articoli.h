@@ -19,8 +19,8 @@ using Move = browsing::Move;
 using BrowseResult = browsing::BrowseResult;
 BrowseResult browse(const QString &folder, Move move, const QString &position);
 
-bool blankAt(const QString &folder, const QString &position); // false on any failure
-bool touchArchive(const QString &folder);                     // opens (creating) and closes
+SaveResult blankAt(const QString &folder, const QString &position); // browsing::blankAt
+bool touchArchive(const QString &folder);                           // opens (creating) and closes
 
 // List lines (FormatRigaElenco).
 QString rigaArticolo(const Record &r);    // finder and import: code 30, brand and model 40, price with VAT 15, stock

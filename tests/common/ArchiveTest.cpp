@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
+#include <cerrno>
+#include <deque>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -203,66 +203,87 @@ TEST(Archive, ReadOnlyFolderGivesAFailedSaveAndNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-// The file may grow only by `bytes` more while this lives: a write beyond fails like a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
-TEST(Archive, AFailedWriteIsReportedAndTheOldRecordsSurvive)
-{
-    test::TempFolder dir;
-    const QString path = dir.file(QStringLiteral("a.pro"));
-    dir.write(QStringLiteral("a.pro"), r1 + r2);
-    {
-        FileSizeLimit limit(r1.size() * 2 + 5); // the appended record is torn after 5 bytes
-        const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString());
-        EXPECT_FALSE(saved.ok);
-        EXPECT_EQ(saved.message, msg::kAccessoArchivio);
-    }
-    const QByteArray after = dir.read(QStringLiteral("a.pro"));
-    EXPECT_EQ(after.left(r1.size() * 2), r1 + r2);
-    EXPECT_EQ(Archive(path, table()).count(), 2);
-
-    const auto retry = saveRecord(path, rec(QStringLiteral("tre")), QString());
-    EXPECT_TRUE(retry.ok);
-    EXPECT_EQ(retry.position, 3);
-    EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r1 + r2 + r3);
-}
-
 // Six records: an archive larger than one journal, so that a size limit can let the journal through
 // and cut the record off in place.
 const QByteArray six = r1 + r2 + r3 + r1 + r2 + r3;
 const QByteArray r4 = rec(QStringLiteral("quat"), QStringLiteral("BO"), true).bytes();
 
-// Appends `record` to the archive `bytes` with the disk full four bytes into it: the save fails and
-// leaves the archive with a torn tail and its journal, as a power loss in the middle of the write would.
-// Returns that journal.
+// A real limit on the file's size: a write beyond it fails, as on a full disk, with "file too large".
+TEST(Archive, AFailedWriteIsReportedAndTheOldRecordsSurvive)
+{
+    const struct {
+        const char *what;
+        QByteArray before;
+    } cases[] = {
+        {"no room for the journal", r1 + r2}, // a journal is 59 bytes
+        {"the card torn after 4 bytes", six},
+    };
+    for (const auto &c : cases) {
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        dir.write(QStringLiteral("a.pro"), c.before);
+        {
+            test::FileSizeLimit limit(c.before.size() + 4);
+            const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString());
+            EXPECT_FALSE(saved.ok) << c.what;
+            EXPECT_EQ(saved.message, msg::kAccessoArchivio) << c.what;
+        }
+        // Cut back to its former size: the failed card never turns up later.
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.before) << c.what;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl"))) << c.what;
+        EXPECT_EQ(Archive(path, table()).count(), c.before.size() / r1.size()) << c.what;
+
+        const auto retry = saveRecord(path, rec(QStringLiteral("tre")), QString());
+        EXPECT_TRUE(retry.ok) << c.what;
+        EXPECT_EQ(retry.position, c.before.size() / r1.size() + 1) << c.what;
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.before + r3) << c.what;
+    }
+}
+
+// Stands in for a failing disk under the archive files of a test. The archive's writes meet the
+// scripted faults in turn (nullopt lets one through), and every write after the script the fault `after`;
+// cutting the archive back meets `cut`, the journal's write `journal`. Every write asked is counted.
+struct FailingDisk {
+    explicit FailingDisk(QString archive) : archive(std::move(archive))
+    {
+        setDiskFaultHook([this](const QString &file, qint64, qint64 length) -> std::optional<DiskFault> {
+            if (file != this->archive)
+                return journal;
+            if (length == 0)
+                return cut;
+            ++writes;
+            if (script.empty())
+                return after;
+            const auto fault = script.front();
+            script.pop_front();
+            return fault;
+        });
+    }
+    ~FailingDisk() { setDiskFaultHook({}); }
+    FailingDisk(const FailingDisk &) = delete;
+    FailingDisk &operator=(const FailingDisk &) = delete;
+
+    QString archive;
+    std::deque<std::optional<DiskFault>> script;
+    std::optional<DiskFault> after;
+    std::optional<DiskFault> cut;
+    std::optional<DiskFault> journal;
+    int writes = 0;
+};
+
+// Appends `record` to the archive `bytes` on a disk that fails every write to the archive four bytes
+// into it and cannot cut it back: the save leaves the archive with a torn tail and its journal, as a
+// power loss in the middle of the write would. Returns that journal.
 QByteArray cutOffAppend(const test::TempFolder &dir, const QString &name, const QByteArray &bytes, const Record &record)
 {
     dir.write(name, bytes);
     {
-        FileSizeLimit limit(rlim_t(bytes.size() + 4));
+        FailingDisk disk(dir.file(name));
+        disk.after = DiskFault{4, EIO};
+        disk.cut = DiskFault{0, EIO};
         const auto saved = saveRecord(dir.file(name), record, QString());
-        EXPECT_FALSE(saved.ok);
-        EXPECT_EQ(saved.message, msg::kAccessoArchivio);
+        EXPECT_TRUE(saved.pending);
+        EXPECT_EQ(saved.message, msg::kSchedaInSospeso);
     }
     EXPECT_EQ(dir.read(name), bytes + record.bytes().left(4));
     return dir.read(name + QStringLiteral(".jnl"));
@@ -425,6 +446,137 @@ TEST(ArchiveJournal, AFolderWithoutWriteRightMakesTheSaveFailAndChangesNothing)
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), r1 + r2);
+}
+
+// A failed save on a full disk: the archive keeps its exact bytes (a torn tail before the save too),
+// no journal is left, the message says the disk is full, and once there is room the card is saved once.
+TEST(ArchiveFullDisk, AnAppendThatFindsNoRoomIsCutBackAndNeverAppearsLater)
+{
+    const struct {
+        const char *what;
+        QByteArray before;
+        DiskFault fault;
+        int writes; // the card, no second try, then the torn tail it landed on put back
+    } cases[] = {
+        {"no byte written", r1 + r2, {0, ENOSPC}, 1},
+        {"torn after 5 bytes", r1 + r2, {5, ENOSPC}, 1},
+        {"written, not synced", r1 + r2, {11, ENOSPC}, 1},
+        {"over a torn tail", r1 + r2 + "GARBA", {7, ENOSPC}, 2},
+        {"quota", r1 + r2, {3, EDQUOT}, 1},
+    };
+    for (const auto &c : cases) {
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        dir.write(QStringLiteral("a.pro"), c.before);
+        {
+            FailingDisk disk(path);
+            disk.script = {c.fault};
+            const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString());
+            EXPECT_FALSE(saved.ok) << c.what;
+            EXPECT_FALSE(saved.pending) << c.what;
+            EXPECT_EQ(saved.message, msg::kDiscoPieno) << c.what;
+            EXPECT_EQ(disk.writes, c.writes) << c.what;
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.before) << c.what;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl"))) << c.what;
+        EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 2u) << c.what;
+
+        const auto again = saveRecord(path, rec(QStringLiteral("tre")), QString());
+        EXPECT_TRUE(again.ok) << c.what;
+        EXPECT_EQ(again.position, 3) << c.what;
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r1 + r2 + r3) << c.what;
+    }
+}
+
+TEST(ArchiveFullDisk, AJournalThatFindsNoRoomLeavesEverythingAsItWas)
+{
+    for (const char *position : {"", "1"}) {
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        dir.write(QStringLiteral("a.pro"), r1 + r2);
+        {
+            FailingDisk disk(path);
+            disk.journal = DiskFault{20, ENOSPC};
+            const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString::fromLatin1(position));
+            EXPECT_FALSE(saved.ok) << position;
+            EXPECT_EQ(saved.message, msg::kDiscoPieno) << position;
+            EXPECT_EQ(disk.writes, 0) << position;
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), r1 + r2) << position;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl"))) << position;
+    }
+}
+
+// An overwrite needs no new room: an error of the disk after the journal is safe is met by one more
+// try, then by putting the old card back; the answer is what the archive holds from then on.
+TEST(ArchiveDiskError, AnOverwriteThatFailsIsCompletedOrUndoneBeforeTheAnswer)
+{
+    const DiskFault torn{5, EIO};
+    const DiskFault unsynced{11, EIO}; // every byte written, the sync fails
+    const struct {
+        const char *what;
+        std::deque<std::optional<DiskFault>> script;
+        bool ok;
+        QString message;
+        QByteArray stored;
+        int writes;
+    } cases[] = {
+        {"fails once: written again", {torn}, true, msg::kSchedaSalvata, r1 + r3, 2},
+        {"fails twice: the old card back", {torn, torn}, false, msg::kAccessoArchivio, r1 + r2, 3},
+        {"full disk: no second try", {DiskFault{5, ENOSPC}}, false, msg::kDiscoPieno, r1 + r2, 2},
+        {"sync fails twice", {unsynced, unsynced}, false, msg::kAccessoArchivio, r1 + r2, 3},
+    };
+    for (const auto &c : cases) {
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        dir.write(QStringLiteral("a.pro"), r1 + r2);
+        {
+            FailingDisk disk(path);
+            disk.script = c.script;
+            const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QStringLiteral("2"));
+            EXPECT_EQ(saved.ok, c.ok) << c.what;
+            EXPECT_FALSE(saved.pending) << c.what;
+            EXPECT_EQ(saved.message, c.message) << c.what;
+            EXPECT_EQ(disk.writes, c.writes) << c.what;
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.stored) << c.what;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl"))) << c.what;
+        // Opening again changes nothing: no journal waits to apply a card the user was told was not saved.
+        EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 2u) << c.what;
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.stored) << c.what;
+    }
+}
+
+// A disk that lets the card be neither finished nor put back: the journal holds it whole, the user is
+// told it will be completed, and the next opening does so, once.
+TEST(ArchiveDiskError, AWriteThatCanBeNeitherFinishedNorUndoneIsCompletedByTheNextOpening)
+{
+    const struct {
+        const char *position;
+        QByteArray stored;
+        int at;
+    } cases[] = {{"2", r1 + r3, 2}, {"", r1 + r2 + r3, 3}};
+    for (const auto &c : cases) {
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        dir.write(QStringLiteral("a.pro"), r1 + r2);
+        {
+            FailingDisk disk(path);
+            disk.after = DiskFault{4, EIO};
+            disk.cut = DiskFault{0, EIO};
+            const auto saved = saveRecord(path, rec(QStringLiteral("tre")), QString::fromLatin1(c.position));
+            EXPECT_TRUE(saved.ok) << c.position;
+            EXPECT_TRUE(saved.pending) << c.position;
+            EXPECT_EQ(saved.position, c.at) << c.position;
+            EXPECT_EQ(saved.message, msg::kSchedaInSospeso) << c.position;
+            // While the journal waits, no other write goes through this archive.
+            EXPECT_FALSE(saveRecord(path, rec(QStringLiteral("x")), QStringLiteral("1")).ok) << c.position;
+        }
+        EXPECT_TRUE(QFile::exists(path + QStringLiteral(".jnl"))) << c.position;
+        EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), std::size_t(c.at)) << c.position;
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.stored) << c.position;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl"))) << c.position;
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "common/Browse.h"
+#include "common/Archive.h"
 
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using browsing::BrowseResult;
@@ -116,14 +118,60 @@ TEST(Browse, DeleteBlanksOnlyAStoredCardInPlace)
         SCOPED_TRACE(c.position);
         test::TempFolder dir;
         dir.write(QStringLiteral("a.pro"), three);
-        const bool done = browsing::blankAt(dir.file(QStringLiteral("a.pro")), Record(table()), c.position);
-        EXPECT_EQ(done, c.blanked);
+        const auto done = browsing::blankAt(dir.file(QStringLiteral("a.pro")), Record(table()), c.position);
+        EXPECT_EQ(done.ok, c.blanked);
+        EXPECT_EQ(done.message, c.blanked ? QString() : msg::kAccessoArchivio);
         QByteArray expected = three;
         if (c.blanked) {
             const int n = QString::fromLatin1(c.position).trimmed().toInt();
             expected.replace((n - 1) * 5, 5, Record(table()).bytes());
         }
         EXPECT_EQ(dir.read(QStringLiteral("a.pro")), expected);
+    }
+}
+
+// A delete the disk will not take says why, and the archive is as it was; one the disk lets neither
+// finish nor undo is done through its journal at the next opening, and says so.
+TEST(Browse, ADeleteTheDiskRefusesSaysWhy)
+{
+    const QByteArray three = recordBytes("uno") + recordBytes("due") + recordBytes("tre");
+    const struct {
+        const char *what;
+        DiskFault journal; // errno 0: the journal is written
+        DiskFault archive;
+        bool ok;
+        bool pending;
+        QString message;
+        QByteArray after;
+    } cases[] = {
+        {"no room for the journal", {0, ENOSPC}, {0, 0}, false, false, msg::kDiscoPieno, three},
+        {"a journal that cannot be written", {0, EIO}, {0, 0}, false, false, msg::kAccessoArchivio, three},
+        {"the card neither written nor put back",
+         {0, 0},
+         {2, EIO},
+         true,
+         true,
+         msg::kSchedaInSospeso,
+         recordBytes("uno") + Record(table()).bytes() + recordBytes("tre")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder dir;
+        const QString path = dir.file(QStringLiteral("a.pro"));
+        dir.write(QStringLiteral("a.pro"), three);
+        setDiskFaultHook([&](const QString &file, qint64, qint64) -> std::optional<DiskFault> {
+            const DiskFault fault = file == path ? c.archive : c.journal;
+            return fault.error ? std::optional<DiskFault>(fault) : std::nullopt;
+        });
+        const auto done = browsing::blankAt(path, Record(table()), QStringLiteral("2"));
+        setDiskFaultHook({});
+        EXPECT_EQ(done.ok, c.ok);
+        EXPECT_EQ(done.pending, c.pending);
+        EXPECT_EQ(done.message, c.message);
+        EXPECT_EQ(done.position, c.ok ? 2 : 0);
+        EXPECT_EQ(readArchive(path, table()).value_or(std::vector<Record>{}).size(), 3u);
+        EXPECT_EQ(dir.read(QStringLiteral("a.pro")), c.after);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".jnl")));
     }
 }
 
@@ -138,7 +186,7 @@ TEST(Browse, TouchingAnArchiveCreatesItOrFails)
     const QString folder = dir.file(QStringLiteral("b.pro"));
     ASSERT_TRUE(QDir().mkdir(folder)); // a folder where the file should be
     EXPECT_FALSE(browsing::touchArchive(folder, table()));
-    EXPECT_FALSE(browsing::blankAt(folder, Record(table()), QStringLiteral("1")));
+    EXPECT_FALSE(browsing::blankAt(folder, Record(table()), QStringLiteral("1")).ok);
 }
 
 } // namespace

@@ -313,18 +313,21 @@ struct CopiesCase {
 
 TEST(PrintingStampaElenco, CopiesTypedInTheInputBox)
 {
+    // No copies: nothing printed, and no print dialog (it would offer one copy).
     const std::vector<CopiesCase> cases = {
-        {"1", "1", 1, 1}, {"abc", "1", 1, 1}, {" 2", "1", 1, 1}, {"", "1", 1, 1}, {"0", "0", 0, 0}, {"4", "4", 2, 2},
+        {"1", "1", 1, 1}, {"abc", "1", 1, 1}, {" 2", "1", 1, 1}, {"", "1", 1, 1},
+        {"0", "", 0, 0},  {"00", "", 0, 0},   {"4", "4", 2, 2},
     };
     for (const auto &c : cases) {
         test::FakeServices svc;
         test::RecordingPrinter printer;
         svc.setDeviceFactory(printer.factory());
-        svc.expectQuestion("Si vuole stampare il presente elenco?", true)
-            .expectInput(kCopiesCaption, c.typed)
-            .expectPrintDialog(c.confirmed);
+        svc.expectQuestion("Si vuole stampare il presente elenco?", true).expectInput(kCopiesCaption, c.typed);
+        if (!c.preset.isEmpty())
+            svc.expectPrintDialog(c.confirmed);
         StampaElenco("T", {"Rossi"});
-        EXPECT_EQ(svc.texts(Kind::PrintDialog), QStringList{c.preset}) << '"' << c.typed.toStdString() << '"';
+        EXPECT_EQ(svc.texts(Kind::PrintDialog), c.preset.isEmpty() ? QStringList() : QStringList{c.preset})
+            << '"' << c.typed.toStdString() << '"';
         EXPECT_EQ(printer.jobs().size(), c.jobs) << '"' << c.typed.toStdString() << '"';
         EXPECT_EQ(svc.jobCount(), int(c.jobs));
     }
@@ -595,11 +598,10 @@ TEST(PrintingStampaScheda, AsksPrintsOneJobPerCopyAndStops)
     }
     {
         test::FakeServices svc;
-        svc.expectQuestion("Si vuole stampare la presente scheda?", true)
-            .expectInput(kCopiesCaption, "0")
-            .expectPrintDialog(0);
+        svc.expectQuestion("Si vuole stampare la presente scheda?", true).expectInput(kCopiesCaption, "0");
         StampaScheda("Scheda cliente", rows);
         EXPECT_EQ(svc.jobCount(), 0);
+        EXPECT_TRUE(svc.texts(Kind::PrintDialog).isEmpty());
     }
 }
 
@@ -634,9 +636,9 @@ TEST(PrintingCopies, ToAFileTheCopiesArePagesOfOneFile)
             QFile::remove(path);
             test::FakeServices svc;
             svc.setPrintToFile(path);
-            svc.expectQuestion(c.question, true)
-                .expectInput(kCopiesCaption, QString::number(copies))
-                .expectPrintDialog(copies);
+            svc.expectQuestion(c.question, true).expectInput(kCopiesCaption, QString::number(copies));
+            if (copies > 0)
+                svc.expectPrintDialog(copies);
             c.print();
             EXPECT_EQ(svc.jobCount(), copies > 0 ? 1 : 0) << c.name << ' ' << copies;
             EXPECT_EQ(pagesOf(path), copies > 0 ? copies * c.pagesPerCopy : -1) << c.name << ' ' << copies;
@@ -687,6 +689,50 @@ TEST(PrintingRecordingDevice, RecordsShapesInDeviceCoordinates)
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->pos, QPointF(20, 1000));
     EXPECT_EQ(logo->page, 2);
+}
+
+// A printout that could not be written is never shown as a success: a file in a folder that does not
+// exist, a disk that fills up while the file is written (the painter still ends well), a printer job
+// that cannot start. The message says so once, and the other copies are not tried.
+TEST(PrintingCopies, APrintoutThatCouldNotBeWrittenSaysSo)
+{
+    test::TempFolder folder;
+    const QString written = folder.file("Stampa.pdf");
+    const struct {
+        const char *what;
+        QString file;                           // "" for a printer
+        std::optional<unsigned long long> room; // the bytes a file may take
+        bool startsJob;
+        QString message;
+    } cases[] = {
+        {"missing folder", folder.file("nessuna/Stampa.pdf"), std::nullopt, true, kStampaSuFileNonRiuscita},
+        {"disk full at 2 KB", written, 2048, true, kStampaSuFileNonRiuscita},
+        {"disk full at once", written, 0, true, kStampaSuFileNonRiuscita},
+        {"printer that cannot start", "", std::nullopt, false, kStampaNonRiuscita},
+        {"written whole", written, std::nullopt, true, ""},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(written);
+        test::FakeServices svc;
+        if (!c.file.isEmpty())
+            svc.setPrintToFile(c.file);
+        if (!c.startsJob)
+            svc.setDeviceFactory([](bool) { return std::unique_ptr<QPagedPaintDevice>(); });
+        svc.expectQuestion("Si vuole stampare il presente elenco?", true)
+            .expectInput(kCopiesCaption, "2")
+            .expectPrintDialog(2);
+        if (!c.message.isEmpty())
+            svc.expectWarning(c.message);
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.room)
+                full.emplace(*c.room);
+            StampaElenco("Elenco clienti", numbered(130));
+        }
+        EXPECT_FALSE(svc.pending()) << c.what;
+        EXPECT_EQ(svc.jobCount(), 1) << c.what;
+        EXPECT_EQ(printedFileWhole(c.file), c.message.isEmpty()) << c.what;
+    }
 }
 
 } // namespace

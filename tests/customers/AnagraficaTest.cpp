@@ -1,6 +1,7 @@
 // The customer editor driven like a user: typing, the toolbar, the archive on disk and the messages.
 #include "customers/Anagrafica.h"
 #include "CustomerFixtures.h"
+#include "common/Archive.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "support/FakeServices.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using test::customer;
@@ -525,6 +527,55 @@ TEST_F(CustomersEditor, ADeleteThatCannotBeWrittenIsReportedAndKeepsTheCard)
     EXPECT_EQ(text("lblPosizione"), "2");
 }
 
+// A full disk: a new card that finds no room, for its journal or for itself, is said so and leaves the
+// archive byte for byte as it was, with no journal to apply it later. A delete needs room only for its
+// journal: refused the same way when that finds none, written when only the archive is full.
+TEST_F(CustomersEditor, AFullDiskIsSaidAndLeavesTheArchiveAsItWas)
+{
+    const QString kDiscoPieno = QString::fromUtf8("Attenzione: il disco è pieno, l'archivio non è stato modificato."
+                                                  "\n\r\n\rLiberare spazio sul disco e ripetere l'operazione.");
+    const QString path = folder.file("Clienti.pro");
+    for (const bool journalFits : {false, true}) {
+        SCOPED_TRACE(journalFits ? "the archive is full" : "the journal finds no room");
+        put({customer({{"Cognome", "Uno"}}), fullCustomer()});
+        const QByteArray before = archive();
+        const qint64 room = before.size(); // the archive's own bytes may be overwritten
+        setDiskFaultHook([&](const QString &file, qint64 offset, qint64 length) -> std::optional<DiskFault> {
+            if (length == 0)
+                return std::nullopt;
+            if (file != path)
+                return journalFits ? std::nullopt : std::optional<DiskFault>(DiskFault{100, ENOSPC});
+            if (offset + length > room)
+                return DiskFault{std::max<qint64>(0, room - offset), ENOSPC};
+            return std::nullopt;
+        });
+        click("cmdNuovo");
+        type("txtCognome", "Verdi");
+        type("txtNome", "Ugo");
+        svc.expectError(kDiscoPieno);
+        click("cmdSalva");
+        EXPECT_EQ(text("lblPosizione"), "");
+        EXPECT_EQ(archive(), before);
+        EXPECT_FALSE(QFile::exists(path + ".jnl"));
+
+        click("cmdUltimo");
+        svc.expectQuestion(kDomandaElimina, true);
+        if (journalFits)
+            svc.expectNotice(QString::fromUtf8("La cancellazione dei campi di testo è stata completata con successo."
+                                               "\r\n\r\nSarà possibile in qualsiasi momento utilizzare questa "
+                                               "scheda vuota per inserire nuovi dati."));
+        else
+            svc.expectError(kDiscoPieno);
+        click("cmdElimina");
+        setDiskFaultHook({});
+        EXPECT_EQ(text("txtCognome"), journalFits ? "SCHEDA VUOTA" : "Rossi");
+        EXPECT_EQ(test::recordAt(archive(), 2),
+                  journalFits ? customers::blankRecord().bytes() : test::recordAt(before, 2));
+        EXPECT_EQ(archive().size(), before.size());
+        EXPECT_FALSE(QFile::exists(path + ".jnl"));
+    }
+}
+
 TEST_F(CustomersEditor, DuplicateMakesANewCardWithoutAttachments)
 {
     svc.expectWarning(QString::fromUtf8("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
@@ -718,9 +769,9 @@ TEST_F(CustomersEditor, PrintWithNoCopiesPrintsNothing)
     svc.setDeviceFactory(printer.factory());
     svc.expectQuestion("Si vuole stampare la presente scheda?", true);
     svc.expectInput("Numero copie da stampare", QString("0"));
-    svc.expectPrintDialog(0);
     click("cmdStampa");
     EXPECT_TRUE(printer.jobs().empty());
+    EXPECT_TRUE(svc.texts(test::Kind::PrintDialog).isEmpty());
 }
 
 TEST_F(CustomersEditor, HintsFollowTheMouse)

@@ -102,7 +102,7 @@ TEST_F(CustomersArchive, AnArchiveThatCannotBeOpenedFails)
 TEST_F(CustomersArchive, BlankingWritesTheBlankRecordInPlace)
 {
     put(three());
-    ASSERT_TRUE(blankAt(dir(), "3"));
+    ASSERT_TRUE(blankAt(dir(), "3").ok);
     const QByteArray bytes = folder.read("Clienti.pro");
     EXPECT_EQ(bytes.size(), 3 * 2935); // the file never shrinks
     EXPECT_EQ(test::recordAt(bytes, 3), blankRecord().bytes());
@@ -112,8 +112,8 @@ TEST_F(CustomersArchive, BlankingWritesTheBlankRecordInPlace)
     EXPECT_EQ(last.record->get("Cognome"), "SCHEDA VUOTA");
     EXPECT_EQ(last.record->get("Note"), "Scheda disponibile per registrare nuovi dati.");
 
-    EXPECT_FALSE(blankAt(dir(), ""));
-    EXPECT_FALSE(blankAt(dir(), "9"));
+    EXPECT_FALSE(blankAt(dir(), "").ok);
+    EXPECT_FALSE(blankAt(dir(), "9").ok);
     EXPECT_EQ(folder.read("Clienti.pro"), bytes);
 }
 

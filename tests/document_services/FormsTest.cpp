@@ -360,9 +360,13 @@ TEST_F(ServiceForms, PrintFormMakesOneJobPerCopyAndNoneForZero)
         withDialog("cmdStampa", [&](QDialog &d) {
             auto *copies = d.findChild<QLineEdit *>(QStringLiteral("txtCopie"));
             copies->setText(QString::fromLatin1(c.copies));
-            svc.expectPrintDialog(1);
+            // No copies: no print dialog either.
+            if (c.jobs > 0)
+                svc.expectPrintDialog(1);
+            svc.clearCalls();
             click(&d, "btnStampa");
             EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(svc.texts(test::Kind::PrintDialog).size(), c.jobs > 0 ? 1 : 0) << c.copies;
         });
         ASSERT_EQ(printer.jobs().size() - before, size_t(c.jobs)) << c.copies;
         for (size_t j = before; j < printer.jobs().size(); ++j) {

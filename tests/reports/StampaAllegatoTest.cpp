@@ -134,7 +134,7 @@ TEST_F(ReportsPrintForm, OneJobPerCopyOfTheFormsBox)
 {
     struct Case {
         QString typed;
-        int preset;        // the count handed to the print dialog
+        int preset;        // the count handed to the print dialog; 0: no dialog opens
         int dialogAnswers; // what the user left in the dialog: overridden by the box
         int jobs;
     };
@@ -144,9 +144,11 @@ TEST_F(ReportsPrintForm, OneJobPerCopyOfTheFormsBox)
         svc_.setDeviceFactory(printer.factory());
         svc_.clearCalls();
         open();
-        svc_.expectPrintDialog(c.dialogAnswers);
+        if (c.preset > 0)
+            svc_.expectPrintDialog(c.dialogAnswers);
         print(c.typed);
-        EXPECT_EQ(svc_.texts(test::Kind::PrintDialog), QStringList({QString::number(c.preset)}))
+        EXPECT_EQ(svc_.texts(test::Kind::PrintDialog),
+                  c.preset > 0 ? QStringList({QString::number(c.preset)}) : QStringList())
             << c.typed.toStdString();
         EXPECT_EQ(printer.jobs().size(), std::size_t(c.jobs)) << c.typed.toStdString();
         for (const auto &job : printer.jobs()) {

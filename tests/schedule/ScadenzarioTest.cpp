@@ -4,6 +4,7 @@
 #include "schedule/Scadenzario.h"
 #include "ScheduleFixtures.h"
 #include "ScheduleWindow.h"
+#include "common/Archive.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "customers/Register.h"
@@ -18,10 +19,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using test::due;
@@ -220,6 +223,37 @@ TEST_F(ScheduleWindow, AReadOnlyFolderAtSaveShowsTheErrorAndKeepsTheCard)
     click("cmdSalva");
     EXPECT_EQ(text("lblPosizione"), "");
     EXPECT_EQ(text("txtCliente"), "Rossi");
+}
+
+// The disk fills up while the card is written: the message says so, the card keeps no position, and
+// the archive and its folder are as before, so that saving again once there is room stores it once.
+TEST_F(ScheduleWindow, AFullDiskAtSaveSaysSoAndTheCardIsStoredOnceWhenSavedAgain)
+{
+    openYear();
+    fillCard("05", "Marzo", "Rossi");
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    child<QAbstractButton>(form, "cmdNuovo")->click();
+    fillCard("06", "Marzo", "Bianchi");
+    const QByteArray before = archive();
+    const QString path = folder.file("2026.sca");
+    setDiskFaultHook([path](const QString &file, qint64, qint64 length) -> std::optional<DiskFault> {
+        if (file == path && length > 0)
+            return DiskFault{700, ENOSPC};
+        return std::nullopt;
+    });
+    svc.expectError(msg::kDiscoPieno);
+    click("cmdSalva");
+    setDiskFaultHook({});
+    EXPECT_EQ(text("lblPosizione"), "");
+    EXPECT_EQ(archive(), before);
+    EXPECT_FALSE(QFile::exists(path + ".jnl"));
+
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), "2");
+    ASSERT_EQ(archive().size(), 2 * 1263);
+    EXPECT_EQ(test::recordOf(archive(), 2).get("Cliente"), "Bianchi");
 }
 
 TEST_F(ScheduleWindow, DuplicateMakesARecurringAppointment)

@@ -329,7 +329,7 @@ struct PrintCase {
     const char *name;
     bool yes;
     std::optional<QString> typed; // input box answer; nullopt: Cancel
-    int preset;                   // what the print dialog is preset with
+    int preset;                   // what the print dialog is preset with; 0: no print dialog
     std::optional<int> confirmed; // print dialog answer; nullopt: Cancel
     size_t jobs;
 };
@@ -352,7 +352,7 @@ TEST_P(ChartPrint, EachCopyIsItsOwnLandscapeJob)
     svc.expectQuestion("Si vuole stampare il presente grafico statistico?", c.yes);
     if (c.yes) {
         svc.expectInput("Numero copie da stampare", c.typed);
-        if (c.typed)
+        if (c.typed && c.preset > 0)
             svc.expectPrintDialog(c.confirmed);
     }
     journey::click(form.get(), "btnStampa");
@@ -361,8 +361,12 @@ TEST_P(ChartPrint, EachCopyIsItsOwnLandscapeJob)
         const auto &calls = svc.calls();
         const auto dialog = std::find_if(calls.begin(), calls.end(),
                                          [](const test::Call &call) { return call.kind == test::Kind::PrintDialog; });
-        ASSERT_NE(dialog, calls.end());
-        EXPECT_EQ(dialog->text, QString::number(c.preset));
+        if (c.preset > 0) {
+            ASSERT_NE(dialog, calls.end());
+            EXPECT_EQ(dialog->text, QString::number(c.preset));
+        } else {
+            EXPECT_EQ(dialog, calls.end());
+        }
     }
     ASSERT_EQ(printer.jobs().size(), c.jobs);
     for (size_t i = 0; i < c.jobs; ++i) {

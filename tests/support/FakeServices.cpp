@@ -1,4 +1,5 @@
 #include "support/FakeServices.h"
+#include "common/Printing.h"
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -240,6 +241,12 @@ std::unique_ptr<QPagedPaintDevice> FakeServices::startPrintJob(bool landscape)
     printed_.append(path);
     calls_.push_back({Kind::PrintJob, path, {}, {}, landscape});
     return writer;
+}
+
+bool FakeServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
+{
+    job.reset();
+    return factory_ || printedFileWhole(printed_.back());
 }
 
 QString FakeServices::openFileName(const QString &title, const QString &filter)

@@ -86,6 +86,8 @@ public:
                                     const QString &defaultValue) override;
     std::optional<int> printDialog(int copies) override;
     std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape) override;
+    // A job's PDF file must be whole; a device of the factory always ends well.
+    bool finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) override;
     bool printsToFile() override { return !printToFile_.isEmpty(); }
     QString openFileName(const QString &title, const QString &filter) override;
     void open(const QString &target) override;

@@ -54,6 +54,21 @@ private:
     std::unique_ptr<Saved> capabilities_;
 };
 
+// Any file this process writes may grow only to `bytes` while this lives: a write beyond fails as on a
+// full disk (with "file too large"; the signal it would raise is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long savedSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // The program's smallest screen, 1280 x 800, for a test executable on the offscreen platform (whose own
 // screen is 800 x 600), so that maximised windows are laid out as a user sees them. Called before the
 // application object is made, from a variable at namespace scope in a file of the executable:
