@@ -1,5 +1,6 @@
 #include "common/CardEditor.h"
 #include "common/Archive.h"
+#include "common/IniFile.h"
 #include "common/Text.h"
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -109,6 +110,17 @@ std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
     if (!blanked.ok)
         return std::nullopt;
     return blanked.position;
+}
+
+void reportSettingsNotWritableOnceShown(QWidget *form)
+{
+    QMetaObject::invokeMethod(
+        form,
+        [form] {
+            if (form->isVisible())
+                services().error(::msg::kFileImpostazioni);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace cardeditor

@@ -57,4 +57,9 @@ struct DeleteTexts {
 std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
                                    const std::function<SaveResult(const QString &)> &blank, Report failure);
 
+// An editor that opened on a settings file it could not write back (read-only folder, a folder in its
+// place) says so once it is on screen (its show is still under way when it reads the file): the archives
+// can still be browsed, but what the editor keeps in the settings file will not be kept.
+void reportSettingsNotWritableOnceShown(QWidget *form);
+
 } // namespace cardeditor

@@ -134,16 +134,8 @@ void DocumentEditor::formShow()
         setText(keys[size_t(i)].control, issuer[i]);
     subNuovoRecord();
     focusControl(QStringLiteral("txtAnno"));
-    // The archives can still be browsed; the user learns now that the issuer block will not be kept, once
-    // the window is on screen (the show is still under way here).
     if (!saved)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isVisible())
-                    services().error(::msg::kFileImpostazioni);
-            },
-            Qt::QueuedConnection);
+        cardeditor::reportSettingsNotWritableOnceShown(this);
 }
 
 void DocumentEditor::formClose()

@@ -117,16 +117,8 @@ void ReportEditor::formShow()
         setText(keys[i].control, company[i]);
     clearCard();
     focusControl(QStringLiteral("txtNumRapporto"));
-    // The archives can still be browsed; the user learns now that the company block will not be kept, once
-    // the window is on screen (the show is still under way here).
     if (!saved)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isVisible())
-                    services().error(::msg::kFileImpostazioni);
-            },
-            Qt::QueuedConnection);
+        cardeditor::reportSettingsNotWritableOnceShown(this);
 }
 
 void ReportEditor::formClose()
