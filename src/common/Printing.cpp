@@ -275,6 +275,31 @@ std::optional<int> askCopies()
     return copiesFromText(*typed);
 }
 
+int drawEntries(QPainter &p, QPagedPaintDevice &device, const QStringList &entries, const QFont &font, int left,
+                int right, int top, int h, int pageBreak)
+{
+    int y = top;
+    for (const QString &entry : entries) {
+        const FittedText fitted = fitText(entry, font, device, right - left, kNoBottom, true);
+        const int lines = std::max<int>(1, int(fitted.lines.size()));
+        for (int i = 0; i < lines; ++i) {
+            // The lines of one entry stay on one page, unless the entry is taller than a page.
+            const bool keepTogether = i == 0 && lines > 1 && y > 2 * h && y + (lines - 1) * h >= pageBreak;
+            if (y >= pageBreak || keepTogether) {
+                device.newPage();
+                keepWindowsPainted();
+                y = 2 * h;
+            }
+            if (i < fitted.lines.size()) {
+                p.setFont(fitted.font);
+                p.drawText(QRectF(QPointF(left, y), QPointF(right, y + h)), kLineFlags, fitted.lines[i]);
+            }
+            y += h;
+        }
+    }
+    return y;
+}
+
 void drawElenco(QPainter &p, QPagedPaintDevice &device, const QString &title, const QStringList &entries,
                 const QDateTime &when)
 {
@@ -287,24 +312,7 @@ void drawElenco(QPainter &p, QPagedPaintDevice &device, const QString &title, co
     const int pageBreak = device.height() - 3 * h;
 
     int y = drawHeading(p, device, title, titleFont, kListLeft, right, h, h, pageBreak, 2 * h) + h;
-    for (const QString &entry : entries) {
-        const FittedText fitted = fitText(entry, entryFont, device, right - kListLeft, kNoBottom, true);
-        const int lines = std::max<int>(1, int(fitted.lines.size()));
-        for (int i = 0; i < lines; ++i) {
-            // The lines of one entry stay on one page, unless the entry is taller than a page.
-            const bool keepTogether = i == 0 && lines > 1 && y > 2 * h && y + (lines - 1) * h >= pageBreak;
-            if (y >= pageBreak || keepTogether) {
-                device.newPage();
-                keepWindowsPainted();
-                y = 2 * h;
-            }
-            if (i < fitted.lines.size()) {
-                p.setFont(fitted.font);
-                p.drawText(QRectF(QPointF(kListLeft, y), QPointF(right, y + h)), kLineFlags, fitted.lines[i]);
-            }
-            y += h;
-        }
-    }
+    y = drawEntries(p, device, entries, entryFont, kListLeft, right, y, h, pageBreak);
     // Two lines below the last entry, wherever that falls.
     drawFitted(p, fitText(printFooter(when), footerFont, device, right - kListLeft), kListLeft, right, y + h, h);
 }

@@ -71,6 +71,13 @@ void drawFitted(QPainter &p, const FittedText &fitted, double left, double right
 int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &text, const QFont &font, int left, int right,
                 int top, int step, int pageBreak, int resumeTop);
 
+// The entries of a page that flows, from top, a line every step: a long entry wraps onto further lines within
+// [left, right] at its own size, and the lines of one entry stay on one page unless it is taller than a page.
+// An entry that would start at or below pageBreak goes on to a new page, two steps from its top. Returns the
+// y one step below the last line.
+int drawEntries(QPainter &p, QPagedPaintDevice &device, const QStringList &entries, const QFont &font, int left,
+                int right, int top, int step, int pageBreak);
+
 // The copies of one printout through the services' printer: each copy is its own job with a copy
 // count of 1; when the print dialog chose a file, one job whose file holds the copies one after the
 // other. drawCopy draws one whole copy, starting on a fresh page. A count of 0 prints nothing.

@@ -28,14 +28,7 @@ void drawRiepilogo(QPainter &p, QPagedPaintDevice &device, const QString &headin
     int y = drawHeading(p, device, QStringLiteral("Tipologia riepilogo: ") + text::trim(heading), titleFont, kLeft,
                         right, h, h, pageBreak, 2 * h) +
             h;
-    for (const QString &entry : entries) {
-        if (y >= pageBreak) {
-            device.newPage();
-            y = 2 * h;
-        }
-        line(entry, entryFont, y);
-        y += h;
-    }
+    y = drawEntries(p, device, entries, entryFont, kLeft, right, y, h, pageBreak);
     // The four sums and the footer stay together: their last line ends at y + 10h.
     if (y + 10 * h > device.height() - kLeft) {
         device.newPage();

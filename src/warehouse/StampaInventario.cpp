@@ -25,15 +25,7 @@ void drawInventario(QPainter &p, QPagedPaintDevice &device, const QString &type,
     int y =
         drawHeading(p, device, kTitoloInventario + text::trim(type), titleFont, kLeft, right, h, h, pageBreak, 2 * h) +
         h;
-    for (const QString &entry : entries) {
-        if (y >= pageBreak) {
-            device.newPage();
-            y = 2 * h;
-        }
-        const FittedText fitted = fitText(entry, entryFont, device, right - kLeft);
-        drawFitted(p, fitted, kLeft, right, y, h);
-        y += h * std::max<int>(1, int(fitted.lines.size()));
-    }
+    y = drawEntries(p, device, entries, entryFont, kLeft, right, y, h, pageBreak);
     // The total and the footer stay together on the page: the footer's line ends by y + 4h.
     if (y + 4 * h > device.height() - kLeft) {
         device.newPage();

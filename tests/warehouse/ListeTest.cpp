@@ -271,6 +271,33 @@ TEST(InventoryPrint, ALongTypeWrapsTheTitleAndEverythingFollowsIt)
     }
 }
 
+// An entry longer than a line (a long description) goes on further lines at the entries' own size, like a
+// list's, never drawn smaller than the rest; the entries after it move down.
+TEST(InventoryPrint, ALongEntryWrapsAtItsOwnSize)
+{
+    const QString longEntry = QStringLiteral("ART-001  ") + QString("Guarnizione per scambiatore ").repeated(12);
+    const QStringList entries = {longEntry, QStringLiteral("ART-002  Valore: 1,00")};
+    auto rec = std::make_shared<test::Recording>();
+    {
+        test::RecordingDevice device(rec, test::RecordingDevice::a4());
+        QPainter p(&device);
+        warehouse::drawInventario(p, device, QStringLiteral("Tubi"), entries, QString::fromUtf8("€ 1,00"),
+                                  QDateTime(QDate(2026, 12, 12), QTime(10, 30)));
+    }
+    const test::DrawnText *next = rec->exact(entries[1]);
+    ASSERT_TRUE(next);
+    QStringList lines;
+    for (const test::DrawnText &t : rec->texts) {
+        if (t.top() > rec->texts.front().top() && t.top() < next->top()) {
+            EXPECT_EQ(t.pixelSize(), next->pixelSize()) << t.text.toStdString();
+            lines << t.text;
+        }
+    }
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()).remove(' '), QString(longEntry).remove(' '));
+    EXPECT_EQ(rec->overlapping(), QStringList());
+}
+
 TEST_F(WarehouseLists, ExportWritesMagazzinoXls)
 {
     forms::setDialogRunner([&](QDialog &d) {
