@@ -1,6 +1,23 @@
+# Warnings for every target of ours (program, libraries, tests, bench, build-time generators). Qt and GoogleTest
+# are imported targets, so their headers come in as system headers and stay quiet.
+add_compile_options(-Wall -Wextra)
+# Our aggregates leave their trailing members out on purpose ({Kind::Warning, text}, {path, table, cells}): the
+# language gives those members their default, which is what each call means, so this warning is only noise.
+add_compile_options(-Wno-missing-field-initializers)
+# The test and sanitize builds turn every warning into an error, so CI fails on any; a user's own build keeps
+# them as warnings, so that a newer compiler with new warnings never stops the program from building.
+option(ORVANTIS_WERROR "Treat compiler warnings as errors" OFF)
+if(ORVANTIS_WERROR)
+    add_compile_options(-Werror)
+endif()
+
 # Sanitizers for every target: any report stops the program (no recovery), so a test that meets one fails.
 if(ORVANTIS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    # GCC's bounds analysis follows the branches the sanitizers add and reports reads that cannot happen (a
+    # header read at offset 8 after its size was checked to be 16). The normal build keeps the warning, and
+    # here AddressSanitizer checks every access at run time.
+    add_compile_options(-Wno-array-bounds)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -46,6 +63,9 @@ function(orvantis_add_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE test_support ${ARG_LIBS} GTest::gtest Qt6::Test)
+    # "if (c) EXPECT_…(…);" is how GoogleTest is meant to be used: its macros shield their inner if/else, yet
+    # GCC still reports an ambiguous else inside the expansion.
+    target_compile_options(${ARG_NAME} PRIVATE -Wno-dangling-else)
     gtest_discover_tests(${ARG_NAME} TEST_PREFIX "${ARG_NAME}."
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg"
         DISCOVERY_TIMEOUT 60)

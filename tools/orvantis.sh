@@ -28,12 +28,16 @@ fi
 jobs="$(nproc)"
 case "$mode" in
 run)
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=OFF
+    # Warnings stay warnings here: a newer compiler that warns about more never keeps a user from the program.
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=OFF \
+        -DORVANTIS_WERROR=OFF
     cmake --build "$build" -j "$jobs"
     exec "$build/bin/orvantis"
     ;;
 test)
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=ON
+    # Any compiler warning fails the build, as any failing test does.
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=ON \
+        -DORVANTIS_WERROR=ON
     cmake --build "$build" -j "$jobs"
     # Code layout: every C++ file must already be as clang-format writes it.
     (cd "$here" && git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror)
@@ -49,7 +53,7 @@ sanitize)
     export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=ON \
-        -DORVANTIS_SANITIZE=ON
+        -DORVANTIS_SANITIZE=ON -DORVANTIS_WERROR=ON
     cmake --build "$build" -j "$jobs"
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600

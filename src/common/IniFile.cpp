@@ -10,11 +10,6 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-QString withoutCr(const QString &line)
-{
-    return line.endsWith(u'\r') ? line.chopped(1) : line;
-}
-
 // "[Name]" -> Name, blanks around the name ignored.
 bool sectionName(const QString &line, QString *name)
 {

@@ -44,7 +44,7 @@ void ApriControlloIban(QWidget *owner, const QString &campo)
 void ApriAllegaCartella(QWidget *editor, const QString &tag)
 {
     forms::openDialog(QStringLiteral("TfrmAllegaCartella"), editor, tag, [&](QDialog &d) {
-        for (const QString n : {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}) {
+        for (const QString &n : {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}) {
             forms::setControlText(&d, QStringLiteral("txtFile") + n,
                                   text::trim(forms::controlText(editor, QStringLiteral("lblFile") + n)));
             forms::setControlText(&d, QStringLiteral("txtDesc") + n,

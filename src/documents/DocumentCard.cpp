@@ -136,7 +136,7 @@ NewNumber ProssimoNumeroDocumento(const QString &folder, const DocumentKind &kin
     const QString start = text::trim(out.start);
     bool ok = !start.isEmpty();
     for (qsizetype i = 0; ok && i < start.size(); ++i)
-        ok = start[i].isDigit() && start[i].unicode() < 128 || (i == 0 && (start[i] == '-' || start[i] == '+'));
+        ok = (start[i].isDigit() && start[i].unicode() < 128) || (i == 0 && (start[i] == '-' || start[i] == '+'));
     const qint64 value = ok ? start.toLongLong(&ok) : 0;
     if (!ok) {
         out.failure = NewNumber::Start;

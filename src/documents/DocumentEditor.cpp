@@ -34,7 +34,7 @@ QString widgetText(const QWidget *w)
 // Text the program writes is shown whole, even past the box's length: the save cuts or refuses it.
 void setWidgetText(QWidget *w, const QString &value)
 {
-    if (QLineEdit *e = formhelpers::lineEditOf(w))
+    if (formhelpers::lineEditOf(w))
         formhelpers::setTextWhole(w, value);
     else if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(value);

@@ -103,8 +103,8 @@ TEST_F(DialogsAttachments, UnknownTagWritesNothingAndStaysOpen)
 {
     test::FakeServices svc;
     const Snapshot before = snapshot();
-    for (const QString tag : {QStringLiteral("Anagrafica"), QStringLiteral("tipo5"), QStringLiteral("fatture"),
-                              QStringLiteral("Tipo1"), QString()}) {
+    for (const QString &tag : {QStringLiteral("Anagrafica"), QStringLiteral("tipo5"), QStringLiteral("fatture"),
+                               QStringLiteral("Tipo1"), QString()}) {
         TfrmAllegaCartella dlg;
         dlg.findChild<QLabel *>(QStringLiteral("lblMemory"))->setText(tag);
         fill(dlg, {QStringLiteral("/a.pdf"), QStringLiteral("a"), QStringLiteral("/b.pdf"), QStringLiteral("b"),
@@ -132,7 +132,7 @@ TEST_F(DialogsAttachments, OpenerPrefillsTrimmedLabelsAndTheTagWithBlanksStillMa
     QStringList prefilled;
     std::vector<bool> apri;
     const auto previous = forms::setDialogRunner([&](QDialog &d) {
-        for (const QString n : {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}) {
+        for (const QString &n : {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}) {
             prefilled << edit(d, QStringLiteral("txtFile") + n)->text()
                       << edit(d, QStringLiteral("txtDesc") + n)->text();
             apri.push_back(button(d, QStringLiteral("btnApri") + n)->isEnabled());
