@@ -307,7 +307,7 @@ const QString kGiacenzaNonAggiornata = QStringLiteral(
 
 Unload unloadStock(const QString &folder, int position, const QString &selected, const QString &quantity)
 {
-    Unload out{Unload::Outcome::Failed, Record(TSchedaArticolo()), {}, {}};
+    Unload out{Unload::Outcome::Failed, Record(TSchedaArticolo()), {}, {}, msg::kAccessoArchivio};
     // The quantity first: a blank or a text that is not a number never opens the archive.
     const auto q = text::trim(quantity).isEmpty() ? std::nullopt : numbers::parse(quantity);
     if (!q || *q < 0) {
@@ -351,8 +351,20 @@ Unload unloadStock(const QString &folder, int position, const QString &selected,
     Record updated = *record;
     updated.set(QStringLiteral("Giacenza"), out.stock);
     updated.set(QStringLiteral("Valore"), out.value);
-    if (!archive.write(position, updated) || !archive.close())
+    if (!archive.write(position, updated)) {
+        // A write neither finished nor undone is completed by the next opening: the unload counts as done,
+        // and the user is told so, as for a card.
+        if (archive.failure() != WriteFailure::Pending) {
+            if (archive.failure() == WriteFailure::DiskFull)
+                out.message = msg::kDiscoPieno;
+            return out;
+        }
+        out.message = msg::kSchedaInSospeso;
+    } else if (!archive.close()) {
         return out;
+    } else {
+        out.message.clear();
+    }
     out.record = updated;
     out.outcome = Unload::Outcome::Done;
     return out;

@@ -96,7 +96,7 @@ struct Unload {
     Record record;   // as written (Done) or as read
     QString stock;   // new stock text
     QString value;   // new value text
-    QString message; // TooLong: the field whose new text its record cannot keep
+    QString message; // TooLong: the field whose text does not fit; Failed: why; Done: a write left pending
 };
 // The record is read again at position and must still be the one listed as selected; nothing is written
 // unless the whole unload can be done, and then one checked write of that record.

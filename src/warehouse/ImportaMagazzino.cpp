@@ -194,9 +194,11 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         return;
     case warehouse::Unload::Outcome::Failed:
         // Nothing was written: the archive, and the document line, are as they were.
-        services().warning(msg::kAccessoArchivio);
+        services().warning(unload.message);
         return;
     case warehouse::Unload::Outcome::Done:
+        if (!unload.message.isEmpty())
+            services().warning(unload.message);
         break;
     }
     lblGiacenza->setText(unload.stock);

@@ -8,7 +8,9 @@
 #include "support/ExpectedExcel.h"
 #include "support/TestSupport.h"
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace warehouse;
 using test::article;
@@ -385,6 +387,48 @@ TEST_F(StockUnload, AChangedDamagedOrReadOnlyArchiveWritesNothing)
         GTEST_SKIP() << test::Unprivileged::kNotEnforced;
     EXPECT_EQ(unload(1, "1").outcome, Unload::Outcome::Failed);
     EXPECT_EQ(bytes(), before);
+}
+
+// On a full disk nothing is written and the unload says so; a write the disk let neither finish nor undo is
+// completed by the next opening, so the unload counts as done and says that instead (never "failed" for a
+// stock that changes later).
+TEST_F(StockUnload, AFailingDiskIsToldAsTheArchiveWillHoldIt)
+{
+    const QString archive = folder.file("Magazzino.pro");
+    const QByteArray before = bytes();
+    // The first write to the archive meets `first`, every later one (the retry, putting the old bytes back)
+    // `later`, and cutting the file back `cut`.
+    struct Case {
+        const char *name;
+        std::optional<DiskFault> first, later, cut;
+        Unload::Outcome outcome;
+        QString message;
+        const char *stockAfterReopening;
+    } cases[] = {
+        {"full disk", DiskFault{5, ENOSPC}, std::nullopt, std::nullopt, Unload::Outcome::Failed, msg::kDiscoPieno, "5"},
+        {"neither finished nor undone", DiskFault{5, EIO}, DiskFault{4, EIO}, DiskFault{0, EIO}, Unload::Outcome::Done,
+         msg::kSchedaInSospeso, "4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("Magazzino.pro", before);
+        int writes = 0;
+        setDiskFaultHook([&](const QString &file, qint64, qint64 length) -> std::optional<DiskFault> {
+            if (file != archive)
+                return std::nullopt;
+            if (length == 0)
+                return c.cut;
+            return writes++ == 0 ? c.first : c.later;
+        });
+        const Unload u = unload(1, "1");
+        setDiskFaultHook({});
+        EXPECT_EQ(u.outcome, c.outcome);
+        EXPECT_EQ(u.message, c.message);
+        Archive reopened(archive, TSchedaArticolo());
+        ASSERT_TRUE(reopened.ok());
+        EXPECT_EQ(reopened.count(), 3);
+        EXPECT_EQ(reopened.read(1)->get("Giacenza"), c.stockAfterReopening);
+    }
 }
 
 // A value the record could keep only with its exponent cut away (1,2345678888888 for 1,23456788888887E19)
