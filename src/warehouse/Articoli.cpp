@@ -331,22 +331,23 @@ Unload unloadStock(const QString &folder, int position, const QString &selected,
         return out;
     }
     // A stock or value that its field could keep only by losing a cent or more writes nothing.
-    const QString stockText = numbers::text(*g - *q);
-    const auto stock = numbers::fitField(stockText, TSchedaArticolo().field(QStringLiteral("Giacenza")).def.capacity);
-    if (!stock) {
-        out.outcome = Unload::Outcome::TooLong;
-        out.message = tooLongMessage(QStringLiteral("Giacenza"), stockText) + kGiacenzaNonAggiornata;
+    const auto fit = [&out](const QString &field, const QString &text) {
+        const auto fitted = numbers::fitField(text, TSchedaArticolo().field(field).def.capacity);
+        if (!fitted) {
+            out.outcome = Unload::Outcome::TooLong;
+            out.message = tooLongMessage(field, text) + kGiacenzaNonAggiornata;
+        }
+        return fitted;
+    };
+    const auto stock = fit(QStringLiteral("Giacenza"), numbers::text(*g - *q));
+    if (!stock)
         return out;
-    }
     out.stock = *stock;
-    const QString valueText =
-        FixDecimals(numbers::text(Rounder(*numbers::parse(numbers::text(*cost * *numbers::parse(out.stock))), 2)));
-    const auto value = numbers::fitField(valueText, TSchedaArticolo().field(QStringLiteral("Valore")).def.capacity);
-    if (!value) {
-        out.outcome = Unload::Outcome::TooLong;
-        out.message = tooLongMessage(QStringLiteral("Valore"), valueText) + kGiacenzaNonAggiornata;
+    const auto value =
+        fit(QStringLiteral("Valore"),
+            FixDecimals(numbers::text(Rounder(*numbers::parse(numbers::text(*cost * *numbers::parse(out.stock))), 2))));
+    if (!value)
         return out;
-    }
     out.value = *value;
     Record updated = *record;
     updated.set(QStringLiteral("Giacenza"), out.stock);
