@@ -143,6 +143,15 @@ Record invoice(const char *number, const char *cliente, const QString &saldata, 
     return r;
 }
 
+// The four totals of a document as their texts, whatever they hold.
+void setTotals(Record &r, const char *imponibile, const char *imposta, const char *esente, const char *totale)
+{
+    r.set(QStringLiteral("TotImponibile"), QString::fromLatin1(imponibile));
+    r.set(QStringLiteral("TotImposta"), QString::fromLatin1(imposta));
+    r.set(QStringLiteral("TotEsente"), QString::fromLatin1(esente));
+    r.set(QStringLiteral("TotFattura"), QString::fromLatin1(totale));
+}
+
 } // namespace
 
 TEST_F(ServiceForms, FinderSearchesAndThePickLoadsTheDocumentWithItsPosition)
@@ -221,9 +230,7 @@ TEST_F(ServiceForms, AnEmptyOpenListAnswersFindAndPrintWithTheirMessages)
 TEST_F(ServiceForms, MonthlySummaryGetsTheYearShowsTheSumsAndPrintsThem)
 {
     Record a = invoice("1", "Bianchi", kNo);
-    a.set(QStringLiteral("TotImponibile"), QStringLiteral("100,00"));
-    a.set(QStringLiteral("TotImposta"), QStringLiteral("22,00"));
-    a.set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
+    setTotals(a, "100,00", "22,00", "0,00", "122,00");
     Record b = a;
     b.set(QStringLiteral("Data"), QStringLiteral("20/03/2025"));
     b.set(QStringLiteral("TotFattura"), QStringLiteral("50,5"));
@@ -271,10 +278,7 @@ TEST_F(ServiceForms, ASummaryThatMeetsABadAmountNamesItAndShowsNoSum)
 {
     Record a = invoice("1", "Bianchi", kNo);
     a.set(QStringLiteral("Data"), QStringLiteral("05/03/2025"));
-    a.set(QStringLiteral("TotImponibile"), QStringLiteral("20"));
-    a.set(QStringLiteral("TotImposta"), QStringLiteral("4,4"));
-    a.set(QStringLiteral("TotEsente"), QStringLiteral("0"));
-    a.set(QStringLiteral("TotFattura"), QStringLiteral("24,4"));
+    setTotals(a, "20", "4,4", "0", "24,4");
     Record b = a;
     b.set(QStringLiteral("NumFatt"), QStringLiteral("2"));
     b.set(QStringLiteral("TotFattura"), QStringLiteral("12,2,0"));

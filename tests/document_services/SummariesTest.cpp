@@ -13,6 +13,18 @@ using documents::TTipoDocumento;
 namespace {
 
 // An invoice whose totals are what the editor's computation gives for its lines.
+// A stored document with its number, date and four totals as their texts, whatever they hold.
+Record withTotals(const char *number, const char *date, const char *imponibile, const char *imposta, const char *esente,
+                  const char *totale)
+{
+    return fixture::document({{"NumFatt", QString::fromLatin1(number)},
+                              {"Data", QString::fromLatin1(date)},
+                              {"TotImponibile", QString::fromLatin1(imponibile)},
+                              {"TotImposta", QString::fromLatin1(imposta)},
+                              {"TotEsente", QString::fromLatin1(esente)},
+                              {"TotFattura", QString::fromLatin1(totale)}});
+}
+
 Record invoice(const char *number, const char *date, std::vector<std::pair<const char *, const char *>> lines,
                bool exemptLast = false)
 {
@@ -102,13 +114,7 @@ TEST(SummaryAmounts, KeepFourDecimalsAndStopOnATotalThatIsNotANumber)
 {
     test::TempFolder folder;
     const QString archive = folder.file(QStringLiteral("2014.ric"));
-    const auto doc = [](const char *date, const char *total) {
-        return fixture::document({{"Data", QString::fromLatin1(date)},
-                                  {"TotImponibile", "0"},
-                                  {"TotImposta", "0"},
-                                  {"TotEsente", "0"},
-                                  {"TotFattura", QString::fromLatin1(total)}});
-    };
+    const auto doc = [](const char *date, const char *total) { return withTotals("", date, "0", "0", "0", total); };
     const ServiceKind &ric = serviceKind(TTipoDocumento::Ricevuta);
     fixture::writeArchive(archive,
                           {doc("01/05/2014", "100,00"), doc("02/05/2014", "50,5"), doc("01/06/2014", "10,12346"),
@@ -147,12 +153,7 @@ TEST(SummaryAmounts, TheFailureNamesTheDocumentItsRecordAndTheAmount)
     test::TempFolder folder;
     const QString archive = folder.file(QStringLiteral("2025.fat"));
     const auto doc = [](const char *number, const char *imposta) {
-        return fixture::document({{"NumFatt", QString::fromLatin1(number)},
-                                  {"Data", "10/04/2025"},
-                                  {"TotImponibile", "20"},
-                                  {"TotImposta", QString::fromLatin1(imposta)},
-                                  {"TotEsente", "0"},
-                                  {"TotFattura", "24,4"}});
+        return withTotals(number, "10/04/2025", "20", imposta, "0", "24,4");
     };
     fixture::writeArchive(archive, {doc("7", "4,4"), doc("8/2025", "4.4"), doc("9", "")});
     const ServiceKind &fat = serviceKind(TTipoDocumento::Fattura);
