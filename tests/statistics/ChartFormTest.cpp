@@ -311,6 +311,23 @@ TEST_F(ChartForm, ADocumentWithATotalThatIsNoNumberIsNamedAndTheYearPanelStays)
     EXPECT_FALSE(chart()->hasPoints());
 }
 
+// A month the chart cannot show right is not drawn as 0: its document is named the same way.
+TEST_F(ChartForm, ADocumentThatTakesItsMonthBeyondTheChartIsNamedAndTheYearPanelStays)
+{
+    const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "11/03/2031", "1e308"}};
+    folder.write("2031.fat", stats_test::archive(docs));
+    svc.expectWarning("Attenzione: non è possibile calcolare le statistiche dell'anno, perché nel documento n. 2 "
+                      "del 11/03/2031 (scheda 2 dell'archivio) il totale \"1e308\" porta la somma di marzo oltre il "
+                      "limite di 9999999999999,99 che il grafico può mostrare.\n\r\n\r"
+                      "Correggere il documento e premere di nuovo Apri.");
+    openYear("2031");
+    EXPECT_FALSE(svc.pending());
+    EXPECT_TRUE(w("panAvvio")->isVisible());
+    EXPECT_FALSE(w("panContainer")->isVisible());
+    EXPECT_FALSE(chart()->hasPoints());
+    EXPECT_EQ(shown("memMarzo"), "0");
+}
+
 TEST_F(ChartForm, DocumentsLeftOutOfTheChartAreToldAfterItIsShown)
 {
     const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "31/12/2030", "20,00"}};
