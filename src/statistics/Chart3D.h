@@ -43,7 +43,7 @@ struct Block {
 // values on scale from the plot's bottom (scale.bottom) to its top (scale.top).
 std::vector<Block> barBlocks(const ChartPoints &points, const QRectF &plot, const ValueScale &scale);
 
-// Paints the blocks and writes each value on its bar in font (made smaller, down to 70 %, where the
+// Paints the blocks and writes each value on its bar in font, sized in pixels (made smaller, down to 70 %, where the
 // longest value is wider than a month's room).
 void drawBars(QPainter &painter, const QRectF &plot, const ChartPoints &points, const ValueScale &scale,
               const QFont &font);
