@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "documents/DocumentTotals.h"
+#include <cmath>
 
 namespace statistics {
 
@@ -79,6 +80,18 @@ QString describe(const LeftOut &d)
     return s;
 }
 
+// "luglio": a month as it is written inside a sentence.
+QString monthInText(int month)
+{
+    return month >= 0 && month < 12 ? text::asciiLower(months()[size_t(month)].label) : QString();
+}
+
+// "9999999999999,99": the largest month sum a chart shows, to the cent.
+QString largestSumText()
+{
+    return numbers::text(kLargestMonthSum - 1) + QStringLiteral(",99");
+}
+
 QString describeAll(const QList<LeftOut> &documents)
 {
     constexpr int kNamed = 5;
@@ -144,9 +157,19 @@ MonthlySums SommeMensili(const QString &archive, const QString &year)
 
     MonthlySums result;
     std::array<AmountSum, 12> adders;
-    bool badTotal = false;
+    // The same sums as doubles, to find the document that takes a month past what can be shown.
+    std::array<double, 12> running{};
+    std::array<LeftOut, 12> lastAdded{};
+    std::array<QString, 12> lastTotal{};
+    MonthlySums::Outcome stopped = MonthlySums::Done;
+    const auto stop = [&](MonthlySums::Outcome why, const LeftOut &document, const QString &total, int month) {
+        stopped = why;
+        result.badTotal = document;
+        result.badTotalText = total;
+        result.badMonth = month;
+    };
     const auto visit = [&](int position, const Record &record) {
-        if (badTotal)
+        if (stopped != MonthlySums::Done)
             return;
         // The month and the year stand at fixed places of a date written dd/mm/yyyy: 5/3/2014 or
         // 05/03/14 fall in no month.
@@ -165,27 +188,44 @@ MonthlySums SommeMensili(const QString &archive, const QString &year)
             return;
         }
         const QString total = record.get(totalField);
-        if (!numbers::parse(total)) {
-            badTotal = true;
-            result.badTotal = leftOut(position, record.get(numberField), date);
-            result.badTotalText = total;
+        const LeftOut document = leftOut(position, record.get(numberField), date);
+        const auto value = numbers::parse(total);
+        if (!value) {
+            stop(MonthlySums::BadTotal, document, total, month);
+            return;
+        }
+        double &sum = running[size_t(month)];
+        sum = documents::addAmount(sum, *value);
+        if (!(std::abs(sum) < kLargestMonthSum)) {
+            stop(MonthlySums::SumTooLarge, document, total, month);
             return;
         }
         adders[size_t(month)].add(total);
+        lastAdded[size_t(month)] = document;
+        lastTotal[size_t(month)] = total;
     };
     const scan::Outcome outcome = scan::forEachRecord(archive, table, visit);
     if (outcome != scan::Outcome::Done) {
         result.outcome = MonthlySums::ArchiveFailed;
         return result;
     }
-    if (badTotal) {
-        result.outcome = MonthlySums::BadTotal;
-        return result;
-    }
-    for (size_t i = 0; i < 12; ++i) {
+    for (size_t i = 0; i < 12 && stopped == MonthlySums::Done; ++i) {
         result.amounts[i] = adders[i].total();
-        result.sums[i] = Rounder(numbers::parse(result.amounts[i]).value_or(0), 0);
+        // The sum to the cent may end a hair from the running one: a month that still comes out too large
+        // (or as no number) is never shown as 0, but blamed on its last document.
+        const auto amount = numbers::parse(result.amounts[i]);
+        if (!amount || !(std::abs(*amount) < kLargestMonthSum)) {
+            stop(MonthlySums::SumTooLarge, lastAdded[i], lastTotal[i], int(i));
+            break;
+        }
+        result.sums[i] = Rounder(*amount, 0);
         result.texts[i] = numbers::text(result.sums[i]);
+    }
+    if (stopped != MonthlySums::Done) {
+        result.outcome = stopped;
+        result.amounts = {};
+        result.sums = {};
+        result.texts = {};
     }
     return result;
 }
@@ -206,11 +246,18 @@ QString failureMessage(const MonthlySums &sums)
     case MonthlySums::ArchiveFailed:
         return ::msg::kAccessoArchivio;
     case MonthlySums::BadTotal:
+    case MonthlySums::SumTooLarge:
         break;
     }
-    const QString shown = text::trim(sums.badTotalText).isEmpty()
-                              ? QStringLiteral("il totale \u00E8 vuoto")
-                              : QStringLiteral("il totale \"%1\" non \u00E8 un importo").arg(sums.badTotalText);
+    QString shown;
+    if (sums.outcome == MonthlySums::SumTooLarge)
+        shown = QStringLiteral("il totale \"%1\" porta la somma di %2 oltre il limite di %3 che il grafico pu\u00F2 "
+                               "mostrare")
+                    .arg(text::trim(sums.badTotalText), monthInText(sums.badMonth), largestSumText());
+    else
+        shown = text::trim(sums.badTotalText).isEmpty()
+                    ? QStringLiteral("il totale \u00E8 vuoto")
+                    : QStringLiteral("il totale \"%1\" non \u00E8 un importo").arg(sums.badTotalText);
     return QStringLiteral("Attenzione: non \u00E8 possibile calcolare le statistiche dell'anno, perch\u00E9 nel "
                           "documento ") +
            describe(sums.badTotal) + QStringLiteral(" (scheda %1 dell'archivio) ").arg(sums.badTotal.position) + shown +

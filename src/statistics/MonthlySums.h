@@ -55,20 +55,27 @@ struct MonthlySums {
         Done,
         ArchiveFailed, // the archive could not be opened or read
         BadTotal,      // a document of the year whose total is not a number: the sums mean nothing
+        SumTooLarge,   // a document's total takes its month's sum past kLargestMonthSum
     };
     Outcome outcome = Done;
     std::array<QString, 12> amounts{}; // each month's documents added up, as amount text ("300,70")
     std::array<double, 12> sums{};     // the same in whole euros, halves rounded up
     std::array<QString, 12> texts{};   // those as number text ("301"); "0" for a month without documents
-    LeftOut badTotal;                  // BadTotal: the document
+    LeftOut badTotal;                  // BadTotal, SumTooLarge: the document
     QString badTotalText;              // and its total as stored
+    int badMonth = -1;                 // SumTooLarge: the month (0-11) whose sum it spoils
     QList<LeftOut> otherYears;         // dated dd/mm/yyyy in another year
     QList<LeftOut> unreadableDates;    // a date not written dd/mm/yyyy (or no date)
 };
 
+// A month's sum is added to the cent on the 15-digit text of numbers: from this size on (in either
+// direction) its cents, its rounding to whole euros and its bar would be wrong.
+inline constexpr double kLargestMonthSum = 1e13;
+
 // SommeMensili: every record of the archive in file order, paid or not; a record whose date
 // (dd/mm/yyyy) falls in year adds its total to its month. The totals are added by the documents' own
-// totals computation. A missing archive is created empty and gives twelve zeros.
+// totals computation. A missing archive is created empty and gives twelve zeros. The first document
+// whose total is not a number, or takes its month's sum to kLargestMonthSum or past it, stops the sums.
 MonthlySums SommeMensili(const QString &archive, const QString &year);
 
 ChartPoints chartPoints(const MonthlySums &sums);

@@ -24,7 +24,6 @@ const QColor kTitleColour(0xD0, 0x44, 0x98);
 const QColor kFootColour(0x72, 0x94, 0xF9);
 const QColor kText(0x20, 0x20, 0x20);
 constexpr int kLegendTitleGap = 4;
-constexpr double kThinnestLabelledSlice = 0.01; // of the whole pie
 
 QFont verdana(double points, bool bold)
 {
@@ -34,14 +33,33 @@ QFont verdana(double points, bool bold)
     return font;
 }
 
-QStackedBarSeries *addBars(QChart &chart, const ChartPoints &points)
+// The 3D shapes, over the place of the invisible series and below the legend.
+class Plot3D : public QGraphicsItem
+{
+public:
+    explicit Plot3D(StatsChart *chart) : QGraphicsItem(chart), chart_(chart) { setZValue(10); }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), chart_->size()); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override { chart_->paintPlot(*painter); }
+
+private:
+    StatsChart *chart_;
+};
+
+// Qt Charts draws the series flat: it is hidden, and the 3D shapes painted in its place. Its legend markers
+// stay, each in its month's colour.
+void showOnlyInLegend(QChart &chart, QAbstractSeries *series)
+{
+    series->setVisible(false);
+    for (QLegendMarker *marker : chart.legend()->markers(series))
+        marker->setVisible(true);
+}
+
+QStackedBarSeries *addBars(QChart &chart, const ChartPoints &points, const ValueScale &scale)
 {
     // A stacked series with one set per month, each set holding its month's value only: every bar keeps
     // its own colour and the legend names the months.
     auto *series = new QStackedBarSeries;
     QStringList categories;
-    double highest = 0;
-    double lowest = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         auto *set = new QBarSet(points[i].label);
         for (size_t j = 0; j < points.size(); ++j)
@@ -50,8 +68,6 @@ QStackedBarSeries *addBars(QChart &chart, const ChartPoints &points)
         set->setPen(QPen(kBorder, 1));
         series->append(set);
         categories << points[i].label;
-        highest = std::max(highest, points[i].value);
-        lowest = std::min(lowest, points[i].value);
     }
     series->setBarWidth(0.7);
     chart.addSeries(series);
@@ -64,13 +80,13 @@ QStackedBarSeries *addBars(QChart &chart, const ChartPoints &points)
     series->attachAxis(months);
 
     auto *values = new QValueAxis;
-    const ValueScale scale = valueScale(lowest, highest);
     values->setRange(scale.bottom, scale.top);
     values->setTickCount(scale.ticks());
     values->setLabelFormat(QStringLiteral("%.0f"));
     values->setLabelsFont(verdana(8, false));
     chart.addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
+    showOnlyInLegend(chart, series);
     return series;
 }
 
@@ -78,13 +94,11 @@ void addPie(QChart &chart, const ChartPoints &points)
 {
     auto *series = new QPieSeries;
     series->setPieSize(0.62);
-    double whole = 0;
-    for (const ChartPoint &point : points)
-        whole += std::max(0.0, point.value);
-    for (const ChartPoint &point : points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        const ChartPoint &point = points[i];
         // A slice's size cannot be below nothing: a month that adds up to less shows no slice.
         const double size = std::max(0.0, point.value);
-        QPieSlice *slice = series->append(point.label + QLatin1Char(' ') + numbers::text(point.value), size);
+        QPieSlice *slice = series->append(pieLabel(point), size);
         slice->setColor(point.colour);
         // A slice of nothing would still draw its border as a line from the centre.
         if (size > 0)
@@ -95,8 +109,7 @@ void addPie(QChart &chart, const ChartPoints &points)
         slice->setLabelFont(verdana(9, true));
         slice->setLabelPosition(QPieSlice::LabelOutside);
         slice->setLabelArmLengthFactor(0.12);
-        // The labels of slices too thin to tell apart would be written over each other.
-        slice->setLabelVisible(size > 0 && size >= whole * kThinnestLabelledSlice);
+        slice->setLabelVisible(pieLabelShown(points, i));
     }
     chart.addSeries(series);
     const auto markers = chart.legend()->markers(series);
@@ -105,30 +118,17 @@ void addPie(QChart &chart, const ChartPoints &points)
         markers[i]->setLabel(points[size_t(i)].label);
         markers[i]->setPen(QPen(kBorder, 1));
     }
+    showOnlyInLegend(chart, series);
 }
 
 } // namespace
 
-int ValueScale::ticks() const
+QFont chartFont(double points, bool bold)
 {
-    return step > 0 ? int(std::lround((top - bottom) / step)) + 1 : 2;
-}
-
-ValueScale valueScale(double lowest, double highest)
-{
-    const double top = std::max(highest * 1.12, 10.0);
-    const double bottom = std::min(lowest * 1.12, 0.0);
-    const double rough = (top - bottom) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double f : {1.0, 2.0, 5.0}) {
-        if (f * power >= rough) {
-            step = f * power;
-            break;
-        }
-    }
-    // No "-0" at the foot of an axis that starts at nothing.
-    return {bottom < 0 ? std::floor(bottom / step) * step : 0.0, std::ceil(top / step) * step, step};
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(int(std::lround(points * 96 / 72)));
+    font.setBold(bold);
+    return font;
 }
 
 StatsChart::StatsChart()
@@ -154,7 +154,8 @@ StatsChart::StatsChart()
     setMargins(QMargins(16, 8, 16, 12 + footHeight));
     legend()->setContentsMargins(0, legendTitle_->boundingRect().height() + kLegendTitleGap, 0, 0);
     connect(legend(), &QGraphicsWidget::geometryChanged, this, &StatsChart::placeTexts);
-    connect(this, &QChart::plotAreaChanged, this, &StatsChart::placeMarks);
+    plot_ = new Plot3D(this);
+    connect(this, &QChart::plotAreaChanged, this, [this] { plot_->update(); });
     placeTexts();
 }
 
@@ -184,39 +185,35 @@ void StatsChart::rebuild()
         delete axis;
     }
     removeAllSeries();
-    for (QGraphicsSimpleTextItem *mark : marks_)
-        delete mark;
-    marks_.clear();
-    bars_ = nullptr;
+    plot_->update();
     if (!hasPoints_)
         return;
     if (type_ == SeriesType::Pie) {
         addPie(*this, points_);
         return;
     }
-    bars_ = addBars(*this, points_);
+    double highest = 0;
+    double lowest = 0;
     for (const ChartPoint &point : points_) {
-        auto *mark = new QGraphicsSimpleTextItem(numbers::text(point.value), this);
-        mark->setFont(verdana(9, true));
-        mark->setBrush(kText);
-        mark->setZValue(10);
-        marks_.push_back(mark);
+        highest = std::max(highest, point.value);
+        lowest = std::min(lowest, point.value);
     }
-    placeMarks();
+    scale_ = valueScale(lowest, highest);
+    addBars(*this, points_, scale_);
 }
 
-void StatsChart::placeMarks()
+void StatsChart::paintPlot(QPainter &painter) const
 {
-    if (!bars_)
+    if (!hasPoints_)
         return;
-    // Above the end of a bar, below it for a month that adds up to less than nothing; centred on the bar.
-    constexpr double kGap = 2;
-    for (size_t i = 0; i < marks_.size() && i < points_.size(); ++i) {
-        const double value = points_[i].value;
-        const QPointF end = mapToPosition(QPointF(double(i), value), bars_);
-        const QRectF box = marks_[i]->boundingRect();
-        marks_[i]->setPos(end.x() - box.width() / 2, value < 0 ? end.y() + kGap : end.y() - box.height() - kGap);
-    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (type_ == SeriesType::Pie)
+        drawPie(painter, plotArea(), points_, chartFont(9, true));
+    else
+        drawBars(painter, plotArea(), points_, scale_, chartFont(9, true));
+    painter.restore();
 }
 
 void StatsChart::resizeEvent(QGraphicsSceneResizeEvent *event)

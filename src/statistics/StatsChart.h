@@ -1,29 +1,21 @@
 #pragma once
 // The chart of the statistics: one series of twelve points (a month each, with its label and colour),
-// drawn as bars or as a pie. The title, the foot text and the legend with its title stay whatever the
-// type. Qt Charts draws in two dimensions: the bars and the pie are flat.
+// shown as bars or as a pie in 3D. The title, the foot text and the legend with its title stay whatever
+// the type. Qt Charts lays out the title, the axes and the legend; it draws only in two dimensions, so
+// the series itself is kept invisible and its blocks or disc are painted over its place (Chart3D.h).
+#include "statistics/Chart3D.h"
 #include "statistics/MonthlySums.h"
 #include <QChart>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRectF>
-#include <vector>
 
 class QGraphicsSimpleTextItem;
+class QGraphicsItem;
 
 namespace statistics {
 
 enum class SeriesType { Bars, Pie };
-
-// The value axis of the bars: from bottom to top in equal round steps (1, 2 or 5 times a power of ten,
-// about five of them), with room above the highest bar and below the lowest for their value marks.
-struct ValueScale {
-    double bottom = 0;
-    double top = 0;
-    double step = 0;
-    int ticks() const;
-};
-ValueScale valueScale(double lowest, double highest);
 
 inline const QString kChartTitle = QStringLiteral("Statistiche incassi annuali");
 inline const QString kChartFoot = QStringLiteral("Tutti gli importi sono arrotondati all'euro");
@@ -45,6 +37,10 @@ public:
     SeriesType seriesType() const { return type_; }
     bool hasPoints() const { return hasPoints_; }
     const ChartPoints &points() const { return points_; }
+    // The value axis of the bars shown.
+    const ValueScale &scale() const { return scale_; }
+    // What the chart paints in its plot area: the 3D bars or pie, with their marks and labels.
+    void paintPlot(QPainter &painter) const;
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent *event) override;
@@ -52,18 +48,19 @@ protected:
 private:
     void rebuild();
     void placeTexts();
-    void placeMarks();
 
     ChartPoints points_;
     bool hasPoints_ = false;
     SeriesType type_ = SeriesType::Bars;
+    ValueScale scale_;
     QGraphicsSimpleTextItem *foot_ = nullptr;
     QGraphicsSimpleTextItem *legendTitle_ = nullptr;
-    // The value of each bar at its end, a month of 0 included: drawn here, since a bar series writes no
-    // value on a bar of no height.
-    QAbstractSeries *bars_ = nullptr;
-    std::vector<QGraphicsSimpleTextItem *> marks_;
+    QGraphicsItem *plot_ = nullptr;
 };
+
+// Fonts of the chart's own painting, in pixels of its layout (at 96 dots an inch), so that a page drawn
+// through a scaled painter keeps the proportions of the screen.
+QFont chartFont(double points, bool bold);
 
 // Draws a chart of these points and type into target of a painter's device, at a layout of the
 // target's proportions: the shapes and texts go to the device as they are (on a printer or PDF, lines

@@ -3,6 +3,7 @@
 #include "app/Journey.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "statistics/Chart3D.h"
 #include "statistics/MenuStats.h"
 #include "statistics/Statistiche.h"
 #include "statistics/StatsFixtures.h"
@@ -154,64 +155,43 @@ TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)
     EXPECT_EQ(values->tickCount(), 4);
 }
 
-// Every month's value stands at the end of its bar, centred on it: a month of 0 shows its "0" on the axis.
-TEST_F(ChartForm, EveryBarCarriesItsValueAMonthOfNothingIncluded)
+// On screen the bars are blocks with their top and side faces, each at its month's place on the axes, and
+// Qt's own flat bars are not drawn; the pie stands on its rim.
+TEST_F(ChartForm, TheChartOnScreenIsDrawnIn3D)
 {
     openInvoices();
     ASSERT_TRUE(QTest::qWaitFor([&] { return chart()->plotArea().height() > 50; }));
-    std::vector<QGraphicsSimpleTextItem *> marks;
-    for (QGraphicsItem *item : chart()->childItems()) {
-        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
-        if (text && text->isVisible() && text->text() != kChartFoot)
-            marks.push_back(text);
-    }
-    ASSERT_EQ(marks.size(), 12u);
-    std::sort(marks.begin(), marks.end(), [](auto *a, auto *b) { return a->pos().x() < b->pos().x(); });
-    const double axis = chart()->plotArea().bottom();
+    auto *view = qobject_cast<QChartView *>(w("ChartStats"));
+    const auto onScreen = [&](const QPointF &p) { return view->mapFromScene(chart()->mapToScene(p)); };
+    const QImage screen = view->grab().toImage();
+    const std::vector<Block> blocks = barBlocks(chart()->points(), chart()->plotArea(), chart()->scale());
     for (size_t i = 0; i < 12; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(marks[i]->text(), QString::number(kValues[i]));
-        const QRectF at = marks[i]->sceneBoundingRect();
+        SCOPED_TRACE(kMonths[i].toStdString());
+        const QColor colour = months()[i].colour;
+        const QPolygonF &top = blocks[i].top;
+        EXPECT_EQ(screen.pixelColor(onScreen((top[0] + top[2]) / 2)), topShade(colour));
+        if (blocks[i].front.height() >= 6) { // January's 1 of 1500 is a dot high
+            const QPolygonF &side = blocks[i].side;
+            EXPECT_EQ(screen.pixelColor(onScreen((side[0] + side[2]) / 2)), sideShade(colour));
+            EXPECT_EQ(screen.pixelColor(onScreen(blocks[i].front.center())), colour);
+        }
+        // Where a category axis puts the bar of its month.
         const QPointF end = chart()->mapToPosition(QPointF(double(i), kValues[i]), bars());
-        EXPECT_NEAR(at.center().x(), chart()->mapToScene(end).x(), 1.0);
-        EXPECT_LE(at.bottom(), chart()->mapToScene(end).y());
-        EXPECT_GT(at.bottom(), chart()->mapToScene(end).y() - 8);
-        if (kValues[i] == 0)
-            EXPECT_NEAR(at.bottom(), chart()->mapToScene(QPointF(0, axis)).y(), 8);
+        EXPECT_NEAR(blocks[i].front.center().x(), end.x(), 0.5);
+        EXPECT_NEAR(blocks[i].front.top(), end.y(), 0.5);
     }
-    // The pie names its slices itself.
-    journey::click(form.get(), "btnTorta");
-    for (QGraphicsItem *item : chart()->childItems()) {
-        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
-        EXPECT_TRUE(!text || text->text() == kChartFoot);
-    }
-}
+    // Beside December's front, where a flat bar of Qt's would show a strip of green, the chart's white.
+    const QPointF beside(blocks[11].front.left() - 2, blocks[11].front.center().y());
+    EXPECT_EQ(screen.pixelColor(onScreen(beside)), QColor(Qt::white));
 
-// The value axis in round steps, with room for the marks above the highest bar and below the lowest.
-TEST(StatsValueScale, RoundStepsFromBelowTheLowestToAboveTheHighest)
-{
-    const struct {
-        double lowest, highest;
-        double bottom, top, step;
-    } cases[] = {
-        {0, 0, 0, 10, 2},
-        {0, 1220, 0, 1500, 500},
-        {0, 2100, 0, 2500, 500},
-        {-40, 2100, -500, 2500, 500}, // not -40, 2368, 4776 ...
-        {0, 99, 0, 150, 50},
-        {-1000, 0, -1500, 500, 500},
-        {0, 123456789, 0, 150000000, 50000000},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.lowest << " .. " << c.highest);
-        const ValueScale scale = valueScale(c.lowest, c.highest);
-        EXPECT_EQ(scale.bottom, c.bottom);
-        EXPECT_EQ(scale.top, c.top);
-        EXPECT_EQ(scale.step, c.step);
-        EXPECT_GE(scale.ticks(), 3);
-        EXPECT_LE(scale.ticks(), 8);
-        EXPECT_FALSE(std::signbit(scale.bottom) && scale.bottom == 0); // no "-0" at the foot
-    }
+    journey::click(form.get(), "btnTorta");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart()->plotArea().height() > 50; }));
+    const QImage pie = view->grab().toImage();
+    const PieShape shape = pieShape(chart()->plotArea(), chartFont(9, true), chart()->points());
+    // December (1220 of 1522) fills the bottom of the disc and its rim.
+    const QPointF foot(shape.disc.center().x(), shape.disc.bottom());
+    EXPECT_EQ(pie.pixelColor(onScreen(foot - QPointF(0, 5))), months()[11].colour);
+    EXPECT_EQ(pie.pixelColor(onScreen(foot + QPointF(0, shape.rim / 2))), sideShade(months()[11].colour));
 }
 
 TEST_F(ChartForm, PieKeepsThePointsAndBarsComeBack)
@@ -309,6 +289,23 @@ TEST_F(ChartForm, ADocumentWithATotalThatIsNoNumberIsNamedAndTheYearPanelStays)
     EXPECT_TRUE(w("panAvvio")->isVisible());
     EXPECT_FALSE(w("panContainer")->isVisible());
     EXPECT_FALSE(chart()->hasPoints());
+}
+
+// A month the chart cannot show right is not drawn as 0: its document is named the same way.
+TEST_F(ChartForm, ADocumentThatTakesItsMonthBeyondTheChartIsNamedAndTheYearPanelStays)
+{
+    const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "11/03/2031", "1e308"}};
+    folder.write("2031.fat", stats_test::archive(docs));
+    svc.expectWarning("Attenzione: non è possibile calcolare le statistiche dell'anno, perché nel documento n. 2 "
+                      "del 11/03/2031 (scheda 2 dell'archivio) il totale \"1e308\" porta la somma di marzo oltre il "
+                      "limite di 9999999999999,99 che il grafico può mostrare.\n\r\n\r"
+                      "Correggere il documento e premere di nuovo Apri.");
+    openYear("2031");
+    EXPECT_FALSE(svc.pending());
+    EXPECT_TRUE(w("panAvvio")->isVisible());
+    EXPECT_FALSE(w("panContainer")->isVisible());
+    EXPECT_FALSE(chart()->hasPoints());
+    EXPECT_EQ(shown("memMarzo"), "0");
 }
 
 TEST_F(ChartForm, DocumentsLeftOutOfTheChartAreToldAfterItIsShown)

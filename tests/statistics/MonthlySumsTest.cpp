@@ -170,6 +170,66 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadTotal,
                                            BadTotalCase{"1,2,3", "il totale \"1,2,3\" non è un importo"},
                                            BadTotalCase{"", "il totale è vuoto"}));
 
+// A month's sum that the chart cannot show right (beyond the cents of a 15-digit number, or no number at all)
+// is never drawn as 0: the document that takes it there is named, as a total that is no number is.
+struct TooLargeCase {
+    const char *name;
+    std::vector<const char *> totals; // July's documents, in archive order
+    int named;                        // the record named; 0: the chart is drawn
+    const char *july;                 // the month shown, when drawn
+};
+
+void PrintTo(const TooLargeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SumTooLarge : public ::testing::TestWithParam<TooLargeCase>
+{
+};
+
+TEST_P(SumTooLarge, TheDocumentThatTakesItsMonthBeyondTheChartIsNamed)
+{
+    const TooLargeCase &c = GetParam();
+    std::vector<Doc> docs = {{"1", "05/01/2031", "10,00"}};
+    for (const char *total : c.totals)
+        docs.push_back({"7/2031", "02/07/2031", total});
+    docs.push_back({"9", "01/09/2031", "dieci"}); // past the one named: never reached
+    if (c.named == 0)
+        docs.pop_back();
+    test::TempFolder folder;
+    folder.write("2031.fat", stats_test::archive(docs));
+    const MonthlySums sums = SommeMensili(folder.file("2031.fat"), "2031");
+    if (c.named == 0) {
+        ASSERT_EQ(sums.outcome, MonthlySums::Done);
+        EXPECT_EQ(sums.texts[6], QLatin1String(c.july));
+        EXPECT_EQ(sums.sums[6], QString::fromLatin1(c.july).toDouble());
+        return;
+    }
+    ASSERT_EQ(sums.outcome, MonthlySums::SumTooLarge);
+    EXPECT_EQ(sums.badTotal.position, c.named);
+    EXPECT_EQ(sums.badMonth, 6);
+    EXPECT_EQ(failureMessage(sums),
+              QStringLiteral("Attenzione: non \u00E8 possibile calcolare le statistiche dell'anno, perch\u00E9 nel "
+                             "documento n. 7/2031 del 02/07/2031 (scheda %1 dell'archivio) il totale \"%2\" porta la "
+                             "somma di luglio oltre il limite di 9999999999999,99 che il grafico pu\u00F2 mostrare.\n\r"
+                             "\n\rCorreggere il documento e premere di nuovo Apri.")
+                  .arg(c.named)
+                  .arg(QLatin1String(c.totals[size_t(c.named - 2)])));
+    for (const QString &t : sums.texts)
+        EXPECT_TRUE(t.isEmpty()); // nothing of a half-read year is left to show
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, SumTooLarge,
+    ::testing::Values(TooLargeCase{"OneE20", {"1e20"}, 2, nullptr}, TooLargeCase{"OneE308", {"1e308"}, 2, nullptr},
+                      TooLargeCase{"MinusOneE20", {"-1e20"}, 2, nullptr},
+                      TooLargeCase{"AfterOthers", {"100,00", "1E308"}, 3, nullptr},
+                      TooLargeCase{"TwoHalvesReachTheLimit", {"5E12", "5E12"}, 3, nullptr},
+                      TooLargeCase{"JustUnderTheLimit", {"5E12", "4,99999E12"}, 0, "9999990000000"},
+                      TooLargeCase{"LargeButExact", {"1E12", "0,5"}, 0, "1000000000001"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(MonthlySums, AnArchiveThatCannotBeReadIsAnArchiveFailure)
 {
     test::TempFolder folder;
