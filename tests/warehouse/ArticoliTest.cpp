@@ -431,15 +431,14 @@ TEST_F(StockUnload, AFailingDiskIsToldAsTheArchiveWillHoldIt)
     }
 }
 
-// A value the record could keep only with its exponent cut away (1,2345678888888 for 1,23456788888887E19)
-// writes nothing and names the field.
+// A value far longer than its field writes nothing and names the field.
 TEST_F(StockUnload, AValueTooLongForItsFieldWritesNothing)
 {
     const Record big = article("B", "123456789012345", "0", "99999,9999");
     folder.write("Magazzino.pro", big.bytes());
     const Unload u = unloadStock(folder.path(), 1, rigaArticolo(big), "1");
     EXPECT_EQ(u.outcome, Unload::Outcome::TooLong);
-    EXPECT_EQ(u.message, QString::fromUtf8("Attenzione: il valore 1,23456788888887E19 del campo \"Valore (costo x "
+    EXPECT_EQ(u.message, QString::fromUtf8("Attenzione: il valore 12345678888888700000,00 del campo \"Valore (costo x "
                                            "giacenza)\" è troppo lungo per essere archiviato (al massimo 15 "
                                            "caratteri).\r\n\r\nLa giacenza dell'articolo non è stata aggiornata e "
                                            "la riga non è stata compilata."));
