@@ -127,12 +127,14 @@ QString keepAllowed(const QString &text, const QString &allowed)
 // by the context menu, a drop, the mouse's middle button) keeps only its pasted characters (the allowed
 // ones, or a wider set): the paste is filtered before it goes in, so a box's maximum length counts the
 // characters kept; anything else is mended after the edit, around the part that was inserted. Text the
-// program writes is left alone.
+// program writes is left alone. In a box that rounds to a whole number when left, the maximum length counts
+// a paste's whole digits only: its decimals go in too, for the rounding to use.
 class KeyFilter : public QObject
 {
 public:
-    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted)
-        : QObject(widget), edit_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted))
+    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted, bool roundsOnLeave = false)
+        : QObject(widget), edit_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted)),
+          roundsOnLeave_(roundsOnLeave)
     {
         widget->installEventFilter(this);
         if (edit && edit != widget)
@@ -177,8 +179,36 @@ public:
 private:
     void paste()
     {
-        if (!edit_->isReadOnly())
-            edit_->insert(keepAllowed(QGuiApplication::clipboard()->text(), pasted_));
+        if (edit_->isReadOnly())
+            return;
+        const QString kept = keepAllowed(QGuiApplication::clipboard()->text(), pasted_);
+        if (roundsOnLeave_)
+            makeRoomForDecimals(kept);
+        edit_->insert(kept);
+    }
+
+    // A pasted "7,6" in a box of two characters would be cut to "7," and rounded to 7: the box widens by the
+    // decimals of the paste, and its own limit comes back as soon as its text fits it again (the rounding
+    // on leaving, or an edit).
+    void makeRoomForDecimals(const QString &kept)
+    {
+        const QString before = edit_->text();
+        const int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        const qsizetype removed = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
+        const QString after = before.left(start) + kept + before.mid(start + removed);
+        const qsizetype comma = after.indexOf(u',');
+        const int limit = edit_->maxLength();
+        if (comma < 0 || comma > limit || after.size() <= limit)
+            return;
+        if (ownLimit_ < 0)
+            ownLimit_ = limit;
+        // A new maximum length rewrites the text and drops the selection the paste replaces.
+        const int cursor = edit_->cursorPosition();
+        edit_->setMaxLength(int(after.size()));
+        if (removed > 0)
+            edit_->setSelection(start, int(removed));
+        else
+            edit_->setCursorPosition(cursor);
     }
 
     bool contextMenu(QContextMenuEvent *event)
@@ -199,6 +229,10 @@ private:
     {
         before_ = shown_;
         shown_ = text;
+        if (ownLimit_ >= 0 && text.size() <= ownLimit_) {
+            edit_->setMaxLength(ownLimit_);
+            ownLimit_ = -1;
+        }
     }
 
     // Whichever of the two signals comes first, before_ ends up as the text ahead of this edit.
@@ -225,6 +259,8 @@ private:
     QString pasted_;
     QString shown_;
     QString before_;
+    bool roundsOnLeave_;
+    int ownLimit_ = -1; // the box's own maximum length while a paste's decimals widen it
 };
 
 QString highlightName(const QWidget *field)
@@ -442,7 +478,7 @@ void digitsOnly(QWidget *edit)
 void digitsPastingComma(QWidget *edit)
 {
     if (edit)
-        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789,"));
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789,"), true);
 }
 
 void digitsAndComma(QWidget *edit)

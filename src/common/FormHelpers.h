@@ -50,7 +50,8 @@ bool isLeave(const QObject *box, const QEvent *event);
 void digitsOnly(QWidget *edit);
 void digitsAndComma(QWidget *edit);
 // Digits only by the keys, for a box whose leave rule rounds what it holds to a whole number: a paste
-// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127.
+// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127. The box's
+// maximum length counts the whole digits of a paste: a "7,6" pasted in a box of two characters goes in whole.
 void digitsPastingComma(QWidget *edit);
 void allowOnly(QWidget *edit, const QString &allowed);
 

@@ -127,13 +127,10 @@ QString text(double x)
     const int e = d.exponent;
     std::string out = d.negative ? "-" : "";
 
-    if (e >= 15 || e < -5) {
-        // Magnitudes no amount or quantity reaches: the compact scientific form.
-        out += d.digits[0];
-        if (d.digits.size() > 1)
-            out += "," + d.digits.substr(1);
-        out += "E" + std::to_string(e);
-    } else if (e >= 0) {
+    // Never an exponent: a value of 10^15 or more keeps all its whole digits (zeros after the fifteenth), so
+    // a number too long for its field is refused for its length instead of being stored as "1E16", which an
+    // amount's ",00" would then make unreadable.
+    if (e >= 0) {
         const std::size_t wholeDigits = std::size_t(e) + 1;
         if (d.digits.size() <= wholeDigits) {
             out += d.digits + std::string(wholeDigits - d.digits.size(), '0');

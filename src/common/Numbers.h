@@ -9,7 +9,8 @@ namespace numbers {
 // optional exponent. "12," is 12 and "," is 0; "", "." , "1.5" and a second comma fail.
 std::optional<double> parse(const QString &s);
 
-// Decimal comma, up to 15 significant digits, no exponent for ordinary values; minus zero is "0".
+// Decimal comma, up to 15 significant digits, never an exponent: 1E16 is "10000000000000000" and 1,5E-6 is
+// "0,0000015"; minus zero is "0".
 QString text(double x);
 
 // A number text bound for a record field of capacity characters, trimmed as the record stores it. A text

@@ -184,23 +184,48 @@ Inventory inventory(const QString &folder, const QString &filter, const scan::Pr
     bool typed = false; // some record has a type: the title then names the filter, matching or not
     const auto outcome = scan::forEachRecord(
         archivePath(folder), TSchedaArticolo(),
-        [&](int, const Record &r) {
+        [&](int position, const Record &r) {
+            if (out.bad)
+                return;
             if (!all && !typed)
                 typed = hasText(r, f.tipologia);
             if (!typeContains.met(r))
                 return;
-            // The stored value, as the card was last saved; a value that is not a number adds nothing.
-            out.total += numbers::parse(orDefault(r.get(f.valore), QStringLiteral("0"))).value_or(0);
+            // The stored value, as the card was last saved; a blank one is a card without value, as the
+            // editor's "Calcola valore" reads it.
+            const QString stored = r.get(f.valore);
+            const auto value = numbers::parse(orDefault(stored, QStringLiteral("0")));
+            if (!value) {
+                out.bad = BadValue{position, r.get(f.codice), stored};
+                return;
+            }
+            out.total += *value;
             out.lines << rigaInventario(r);
         },
         progress);
-    out.complete = outcome == scan::Outcome::Done;
+    out.complete = !out.bad && outcome == scan::Outcome::Done;
     if (typed)
         out.title = text::trim(filter);
+    if (out.bad) {
+        out.lines.clear();
+        return out;
+    }
     lists::sortEntries(out.lines);
     out.totalText = QStringLiteral("\u20AC ") + FixDecimals(numbers::text(Rounder(out.total, 4)));
     out.countText = inventoryCount(int(out.lines.size()));
     return out;
+}
+
+QString inventoryFailure(const BadValue &bad)
+{
+    const QString code = lists::blankControls(text::trim(bad.code));
+    const QString article =
+        code.isEmpty() ? QStringLiteral("nell'articolo senza codice") : QStringLiteral("nell'articolo ") + code;
+    const QString value = text::trim(bad.text);
+    return QStringLiteral("Attenzione: non \u00E8 possibile calcolare il valore totale dell'inventario, perch\u00E9 "
+                          "%1 (scheda %2 dell'archivio) il valore \"%3\" non \u00E8 un importo.\n\r\n\rCorreggere "
+                          "la scheda dell'articolo e ripetere l'inventario.")
+        .arg(article, QString::number(bad.position), lists::blankControls(value));
 }
 
 std::vector<exports::Column> exportColumns()

@@ -48,8 +48,14 @@ Transfers finderTransfer(const QString &tag, const Record &r, int position);
 
 // Inventory of all articles (blank filter) or of the types that contain the filter, read a block at a
 // time: only the listed lines stay in memory, the total is summed as the records go by. A failure (or a
-// progress that asks to stop) ends it with what was listed and summed so far.
+// progress that asks to stop) ends it with what was listed and summed so far. A listed article whose value
+// is not a number stops it with no lines, no total and no count: a part of the stock is no inventory.
 inline const QString kTuttiGliArticoli = QStringLiteral("Tutti gli articoli in magazzino.");
+struct BadValue {
+    int position = 0; // 1-based, in the archive
+    QString code;     // Codice
+    QString text;     // Valore, as stored
+};
 struct Inventory {
     QStringList lines; // sorted
     double total = 0;  // sum of the stored values
@@ -57,9 +63,12 @@ struct Inventory {
     QString totalText; // "€ " + amount
     QString countText; // "Il presente inventario contiene N articoli."
     bool complete = false;
+    std::optional<BadValue> bad; // the value that stopped it
 };
 Inventory inventory(const QString &folder, const QString &filter, const scan::Progress &progress = {});
 QString inventoryCount(int n);
+// What the screen tells of an inventory stopped by a value: the article, its record and the value.
+QString inventoryFailure(const BadValue &bad);
 
 // The export.
 inline const QString kFileExport = QStringLiteral("Magazzino.xls");

@@ -66,6 +66,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     formhelpers::installReturnChain({txtGiacenza, txtAggiunta, btnTotale}, false);
     for (QLineEdit *e : {txtGiacenza, txtAggiunta}) {
         formhelpers::digitsPastingComma(e);
+        // As many digits as the stock field keeps: sixteen 9s would be read as 10^16.
+        formhelpers::limitWholeDigits(e, warehouse::kCifreGiacenza);
         e->installEventFilter(this);
     }
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);

@@ -105,6 +105,17 @@ void TfrmRiepilogo::FormShow()
     if (QWidget *menu = forms::module(QStringLiteral("frmMenuRiepilogo")))
         filter = forms::controlText(menu, QStringLiteral("txtTipologia"));
     const warehouse::Inventory inv = warehouse::inventory(programFolder(), filter);
+    // An inventory stopped by a value that is not a number shows neither entries nor total, so that
+    // printing answers as for an empty list.
+    if (inv.bad) {
+        lstRecords->clear();
+        titTipologia->setText(inv.title);
+        lblTotale->clear();
+        panInfo->clear();
+        services().warning(warehouse::inventoryFailure(*inv.bad));
+        txtTrova->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     listforms::fillList(lstRecords, inv.lines);
     if (lstRecords->count() > 0) {
         const QSize item(1400, lstRecords->sizeHintForRow(0));

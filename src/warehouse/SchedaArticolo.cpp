@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include <QUrl>
+#include <cmath>
 #include <stdexcept>
 
 namespace warehouse {
@@ -58,6 +59,13 @@ void defaultIfBlank(Card &card, const QString &field, const QString &value)
 {
     if (text::trim(card.value(field)).isEmpty())
         card[field] = value;
+}
+
+// x as its number text reads back: cut to 15 digits. nullopt for a result too large for a number (the
+// product of two huge values of a damaged card), which the calculations treat as a text that is not one.
+std::optional<double> throughText(double x)
+{
+    return std::isfinite(x) ? numbers::parse(numbers::text(x)) : std::nullopt;
 }
 
 // number text of Rounder(x, d), completed to an amount when asked
@@ -192,15 +200,15 @@ Calculation calcolaPrezzo(const Card &in)
     const auto p = numbers::parse(card.value(QStringLiteral("Prezzo")));
     const auto r = numbers::parse(card.value(QStringLiteral("PercIva")));
     const auto check = numbers::parse(card.value(QStringLiteral("Prezzo_con_Iva")));
-    if (!p || !r || !check) {
+    // Rounded from its number text, as the box would show it before rounding.
+    const auto withVat = p && r ? throughText(*p + *p * *r / 100) : std::nullopt;
+    if (!withVat || !check) {
         card[QStringLiteral("Prezzo")] = kZeroImporto;
         card[QStringLiteral("PercIva")] = kZero;
         card[QStringLiteral("Prezzo_con_Iva")] = kZeroImporto;
         return out;
     }
-    // Rounded from its number text, as the box would show it before rounding.
-    const double withVat = *numbers::parse(numbers::text(*p + *p * *r / 100));
-    card[QStringLiteral("Prezzo_con_Iva")] = rounded(withVat, 2, true);
+    card[QStringLiteral("Prezzo_con_Iva")] = rounded(*withVat, 2, true);
     out.ok = true;
     return out;
 }
@@ -213,15 +221,15 @@ Calculation scorporaPrezzo(const Card &in)
     defaultIfBlank(card, QStringLiteral("Prezzo_con_Iva"), kZeroImporto);
     const auto r = numbers::parse(card.value(QStringLiteral("PercIva")));
     const auto pc = numbers::parse(card.value(QStringLiteral("Prezzo_con_Iva")));
-    if (!r || !pc || *r == -100) {
+    const auto net = r && pc && *r != -100 ? throughText(*pc * 100 / (100 + *r)) : std::nullopt;
+    if (!net) {
         card[QStringLiteral("Prezzo")] = kZeroImporto;
         card[QStringLiteral("PercIva")] = kZero;
         card[QStringLiteral("Prezzo_con_Iva")] = kZeroImporto;
         return out;
     }
-    const double net = *numbers::parse(numbers::text(*pc * 100 / (100 + *r)));
     card[QStringLiteral("PercIva")] = numbers::text(*r);
-    card[QStringLiteral("Prezzo")] = rounded(net, 2, true);
+    card[QStringLiteral("Prezzo")] = rounded(*net, 2, true);
     out.ok = true;
     return out;
 }
@@ -235,14 +243,14 @@ Calculation calcolaValore(const Card &in)
     defaultIfBlank(card, QStringLiteral("Valore"), kZeroImporto);
     const auto cost = numbers::parse(card.value(QStringLiteral("Costo")));
     const auto stock = numbers::parse(card.value(QStringLiteral("Giacenza")));
-    if (!cost || !stock) {
+    const auto value = cost && stock ? throughText(*cost * *stock) : std::nullopt;
+    if (!value) {
         card[QStringLiteral("Costo")] = kZeroImporto;
         card[QStringLiteral("Giacenza")] = kZero;
         card[QStringLiteral("Valore")] = kZeroImporto;
         return out;
     }
-    const double value = *numbers::parse(numbers::text(*cost * *stock));
-    card[QStringLiteral("Valore")] = rounded(value, 2, true);
+    card[QStringLiteral("Valore")] = rounded(*value, 2, true);
     out.ok = true;
     return out;
 }

@@ -100,6 +100,8 @@ struct StockTotal {
     QString giacenza, aggiunta, totale; // the three boxes afterwards ("0" each on a failure)
 };
 StockTotal stockTotal(const QString &mode, const QString &giacenza, const QString &aggiunta, const QString &totale);
+// The digits a stock box of the dialog takes: those of the stock field.
+inline constexpr int kCifreGiacenza = 15;
 
 // The printed card: "SCHEDA ARTICOLO" and its 19 rows from the texts on screen.
 inline const QString kTitoloScheda = QStringLiteral("SCHEDA ARTICOLO");

@@ -302,6 +302,43 @@ TEST(NumericFilterKeys, ABoxThatRoundsOnLeavingKeepsTheCommaOfAPaste)
     EXPECT_EQ(edit->text(), "3,5");
 }
 
+// The maximum length of a box that rounds on leaving counts the whole digits of a paste: its decimals go in
+// for the rounding, and the box's own limit is back once the text fits it again.
+TEST(NumericFilterKeys, APasteKeepsItsDecimalsWhateverTheLengthOfTheBox)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtPercIva", {10, 10, 100, 20});
+    showActive(form);
+    digitsPastingComma(edit);
+    edit->setMaxLength(2);
+    edit->setFocus();
+    const struct {
+        const char *before;
+        int from, length; // the selection the paste replaces (length 0: the cursor at from)
+        const char *pasted, *shown;
+    } cases[] = {
+        {"", 0, 0, "7,6", "7,6"}, {"22", 0, 2, "IVA 9,5%", "9,5"},
+        {"1", 1, 0, ",5", "1,5"}, {"", 0, 0, "123,4", "12"}, // the whole digits still count
+        {"", 0, 0, "76", "76"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        edit->setText(QString::fromLatin1(c.before));
+        if (c.length > 0)
+            edit->setSelection(c.from, c.length);
+        else
+            edit->setCursorPosition(c.from);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+        edit->setText(QStringLiteral("8")); // the leave rule's rounding
+        EXPECT_EQ(edit->maxLength(), 2);
+        edit->selectAll();
+        QTest::keyClicks(edit, "345");
+        EXPECT_EQ(edit->text(), "34");
+    }
+}
+
 // ---- Return on a focused button, program-wide ----
 
 TEST(ReturnOnButtons, ReturnOrEnterOnAFocusedButtonPressesItInEveryKindOfWindow)

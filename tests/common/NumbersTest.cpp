@@ -54,12 +54,31 @@ TEST(Numbers, TextUsesCommaAndFifteenDigits)
         {999999999999999, "999999999999999"},
         {0.00001, "0,00001"},
         {-0.000123, "-0,000123"},
-        {1e15, "1E15"},
-        {123456789012345678.0, "1,23456789012346E17"},
-        {1.5e-6, "1,5E-6"},
+        // Never an exponent: the whole digits past the fifteenth are zeros.
+        {1e15, "1000000000000000"},
+        {9999999999999999.0, "10000000000000000"},
+        {-9999999999999996.0, "-10000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
+        {1.5e-6, "0,0000015"},
+        {-1.25e-7, "-0,000000125"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(numbers::text(c.in), QString::fromLatin1(c.out)) << c.out;
+}
+
+// An amount is the number text completed by FixDecimals: it must read back as the same number, at any
+// magnitude ("-1E16" completed to "-1E16,00" did not).
+TEST(Numbers, EveryNumberTextReadsBackAlsoCompletedAsAnAmount)
+{
+    for (double x : {-9999999999999996.0, 1e16, 1e15, 123456789012345678.0, 1e300, -1e-300, 1.5e-6, 0.1, -3.0}) {
+        const QString t = numbers::text(x);
+        EXPECT_FALSE(t.contains(u'E')) << t.toStdString();
+        const auto plain = numbers::parse(t);
+        const auto amount = numbers::parse(FixDecimals(t));
+        ASSERT_TRUE(plain && amount) << t.toStdString();
+        EXPECT_EQ(*amount, *plain) << t.toStdString();
+        EXPECT_EQ(numbers::text(*plain), t);
+    }
 }
 
 TEST(Numbers, RounderIsSignSymmetricOnTheDecimalText)
@@ -204,6 +223,8 @@ TEST(Numbers, AFieldTakesACutTextOnlyWhenLessThanACentIsLost)
         {"12345678901", 10, nullptr},         // an integer digit
         {"-999999999999996", 15, nullptr},    // ten times smaller once cut
         {"1,23456788888888E19", 15, nullptr}, // the exponent
+        {"10000000000000000", 15, nullptr},   // sixteen 9s as a number
+        {"12345678888888800000,00", 15, nullptr},
         {"1,2345678888888E5", 15, nullptr},
         {"12a,456789012", 10, nullptr}, // not a number: nothing to judge the cut by
         {"1234567,89", 10, "1234567,89"},

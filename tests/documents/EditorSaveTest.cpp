@@ -3,6 +3,7 @@
 #include "common/Archive.h"
 #include "common/Forms.h"
 #include "common/IniFile.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include "documents/DocumentCard.h"
 #include <QDir>
@@ -215,6 +216,66 @@ TEST_F(DocumentEditorTest, ANumberLongerThanItsFieldIsCutOnlyBelowACent)
         EXPECT_EQ(focused(), c.focus) << c.message.toStdString();
         EXPECT_EQ(bytes(), stored) << c.message.toStdString();
         EXPECT_EQ(position(), "1");
+    }
+}
+
+// Sixteen 9s or 10^15 typed in each number box of a line and in the VAT rate: each box keeps the figures its
+// field keeps, and the save either stores numbers that read back, or refuses the total its field cannot keep.
+TEST_F(DocumentEditorTest, SixteenFiguresInANumberBoxAreStoredReadableOrRefused)
+{
+    openYear();
+    const auto tooLong = [](const char *value, const char *caption) {
+        return QStringLiteral("Attenzione: il valore %1 del campo \"%2\" \u00E8 troppo lungo per essere archiviato "
+                              "(al massimo 10 caratteri).\n\r\n\rCorreggere i dati per poter salvare la scheda.")
+            .arg(QString::fromLatin1(value), QString::fromUtf8(caption));
+    };
+    const QString nines(16, u'9');
+    const QString power = QStringLiteral("1") + QString(15, u'0');
+    const struct {
+        const char *box;
+        QString typed;
+        const char *shown;  // after leaving the box
+        QString refusal;    // empty: stored
+        const char *totale; // TotFattura stored
+    } cases[] = {
+        {"txtQuant01", nines, "999999", tooLong("12199987,80", "Tot. IVA inclusa"), nullptr},
+        {"txtQuant01", power, "100000", {}, "1220000,00"},
+        {"txtPrezzo01", nines, "9999999,00", tooLong("12199998,78", "Tot. IVA inclusa"), nullptr},
+        {"txtPrezzo01", power, "1000000,00", {}, "1220000,00"},
+        {"txtPercSconto01", nines, "999999", {}, "-121987,68"},
+        {"txtPercSconto01", power, "100000", {}, "-12187,80"},
+        {"txtPercIva", nines, "9999999999", tooLong("999999999,90", "Tot. imposta"), nullptr},
+        {"txtPercIva", power, "1000000000", tooLong("100000000,00", "Tot. imposta"), nullptr},
+    };
+    int number = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
+        click("cmdNuovo");
+        fillRequired(QString::number(++number));
+        setText("txtQuant01", "1");
+        setText("txtPrezzo01", "10,00");
+        setText("txtPercIva", "22");
+        setText(c.box, "");
+        type(c.box, c.typed);
+        edit("txtCliente")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(text(c.box), c.shown);
+        const QByteArray before = bytes();
+        if (c.refusal.isEmpty())
+            svc.expectNotice(::msg::kSchedaInserita);
+        else
+            svc.expectWarning(c.refusal);
+        click("cmdSalva");
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(bytes(), before);
+            continue;
+        }
+        const Record stored = record(int(bytes().size() / 4836));
+        EXPECT_EQ(stored.get("TotFattura"), c.totale);
+        for (const char *field : {"Quant01", "Prezzo01", "PercSconto01", "Importo01", "TotImponibile", "PercIva",
+                                  "TotImposta", "TotIva", "TotEsente", "TotFattura"}) {
+            const QString value = stored.get(QString::fromLatin1(field));
+            EXPECT_TRUE(value.isEmpty() || numbers::parse(value)) << field << " " << value.toStdString();
+        }
     }
 }
 

@@ -114,6 +114,53 @@ TEST_F(ArticleArchive, InventoryByTypeWithItsTotal)
     }
 }
 
+// A listed value that is not a number (a damaged card, an exponent completed to an amount) is no part of a
+// total: the inventory stops there with nothing to show, and names the article and its record.
+TEST_F(ArticleArchive, AValueThatIsNotANumberStopsTheInventory)
+{
+    put({article({{"Codice", "A"}, {"Tipologia", "Tubi"}, {"Valore", "10,00"}}),
+         article({{"Codice", "B"}, {"Tipologia", "Tubi"}, {"Valore", ""}}), // a card without value adds nothing
+         article({{"Codice", "C"}, {"Tipologia", "Ricambi"}, {"Valore", "abc"}}),
+         article({{"Codice", "D\x01X"}, {"Tipologia", "Tubi"}, {"Valore", "-1E16,00"}}),
+         article({{"Codice", "E"}, {"Tipologia", "Tubi"}, {"Valore", "4,00"}})});
+    const struct {
+        const char *filter;
+        int position;
+        const char *message; // nullptr: a whole inventory
+    } cases[] = {
+        {"", 3, "nell'articolo C (scheda 3 dell'archivio) il valore \"abc\""},
+        {"tubi", 4, "nell'articolo D X (scheda 4 dell'archivio) il valore \"-1E16,00\""},
+        {"ricambi", 3, "nell'articolo C (scheda 3 dell'archivio) il valore \"abc\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter);
+        const Inventory inv = inventory(folder.path(), c.filter);
+        ASSERT_TRUE(inv.bad.has_value());
+        EXPECT_EQ(inv.bad->position, c.position);
+        EXPECT_FALSE(inv.complete);
+        EXPECT_TRUE(inv.lines.isEmpty());
+        EXPECT_TRUE(inv.totalText.isEmpty());
+        EXPECT_TRUE(inv.countText.isEmpty());
+        EXPECT_EQ(inventoryFailure(*inv.bad),
+                  QString::fromUtf8("Attenzione: non è possibile calcolare il valore totale dell'inventario, perché ") +
+                      QString::fromUtf8(c.message) +
+                      QString::fromUtf8(" non è un importo.\n\r\n\rCorreggere la scheda dell'articolo e ripetere "
+                                        "l'inventario."));
+    }
+    // Types that list none of the damaged cards give their total.
+    put({article({{"Codice", "A"}, {"Tipologia", "Tubi"}, {"Valore", "10,00"}}),
+         article({{"Codice", "B"}, {"Tipologia", "Tubi"}, {"Valore", ""}}),
+         article({{"Codice", ""}, {"Tipologia", "Ricambi"}, {"Valore", "1,2,3"}})});
+    const Inventory tubi = inventory(folder.path(), "tubi");
+    EXPECT_FALSE(tubi.bad.has_value());
+    EXPECT_EQ(tubi.totalText, QString::fromUtf8("€ 10,00"));
+    EXPECT_EQ(tubi.lines.size(), 2);
+    const Inventory all = inventory(folder.path(), "");
+    ASSERT_TRUE(all.bad.has_value());
+    EXPECT_TRUE(inventoryFailure(*all.bad).contains(
+        QString::fromUtf8("nell'articolo senza codice (scheda 3 dell'archivio) il valore \"1,2,3\"")));
+}
+
 TEST_F(ArticleArchive, InventoryOfAnEmptyArchive)
 {
     const Inventory inv = inventory(folder.path(), "caldaie");
@@ -431,15 +478,14 @@ TEST_F(StockUnload, AFailingDiskIsToldAsTheArchiveWillHoldIt)
     }
 }
 
-// A value the record could keep only with its exponent cut away (1,2345678888888 for 1,23456788888887E19)
-// writes nothing and names the field.
+// A value far longer than its field writes nothing and names the field.
 TEST_F(StockUnload, AValueTooLongForItsFieldWritesNothing)
 {
     const Record big = article("B", "123456789012345", "0", "99999,9999");
     folder.write("Magazzino.pro", big.bytes());
     const Unload u = unloadStock(folder.path(), 1, rigaArticolo(big), "1");
     EXPECT_EQ(u.outcome, Unload::Outcome::TooLong);
-    EXPECT_EQ(u.message, QString::fromUtf8("Attenzione: il valore 1,23456788888887E19 del campo \"Valore (costo x "
+    EXPECT_EQ(u.message, QString::fromUtf8("Attenzione: il valore 12345678888888700000,00 del campo \"Valore (costo x "
                                            "giacenza)\" è troppo lungo per essere archiviato (al massimo 15 "
                                            "caratteri).\r\n\r\nLa giacenza dell'articolo non è stata aggiornata e "
                                            "la riga non è stata compilata."));

@@ -185,6 +185,35 @@ TEST_F(WarehouseLists, AnEmptyInventoryAnswersInTheMessageDialog)
     click(menu.get(), "btnVisualizza");
 }
 
+// A damaged card whose value is not a number: the inventory names it and shows neither entries nor total,
+// so printing answers as for an empty list.
+TEST_F(WarehouseLists, AValueThatIsNotANumberIsToldAndNothingIsShown)
+{
+    Record damaged = article("GUASTA", "1", "0", "1,00");
+    damaged.set("Valore", "abc");
+    Record low = article("VALV-3", "3", "3", "4,00");
+    low.set("Valore", "12,00");
+    folder.write("Magazzino.pro", test::archiveBytes({low, low, low, damaged}));
+    QStringList listed;
+    QString total, count;
+    forms::setDialogRunner([&](QDialog &d) {
+        listed = entries(&d);
+        total = forms::controlText(&d, "lblTotale");
+        count = forms::controlText(&d, "panInfo");
+        svc.expectNotice("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+        click(&d, "btnStampa");
+    });
+    svc.expectWarning(QString::fromUtf8(
+        "Attenzione: non è possibile calcolare il valore totale dell'inventario, perché nell'articolo GUASTA "
+        "(scheda 4 dell'archivio) il valore \"abc\" non è un importo.\n\r\n\rCorreggere la scheda dell'articolo e "
+        "ripetere l'inventario."));
+    menu->show();
+    click(menu.get(), "btnVisualizza");
+    EXPECT_TRUE(listed.isEmpty());
+    EXPECT_EQ(total, "");
+    EXPECT_EQ(count, "");
+}
+
 TEST(InventoryPrint, TitleEntriesTotalAndFooterOnThePages)
 {
     test::FakeServices svc;

@@ -165,19 +165,74 @@ TEST_F(ArticleEditor, NumericBoxesTakeTheirKeysOnly)
 }
 
 // The keys give digits only, but a paste keeps its comma: leaving the box rounds the number it holds
-// instead of reading its digits run together (7,6 is 8 pieces, never 76).
-TEST_F(ArticleEditor, APastedStockIsRoundedWhenTheBoxIsLeft)
+// instead of reading its digits run together (7,6 is 8 pieces, never 76). The VAT box of two characters
+// takes the paste whole too, and the price with VAT follows the rounded rate.
+TEST_F(ArticleEditor, APastedStockThresholdOrRateIsRoundedWhenTheBoxIsLeft)
 {
     retype("txtCodice", "CALD-01");
-    retype("txtGiacenza", "");
-    QApplication::clipboard()->setText(QStringLiteral("7,6"));
-    QTest::keyClick(w("txtGiacenza"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(text("txtGiacenza"), "7,6");
-    QTest::keyClick(w("txtGiacenza"), Qt::Key_Return);
-    EXPECT_EQ(text("txtGiacenza"), "8");
+    retype("txtPrezzo", "10");
+    for (const char *box : {"txtGiacenza", "txtSottoscorta", "txtPercIva"}) {
+        SCOPED_TRACE(box);
+        retype(box, "");
+        QApplication::clipboard()->setText(QStringLiteral("7,6"));
+        QTest::keyClick(w(box), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(box), "7,6");
+        QTest::keyClick(w(box), Qt::Key_Return);
+        EXPECT_EQ(text(box), "8");
+    }
+    // The rate box is back to two figures for the keys.
+    retype("txtPercIva", "123");
+    EXPECT_EQ(text("txtPercIva"), "12");
+    retype("txtPercIva", "8");
     svc.expectNotice(kInserita);
     click("cmdSalva");
-    EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "8");
+    const Record stored = test::recordAt(archive(), 1);
+    EXPECT_EQ(stored.get("Giacenza"), "8");
+    EXPECT_EQ(stored.get("Sottoscorta"), "8");
+    EXPECT_EQ(stored.get("PercIva"), "8");
+    EXPECT_EQ(stored.get("Prezzo_con_Iva"), "10,80");
+}
+
+// Sixteen 9s (or 10^15) typed in the stock dialog: the quantity box keeps the fifteen figures the stock
+// field keeps, no box ever shows an exponent, and the save refuses what its fields cannot keep, naming it.
+TEST_F(ArticleEditor, TheStockDialogNeverTurnsALongQuantityIntoAnExponent)
+{
+    put({article("A", "3", "0", "1,00")});
+    const QByteArray before = archive();
+    const auto tooLong = [](const QString &value, const char *caption) {
+        return QString::fromUtf8("Attenzione: il valore %1 del campo \"%2\" è troppo lungo per essere archiviato (al "
+                                 "massimo 15 caratteri).\r\n\r\nCorreggere i dati per poter salvare la scheda.")
+            .arg(value, QString::fromUtf8(caption));
+    };
+    const struct {
+        const char *typed, *quantity, *total, *refused, *caption;
+    } cases[] = {
+        {"9999999999999999", "999999999999999", "-999999999999996", "-999999999999996", "Giacenza"},
+        {"1000000000000000", "100000000000000", "-99999999999997", "-99999999999997,00", "Valore (costo x giacenza)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        click("cmdPrimo");
+        QString quantity, total;
+        forms::setDialogRunner([&](QDialog &d) {
+            auto *box = d.findChild<QLineEdit *>("txtAggiunta");
+            box->setFocus();
+            box->selectAll();
+            test::typeText(box, c.typed);
+            QTest::mouseClick(d.findChild<QAbstractButton *>("btnTotale"), Qt::LeftButton);
+            quantity = box->text();
+            total = forms::controlText(&d, "txtTotale");
+            QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
+        });
+        click("btnSottrai");
+        EXPECT_EQ(quantity, c.quantity);
+        EXPECT_EQ(total, c.total);
+        EXPECT_EQ(text("txtGiacenza"), c.total);
+        svc.expectWarning(tooLong(QString::fromLatin1(c.refused), c.caption));
+        click("cmdSalva");
+        EXPECT_FALSE(text("txtValore").contains(u'E'));
+        EXPECT_EQ(archive(), before);
+    }
 }
 
 TEST_F(ArticleEditor, StockDialogAddsOrTakesAwayAndAnnullaWritesNothing)
@@ -233,7 +288,7 @@ TEST_F(ArticleEditor, ANumberTooLongForItsFieldStopsTheSave)
     click("cmdPrimo");
     retype("txtCosto", "99999,9999");
     retype("txtGiacenza", "123456789012345");
-    svc.expectWarning(tooLong("1,23456788888888E19", "Valore (costo x giacenza)"));
+    svc.expectWarning(tooLong("12345678888888800000,00", "Valore (costo x giacenza)"));
     click("cmdSalva");
     EXPECT_EQ(focused(), "txtValore");
     EXPECT_EQ(archive(), before);

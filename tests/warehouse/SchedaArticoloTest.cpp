@@ -141,11 +141,16 @@ TEST(ArticlePrices, TextsThatAreNotNumbersResetTheFields)
     const Calculation scorporo = scorporaPrezzo(card({{"PercIva", "22"}, {"Prezzo_con_Iva", "12a"}}));
     EXPECT_FALSE(scorporo.ok);
     EXPECT_EQ(scorporo.card["Prezzo_con_Iva"], "0,00");
-    const Calculation value = calcolaValore(card({{"Costo", "2,,5"}, {"Giacenza", "4"}, {"Valore", "9,00"}}));
-    EXPECT_FALSE(value.ok);
-    EXPECT_EQ(value.card["Costo"], "0,00");
-    EXPECT_EQ(value.card["Giacenza"], "0");
-    EXPECT_EQ(value.card["Valore"], "0,00");
+    for (const char *cost : {"2,,5", "1E300"}) { // 1E300 x 1E300 is too large for a number
+        SCOPED_TRACE(cost);
+        const Calculation value = calcolaValore(card({{"Costo", cost}, {"Giacenza", "1E300"}, {"Valore", "9,00"}}));
+        EXPECT_FALSE(value.ok);
+        EXPECT_EQ(value.card["Costo"], "0,00");
+        EXPECT_EQ(value.card["Giacenza"], "0");
+        EXPECT_EQ(value.card["Valore"], "0,00");
+    }
+    EXPECT_FALSE(calcolaPrezzo(card({{"Prezzo", "1E300"}, {"PercIva", "1E300"}, {"Prezzo_con_Iva", "0"}})).ok);
+    EXPECT_FALSE(scorporaPrezzo(card({{"PercIva", "-99,9999999"}, {"Prezzo_con_Iva", "1E308"}})).ok);
 }
 
 TEST(ArticleBoxes, LeavingANumericBoxNormalisesIt)
