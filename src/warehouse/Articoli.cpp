@@ -368,9 +368,15 @@ Unload unloadStock(const QString &folder, int position, const QString &selected,
     if (!stock)
         return out;
     out.stock = *stock;
-    const auto value =
-        fit(QStringLiteral("Valore"),
-            FixDecimals(numbers::text(Rounder(*numbers::parse(numbers::text(*cost * *numbers::parse(out.stock))), 2))));
+    // A damaged cost can make a product too large for a number: its text ("INF") is no value to store.
+    const QString product = numbers::text(*cost * *numbers::parse(out.stock));
+    const auto exact = numbers::parse(product);
+    if (!exact) {
+        out.outcome = Unload::Outcome::TooLong;
+        out.message = tooLongMessage(QStringLiteral("Valore"), product) + kGiacenzaNonAggiornata;
+        return out;
+    }
+    const auto value = fit(QStringLiteral("Valore"), FixDecimals(numbers::text(Rounder(*exact, 2))));
     if (!value)
         return out;
     out.value = *value;

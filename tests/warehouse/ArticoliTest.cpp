@@ -492,4 +492,15 @@ TEST_F(StockUnload, AValueTooLongForItsFieldWritesNothing)
     EXPECT_EQ(bytes(), big.bytes());
 }
 
+// A damaged cost whose product with the stock is too large for a number writes nothing either.
+TEST_F(StockUnload, AValueTooLargeForANumberWritesNothing)
+{
+    const Record damaged = article("D", "10000000001", "0", "1E300");
+    folder.write("Magazzino.pro", damaged.bytes());
+    const Unload u = unloadStock(folder.path(), 1, rigaArticolo(damaged), "1");
+    EXPECT_EQ(u.outcome, Unload::Outcome::TooLong);
+    EXPECT_TRUE(u.message.contains(QStringLiteral("Valore (costo x giacenza)")));
+    EXPECT_EQ(bytes(), damaged.bytes());
+}
+
 } // namespace
