@@ -94,6 +94,11 @@ void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
     }
 }
 
+void reportWriteFailure(const QString &message, Report failure)
+{
+    (services().*(message == ::msg::kDiscoPieno ? &Services::warning : failure))(message);
+}
+
 std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
                                    const std::function<SaveResult(const QString &)> &blank, Report failure)
 {
@@ -106,7 +111,7 @@ std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
         return std::nullopt;
     const SaveResult blanked = blank(shown);
     if (!blanked.ok || blanked.pending)
-        (services().*failure)(blanked.message);
+        reportWriteFailure(blanked.message, failure);
     if (!blanked.ok)
         return std::nullopt;
     return blanked.position;

@@ -46,10 +46,15 @@ using Report = void (Services::*)(const QString &);
 void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
                        const std::function<void(const Record &, int)> &show, Report failure = &Services::error);
 
+// A failed or unfinished write's message through failure, the editor's own dialog for its archive
+// messages; the disk-full message is a warning in every area, so it looks the same wherever the disk fills.
+void reportWriteFailure(const QString &message, Report failure);
+
 // Delete: a card not yet stored is refused with onlyStored; otherwise the user confirms question and the
 // stored card is blanked through blank (given the shown position). Returns the blanked card's number, or
-// nullopt when nothing was done (refused, not confirmed, or a failed write reported through failure with
-// blank's message). A blank the next opening completes is said through failure too, and counts as done.
+// nullopt when nothing was done (refused, not confirmed, or a failed write reported through
+// reportWriteFailure with blank's message). A blank the next opening completes is said through failure
+// too, and counts as done.
 struct DeleteTexts {
     QString onlyStored;
     QString question;

@@ -16,7 +16,7 @@ char lowered(char c)
     return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
 }
 
-// The characters of the 256 bytes; codes below 32 as blanks, as list lines show them.
+// The characters of the 256 bytes as list lines show them: control characters as blanks (text::shown).
 const std::array<char16_t, 256> &listDecode()
 {
     static const std::array<char16_t, 256> table = [] {
@@ -24,9 +24,9 @@ const std::array<char16_t, 256> &listDecode()
         QByteArray all(256, Qt::Uninitialized);
         for (int b = 0; b < 256; ++b)
             all[b] = char(b);
-        const QString decoded = text::fromWin1252(all);
+        const QString shown = text::shown(text::fromWin1252(all));
         for (int b = 0; b < 256; ++b)
-            t[std::size_t(b)] = b < 32 ? u' ' : decoded.at(b).unicode();
+            t[std::size_t(b)] = shown.at(b).unicode();
         return t;
     }();
     return table;
@@ -215,7 +215,7 @@ std::optional<QStringList> entries(const QString &path, const RecordTable &table
         path, table,
         [&](int, const Record &r) {
             if (keep(r))
-                sorted.add(lists::blankControls(line(r)));
+                sorted.add(text::shown(line(r)));
         },
         [&](int done, int total) {
             sorted.endBlock();
@@ -235,7 +235,7 @@ std::optional<std::vector<Picked>> pick(const QString &path, const RecordTable &
     const auto outcome = scan::forEachRecord(
         path, table,
         [&](int position, const Record &r) {
-            if (text::trim(lists::blankControls(line(r))) == key)
+            if (text::trim(text::shown(line(r))) == key)
                 picked.push_back({position, scan::keep(r)});
         },
         progress);

@@ -8,8 +8,8 @@ namespace {
 QString fitted(const QString &s, int width)
 {
     if (width < 0)
-        return blankControls(s);
-    return blankControls(LeftStr(s + QString(width, QLatin1Char(' ')), width));
+        return text::shown(s);
+    return text::shown(LeftStr(s + QString(width, QLatin1Char(' ')), width));
 }
 
 // Only a-z fold (onto A-Z); every other character keeps its code.
@@ -19,15 +19,6 @@ char16_t folded(QChar c)
     return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
 }
 } // namespace
-
-QString blankControls(QString s)
-{
-    for (QChar &c : s) {
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
-    }
-    return s;
-}
 
 QString piece(const QString &value, int width)
 {

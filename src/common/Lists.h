@@ -9,12 +9,11 @@
 namespace lists {
 
 // One piece of a list line: the trimmed text padded with blanks and cut to width (width < 0: not padded).
-// Control characters (codes below 32, a note's line breaks) show as blanks, so every entry is one row.
+// Control characters (text::shown: a note's line breaks, DEL, U+0080-U+009F) show as blanks, so every entry
+// is one row.
 QString piece(const QString &value, int width);
 // Two fields joined by one blank, then padded and cut.
 QString piece(const QString &a, const QString &b, int width);
-// The text with every character whose code is below 32 replaced by a blank.
-QString blankControls(QString s);
 
 // "Il presente elenco contiene " + N + " schede."
 QString countText(int n);

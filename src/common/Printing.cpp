@@ -66,9 +66,11 @@ void keepWindowsPainted()
 
 } // namespace
 
-FittedText fitText(const QString &text, const QFont &font, QPaintDevice &device, double width, double height,
+FittedText fitText(const QString &value, const QFont &font, QPaintDevice &device, double width, double height,
                    bool wraps)
 {
+    // Paper shows a stored value's control characters as blanks, as the screen does.
+    const QString text = text::shown(value);
     const auto make = [&](int pixels, QStringList lines) {
         FittedText fitted;
         fitted.font = sized(font, pixels);
@@ -131,9 +133,10 @@ void drawFitted(QPainter &p, const FittedText &fitted, double left, double right
     }
 }
 
-int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &text, const QFont &font, int left, int right,
+int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &heading, const QFont &font, int left, int right,
                 int top, int step, int pageBreak, int resumeTop)
 {
+    const QString text = text::shown(heading);
     const double width = right - left;
     const QStringList lines =
         text.isEmpty() || advance(text, font, device) <= width ? QStringList{text} : wrapped(text, font, device, width);

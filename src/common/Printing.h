@@ -47,6 +47,7 @@ int copiesFromText(const QString &typed);
 // room's height (at its own size when the room has no bottom). Only when none of these fits is the
 // size taken below kSmallestShare, on the lines that fit the room's height (one line in a room without
 // a bottom): what the user typed is never cut off on paper.
+// Every printed text (fitText, drawHeading, drawEntries) shows its control characters as blanks (text::shown).
 inline constexpr double kSmallestShare = 0.7;
 inline constexpr double kNoBottom = std::numeric_limits<double>::infinity();
 

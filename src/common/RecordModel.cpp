@@ -1,5 +1,5 @@
 #include "common/RecordModel.h"
-#include "common/Lists.h"
+#include "common/Text.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ QVariant RecordModel::data(const QModelIndex &index, int role) const
         return QString();
     // A value of several lines (a note) shows on one, its line breaks as blanks, as in the lists; the
     // exported file keeps it as stored.
-    return lists::blankControls(rows[inBlock].value(index.column() - 1));
+    return text::shown(rows[inBlock].value(index.column() - 1));
 }
 
 const std::vector<QStringList> &RecordModel::block(int index) const

@@ -97,6 +97,16 @@ bool fitsWin1252(const QString &s)
     return fits;
 }
 
+QString shown(QString s)
+{
+    for (QChar &c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            c = QLatin1Char(' ');
+    }
+    return s;
+}
+
 QString trim(const QString &s)
 {
     qsizetype begin = 0;

@@ -17,6 +17,11 @@ QString fromWin1252(const char *data, qsizetype size);
 qsizetype toWin1252(QStringView s, char *out, qsizetype capacity);
 bool fitsWin1252(const QString &s); // false when toWin1252 would write a '?' for some character
 
+// A stored value as the screen and paper show it: every control character (codes below 32, DEL and
+// U+0080-U+009F, where the code page's five unassigned bytes land) becomes a blank, so a value is one
+// line and never a box. Exports write the stored text itself.
+QString shown(QString s);
+
 // Removes every leading and trailing character whose code is 32 or less.
 QString trim(const QString &s);
 

@@ -217,7 +217,7 @@ void TfrmAnagrafica::cmdSalvaClick()
     const Record record = toRecord(card);
     const SaveResult saved = saveRecord(archivePath(programFolder()), record, lblPosizione->text());
     if (!saved.ok) {
-        services().error(saved.message);
+        cardeditor::reportWriteFailure(saved.message, &Services::error);
         return;
     }
     // The card shows what the archive now holds ("?" in place of what it cannot store, values trimmed

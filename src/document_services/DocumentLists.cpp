@@ -105,7 +105,7 @@ std::optional<QStringList> openDocuments(const QString &archive, const ServiceKi
     const FieldInfo &flag = saldata();
     const auto outcome = scan::forEachRecord(archive, schedaDocumento(), [&](int, const Record &r) {
         if (r.get(flag) == kind.openListValue)
-            lines << lists::blankControls(RigaDocumento(kind, r));
+            lines << text::shown(RigaDocumento(kind, r));
     });
     if (outcome != scan::Outcome::Done)
         return std::nullopt;
@@ -246,7 +246,7 @@ Summary summarise(const QString &archive, const ServiceKind &kind, Period period
                 return;
             if (period != Period::Year && periodName(period, MidStr(d, 4, 2)) != chosen)
                 return;
-            s.lines << lists::blankControls(RigaDocumento(kind, r));
+            s.lines << text::shown(RigaDocumento(kind, r));
             for (int i = 0; i < 4; ++i) {
                 const QString stored = r.get(*amounts[i]);
                 const auto x = numbers::parse(text::trim(stored));
@@ -278,13 +278,14 @@ QString summaryFailure(const Summary &s)
     for (const auto &[field, words] : names)
         if (s.bad->field == QLatin1String(field))
             what = QString::fromLatin1(words);
-    const QString number = text::trim(s.bad->number);
+    // The stored texts it quotes show their control characters as blanks, so the message keeps its lines.
+    const QString number = text::trim(text::shown(s.bad->number));
     const QString document =
         (number.isEmpty() ? QStringLiteral("documento") : QStringLiteral("documento n. ") + number) +
-        QStringLiteral(" del ") + s.bad->date;
+        QStringLiteral(" del ") + text::shown(s.bad->date);
     const QString amount = text::trim(s.bad->text).isEmpty()
                                ? what + QStringLiteral(" \u00E8 vuoto")
-                               : what + QStringLiteral(" \"%1\" non \u00E8 un importo").arg(s.bad->text);
+                               : what + QStringLiteral(" \"%1\" non \u00E8 un importo").arg(text::shown(s.bad->text));
     return QStringLiteral("Attenzione: non \u00E8 possibile calcolare il riepilogo, perch\u00E9 nel %1 (scheda %2 "
                           "dell'archivio) %3.\n\r\n\rCorreggere il documento e ripetere il riepilogo.")
         .arg(document, QString::number(s.bad->position), amount);

@@ -55,8 +55,7 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
     verdana.setPixelSize(12);
     auto *instructions = new QVBoxLayout;
     instructions->setSpacing(0);
-    for (const char *line :
-         {"Indicare il numero di copie nel", "campo sottostante e premere il", "il pulsante Stampa."}) {
+    for (const char *line : {"Indicare il numero di copie nel", "campo sottostante e premere", "il pulsante Stampa."}) {
         auto *l = new QLabel(QString::fromUtf8(line), this);
         l->setFont(verdana);
         instructions->addWidget(l);

@@ -524,7 +524,7 @@ PlantKind kind1()
                  line({"txtMax", "txtUtile", "chkInvernale", "chkAcs"}),
                  line({"Combustibile:", "chkGPL", "chkGas", "chkGasolio", "chkAltro", "txtAltroComb", "txtCanale"}),
                  line({QStringLiteral("Modalità evacuazione fumi:"), "chkNaturale", "chkForzata", "txtDurezza"})};
-    k.boldCaptions = {"txtDataInst"};
+    k.boldCaptions = {"txtGruppo", "txtDataInst"};
     k.ownChain = {"txtDataInst", "txtMax", "txtUtile", "txtAltroComb", "txtCanale", "txtDurezza"};
     k.printRows = printRows(
         "Gruppo termico GT:", "Gruppo",
@@ -582,7 +582,8 @@ PlantKind kind2()
         line({"txtPotFrigorifera", "txtPotTermica"}),
         line({QStringLiteral("Prova eseguita in modalità:"), "chkRaffrescamento", "chkRiscaldamento", "txtDurezza"}),
     };
-    k.boldCaptions = {"chkRecupero", "chkFiamma", "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"};
+    k.boldCaptions = {"txtGruppo",       "chkRecupero",       "chkFiamma",
+                      "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"};
     k.ownChain = {"txtCircuiti", "txtFiammaComb", "txtPotFrigorifera", "txtPotTermica", "txtDurezza"};
     k.printRows =
         printRows("Gruppo frigo GF:", "Gruppo",
@@ -649,6 +650,7 @@ PlantKind kind3()
                           {{"Fluido vettore termico in uscita:"},
                            {"chkCaldaFlu", "chkVaporeFlu"},
                            {"chkAltroFlu", "txtAltroFluido"}}})};
+    k.boldCaptions = {"txtScambiatore"};
     k.ownChain = {"txtPotTermicaNom", "txtDurezza", "txtAltroAlimentazione", "txtAltroFluido"};
     k.reportRenames = {{QStringLiteral("Invernale"), QStringLiteral("chkClimatizzazione")}};
     k.printRows = printRows(

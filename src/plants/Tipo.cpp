@@ -7,7 +7,6 @@
 #include "common/Printing.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
-#include "common/Text.h"
 #include "dialogs/Apri.h"
 #include "plants/PlantHelp.h"
 #include <QCheckBox>
@@ -279,8 +278,8 @@ private:
             return nullptr;
         auto *label = new QLabel(text, parent_);
         label->setBuddy(box);
-        // The unit's caption stands out, as on the paper card; so do the captions the kind names.
-        if ((text.size() > 3 && text == text::asciiUpper(text)) || kind_.boldCaptions.contains(name))
+        // Only the captions the kind names stand out (the unit's, as on the paper card, in kinds 1 to 3).
+        if (kind_.boldCaptions.contains(name))
             makeBold(label);
         return label;
     }

@@ -51,8 +51,7 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
     layout->addWidget(lblTitolo);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
-    for (const char *line :
-         {"Indicare il numero di copie nel", "campo sottostante e premere il", "il pulsante Stampa."})
+    for (const char *line : {"Indicare il numero di copie nel", "campo sottostante e premere", "il pulsante Stampa."})
         lines->addWidget(new QLabel(QString::fromUtf8(line), this));
     layout->addLayout(lines);
     layout->addStretch();

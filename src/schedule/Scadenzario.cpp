@@ -589,7 +589,7 @@ void TfrmScadenzario::cmdSalvaClick()
     const Record record = toRecord(readCard());
     const SaveResult saved = saveRecord(lblFile->text(), record, lblPosizione->text());
     if (!saved.ok) {
-        services().error(saved.message);
+        cardeditor::reportWriteFailure(saved.message, &Services::error);
         return;
     }
     const bool appended = text::trim(lblPosizione->text()).isEmpty();

@@ -1,7 +1,6 @@
 #include "statistics/MonthlySums.h"
 #include "common/Archive.h"
 #include "common/ArchiveScan.h"
-#include "common/Lists.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "documents/DocumentTotals.h"
@@ -75,8 +74,8 @@ LeftOut leftOut(int position, const QString &number, const QString &date)
 QString describe(const LeftOut &d)
 {
     QString s = d.number.isEmpty() ? QStringLiteral("scheda %1 dell'archivio").arg(d.position)
-                                   : QStringLiteral("n. ") + lists::blankControls(d.number);
-    s += d.date.isEmpty() ? QStringLiteral(" senza data") : QStringLiteral(" del ") + lists::blankControls(d.date);
+                                   : QStringLiteral("n. ") + text::shown(d.number);
+    s += d.date.isEmpty() ? QStringLiteral(" senza data") : QStringLiteral(" del ") + text::shown(d.date);
     return s;
 }
 
@@ -253,11 +252,11 @@ QString failureMessage(const MonthlySums &sums)
     if (sums.outcome == MonthlySums::SumTooLarge)
         shown = QStringLiteral("il totale \"%1\" porta la somma di %2 oltre il limite di %3 che il grafico pu\u00F2 "
                                "mostrare")
-                    .arg(text::trim(sums.badTotalText), monthInText(sums.badMonth), largestSumText());
+                    .arg(text::shown(text::trim(sums.badTotalText)), monthInText(sums.badMonth), largestSumText());
     else
         shown = text::trim(sums.badTotalText).isEmpty()
                     ? QStringLiteral("il totale \u00E8 vuoto")
-                    : QStringLiteral("il totale \"%1\" non \u00E8 un importo").arg(sums.badTotalText);
+                    : QStringLiteral("il totale \"%1\" non \u00E8 un importo").arg(text::shown(sums.badTotalText));
     return QStringLiteral("Attenzione: non \u00E8 possibile calcolare le statistiche dell'anno, perch\u00E9 nel "
                           "documento ") +
            describe(sums.badTotal) + QStringLiteral(" (scheda %1 dell'archivio) ").arg(sums.badTotal.position) + shown +

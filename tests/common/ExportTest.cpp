@@ -143,16 +143,21 @@ TEST_F(SharedExport, TheGridShowsTheArchiveNumberedInFileOrder)
 // the lists show them; the file keeps the record's text as it is.
 TEST_F(SharedExport, AValueOfSeveralLinesShowsOnOneLineOfTheGrid)
 {
-    folder.write("Prova.pro", record("Uno\r\nDue", "a\tb\001c", "1"));
+    // DEL and the unassigned bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D are control characters too; 0x80 is "€".
+    const QString controls = QString("A") + QChar(0x7F) + QChar(0x81) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) +
+                             QChar(0x9D) + QChar(0x20AC);
+    folder.write("Prova.pro", record("Uno\r\nDue", "a\tb\001c", "1") + record(controls, "x", "2"));
     auto form = open();
-    ASSERT_EQ(rows(form.get()), 1);
+    ASSERT_EQ(rows(form.get()), 2);
     EXPECT_EQ(cell(form.get(), 0, 1), "Uno  Due");
     EXPECT_EQ(cell(form.get(), 0, 2), "a b c");
+    EXPECT_EQ(cell(form.get(), 1, 1), QString("A      ") + QChar(0x20AC));
     svc.expectQuestion(kDomandaEsporta, true);
     svc.expectQuestion(kDomandaApri, false);
     click(form.get(), "cmdEsporta");
     const QByteArray bytes = folder.read("Prova.xls");
     EXPECT_TRUE(bytes.contains(dataRow("Uno\r\nDue", "a\tb\001c", "1"))) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(dataRow("A\x7F\x81\x8D\x8F\x90\x9D\x80", "x", "2"))) << bytes.toStdString();
 }
 
 TEST_F(SharedExport, TheFileHoldsTheArchiveAndOpensOnRequest)

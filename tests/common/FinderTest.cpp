@@ -3,6 +3,7 @@
 #include "common/Finder.h"
 #include "common/FinderForm.h"
 #include "common/Forms.h"
+#include "common/Text.h"
 #include "support/FakeServices.h"
 #include "support/ListTesting.h"
 #include "support/TestSupport.h"
@@ -141,6 +142,42 @@ TEST_F(SharedFinder, CriteriaOnTheBytesAnswerAsOnTheReadText)
     }
 }
 
+// A control byte stored inside a name shows in the finder's list as a blank ("€" stays "€"), and the pick
+// of that line finds its card.
+TEST_F(SharedFinder, ControlBytesOfAStoredNameShowAsBlanksAndTheLineStillPicksItsCard)
+{
+    const FieldInfo &nome = table().field("Nome");
+    const FieldInfo &citta = table().field("Citta");
+    const auto written = [&](const Record &r) {
+        finder::LineWriter w(r);
+        w.piece(nome, 6).field(citta);
+        return w.take();
+    };
+    const struct {
+        char byte;
+        QString shown;
+    } cases[] = {{'\x01', "a b   Roma"}, {'\x09', "a b   Roma"},     {'\x0A', "a b   Roma"}, {'\x7F', "a b   Roma"},
+                 {'\x81', "a b   Roma"}, {'\x8D', "a b   Roma"},     {'\x8F', "a b   Roma"}, {'\x90', "a b   Roma"},
+                 {'\x9D', "a b   Roma"}, {'\x80', "a\u20ACb   Roma"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(uchar(c.byte)));
+        QByteArray bytes = record("x", "Roma").bytes();
+        bytes.replace(nome.offset, 4,
+                      QByteArray("\x03"
+                                 "a") +
+                          c.byte + "b");
+        put({record("Zeta", ""), Record(table(), bytes)});
+        const auto lines = finder::entries(
+            path(), table(), [](const Record &) { return true; }, written);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, QStringList({c.shown, "Zeta  "}));
+        const auto picked = finder::pick(path(), table(), c.shown, written);
+        ASSERT_TRUE(picked);
+        ASSERT_EQ(picked->size(), 1u);
+        EXPECT_EQ((*picked)[0].position, 2);
+    }
+}
+
 // A line written from the bytes is the line made of the read texts.
 TEST_F(SharedFinder, TheLineWriterWritesWhatPiecesOfTheReadTextsMake)
 {
@@ -158,7 +195,7 @@ TEST_F(SharedFinder, TheLineWriterWritesWhatPiecesOfTheReadTextsMake)
             w.field(citta);
             const QString expected = lists::piece(r.get("Nome"), width) + " | " +
                                      lists::piece(r.get("Nome"), r.get("Citta"), width) + ":" +
-                                     lists::blankControls(r.get("Citta"));
+                                     text::shown(r.get("Citta"));
             EXPECT_EQ(w.take(), expected) << r.get("Nome").toStdString() << " / " << width;
         }
     }

@@ -27,7 +27,8 @@ TEST(ListsPiece, TrimsPadsAndCuts)
         {"  Rossi  ", -1, "Rossi"},
         {"città", 6, "città "},
         {"Via Roma\r\nscala B", 18, "Via Roma  scala B "}, // one row on screen, however many lines
-        {"\tA\x01\x1F\x7F", -1, "A  \x7F"},
+        {"\tA\x01\x1F\x7F", -1, "A   "},
+        {QString("A") + QChar(0x81) + QChar(0x9D) + QChar(0x20AC), 5, QString("A  ") + QChar(0x20AC) + " "},
     };
     for (const auto &c : cases)
         EXPECT_EQ(lists::piece(c.value, c.width), c.expected) << c.value.toStdString() << " / " << c.width;

@@ -67,6 +67,27 @@ TEST(Text, TrimRemovesEveryCodeUpTo32Only)
         EXPECT_EQ(text::trim(c.in), c.out) << c.in.toStdString();
 }
 
+// The stored bytes a damaged or hand-edited archive may hold, as the screen and paper show them: every
+// control character a blank, "€" and the other characters as they are.
+TEST(Text, ShownTurnsEveryControlCharacterIntoABlank)
+{
+    const struct {
+        char byte;
+        QString shown;
+    } cases[] = {
+        {'\x01', " "},      {'\x09', " "},      {'\x0A', " "},      {'\x0D', " "}, {'\x1F', " "}, {'\x7F', " "},
+        {'\x81', " "},      {'\x8D', " "},      {'\x8F', " "},      {'\x90', " "}, {'\x9D', " "}, {'\x80', "\u20AC"},
+        {'\x8A', "\u0160"}, {'\x9F', "\u0178"}, {'\xA0', "\u00A0"}, {' ', " "},    {'~', "~"},    {'\xE0', "\u00E0"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray stored = QByteArray("a") + c.byte + "b";
+        EXPECT_EQ(text::shown(text::fromWin1252(stored)), "a" + c.shown + "b") << int(uchar(c.byte));
+    }
+    // U+0080 and the rest of the C1 block never come from the table, but typed or pasted text may hold them.
+    EXPECT_EQ(text::shown(QString(QChar(0x80)) + QChar(0x9F) + QChar(0xA0)), QString("  ") + QChar(0xA0));
+    EXPECT_EQ(text::shown(QString()), QString());
+}
+
 TEST(Text, CaseChangesOnlyAsciiLetters)
 {
     EXPECT_EQ(text::asciiUpper(QStringLiteral("citt\u00E0 ab-z")), QStringLiteral("CITT\u00E0 AB-Z"));

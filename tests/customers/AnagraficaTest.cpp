@@ -527,9 +527,10 @@ TEST_F(CustomersEditor, ADeleteThatCannotBeWrittenIsReportedAndKeepsTheCard)
     EXPECT_EQ(text("lblPosizione"), "2");
 }
 
-// A full disk: a new card that finds no room, for its journal or for itself, is said so and leaves the
-// archive byte for byte as it was, with no journal to apply it later. A delete needs room only for its
-// journal: refused the same way when that finds none, written when only the archive is full.
+// A full disk: a new card that finds no room, for its journal or for itself, is said so (a warning, as in
+// every area) and leaves the archive byte for byte as it was, with no journal to apply it later. A delete
+// needs room only for its journal: refused the same way when that finds none, written when only the
+// archive is full.
 TEST_F(CustomersEditor, AFullDiskIsSaidAndLeavesTheArchiveAsItWas)
 {
     const QString kDiscoPieno = QString::fromUtf8("Attenzione: il disco è pieno, l'archivio non è stato modificato."
@@ -552,7 +553,7 @@ TEST_F(CustomersEditor, AFullDiskIsSaidAndLeavesTheArchiveAsItWas)
         click("cmdNuovo");
         type("txtCognome", "Verdi");
         type("txtNome", "Ugo");
-        svc.expectError(kDiscoPieno);
+        svc.expectWarning(kDiscoPieno);
         click("cmdSalva");
         EXPECT_EQ(text("lblPosizione"), "");
         EXPECT_EQ(archive(), before);
@@ -565,7 +566,7 @@ TEST_F(CustomersEditor, AFullDiskIsSaidAndLeavesTheArchiveAsItWas)
                                                "\r\n\r\nSarà possibile in qualsiasi momento utilizzare questa "
                                                "scheda vuota per inserire nuovi dati."));
         else
-            svc.expectError(kDiscoPieno);
+            svc.expectWarning(kDiscoPieno);
         click("cmdElimina");
         setDiskFaultHook({});
         EXPECT_EQ(text("txtCognome"), journalFits ? "SCHEDA VUOTA" : "Rossi");

@@ -362,6 +362,12 @@ TEST_F(ServiceForms, PrintFormMakesOneJobPerCopyAndNoneForZero)
     size_t before = 0;
     for (const auto &c : cases) {
         withDialog("cmdStampa", [&](QDialog &d) {
+            QStringList labels;
+            for (const QLabel *label : d.findChildren<QLabel *>())
+                labels << label->text();
+            EXPECT_TRUE(labels.join(u' ').contains(
+                QStringLiteral("Indicare il numero di copie nel campo sottostante e premere il pulsante Stampa.")))
+                << labels.join(u'|').toStdString();
             auto *copies = d.findChild<QLineEdit *>(QStringLiteral("txtCopie"));
             copies->setText(QString::fromLatin1(c.copies));
             // No copies: no print dialog either.

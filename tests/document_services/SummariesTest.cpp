@@ -3,8 +3,12 @@
 #include "Fixture.h"
 #include "common/Numbers.h"
 #include "document_services/DocumentLists.h"
+#include "document_services/RiepilogoPrint.h"
 #include "documents/DocumentTotals.h"
+#include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace docservices;
@@ -168,4 +172,69 @@ TEST(SummaryAmounts, TheFailureNamesTheDocumentItsRecordAndTheAmount)
     EXPECT_TRUE(summaryFailure(summarise(archive, fat, Period::Year, {}, QStringLiteral("2025")))
                     .contains(QString::fromUtf8("nel documento n. 9 del 10/04/2025 (scheda 1 dell'archivio) il totale "
                                                 "imposta è vuoto.")));
+}
+
+namespace {
+
+bool holdsControl(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(),
+                       [](QChar c) { return c.unicode() < 32 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+}
+
+} // namespace
+
+// A control character stored in a document's number or total (DEL, a line break, a byte the code page
+// leaves unassigned) is a blank in the summary's list, on its paper and in the message that quotes it,
+// which keeps its own lines; "€" (0x80) stays "€".
+TEST(SummaryControls, StoredControlCharactersShowAsBlanksInTheListThePrintoutAndTheMessage)
+{
+    const struct {
+        char16_t stored;
+        QString shown;
+    } cases[] = {{0x01, " "}, {0x09, " "}, {0x0A, " "}, {0x7F, " "}, {0x81, " "},
+                 {0x8D, " "}, {0x8F, " "}, {0x90, " "}, {0x9D, " "}, {0x20AC, "\u20AC"}};
+    test::TempFolder folder;
+    const QString archive = folder.file(QStringLiteral("2025.fat"));
+    const ServiceKind &fat = serviceKind(TTipoDocumento::Fattura);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.stored));
+        const QString number = QStringLiteral("1") + QChar(c.stored) + QStringLiteral("2");
+        const QString shownNumber = QStringLiteral("1") + c.shown + QStringLiteral("2");
+        Record good = withTotals("", "05/03/2025", "20", "4,4", "0", "24,4");
+        good.set(QStringLiteral("NumFatt"), number);
+        ASSERT_EQ(good.get(QStringLiteral("NumFatt")), number); // stored as it is
+
+        fixture::writeArchive(archive, {good});
+        const Summary s = summarise(archive, fat, Period::Year, {}, QStringLiteral("2025"));
+        ASSERT_TRUE(s.ok);
+        ASSERT_EQ(s.lines.size(), 1);
+        EXPECT_TRUE(s.lines[0].startsWith(QStringLiteral("Fatt. n. ") + shownNumber + QStringLiteral(" del ")))
+            << s.lines[0].toStdString();
+        EXPECT_FALSE(holdsControl(s.lines[0]));
+
+        // On paper, the summary's entry and an entry still holding the stored character alike.
+        auto recording = std::make_shared<test::Recording>();
+        {
+            test::RecordingDevice device(recording);
+            QPainter p(&device);
+            drawRiepilogo(p, device, *s.heading + QChar(c.stored), {s.lines[0], QStringLiteral("n. ") + number},
+                          s.labels(), QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+        }
+        EXPECT_NE(recording->find(QStringLiteral("Fatt. n. ") + shownNumber), nullptr);
+        EXPECT_NE(recording->exact(QStringLiteral("n. ") + shownNumber), nullptr);
+        for (const QString &drawn : recording->textList())
+            EXPECT_FALSE(holdsControl(drawn)) << drawn.toStdString();
+
+        Record bad = good;
+        bad.set(QStringLiteral("TotFattura"), QStringLiteral("24") + QChar(c.stored) + QStringLiteral("4"));
+        fixture::writeArchive(archive, {bad});
+        const QString message = summaryFailure(summarise(archive, fat, Period::Year, {}, QStringLiteral("2025")));
+        EXPECT_EQ(message, QStringLiteral("Attenzione: non \u00E8 possibile calcolare il riepilogo, perch\u00E9 nel "
+                                          "documento n. ") +
+                               shownNumber + QStringLiteral(" del 05/03/2025 (scheda 1 dell'archivio) il totale \"24") +
+                               c.shown +
+                               QStringLiteral("4\" non \u00E8 un importo.\n\r\n\rCorreggere il documento e ripetere il "
+                                              "riepilogo."));
+    }
 }

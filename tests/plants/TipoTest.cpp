@@ -314,6 +314,7 @@ TEST_P(PlantEditorBold, BoldCaptionsAreTheOnesTheCardMarks)
         {1, {"txtGruppo", "txtDataInst"}},
         {2, {"txtGruppo", "chkRecupero", "chkFiamma", "chkCompressione", "chkRaffrescamento", "chkRiscaldamento"}},
         {3, {"txtScambiatore"}},
+        {4, {}}, // "COGENERATORE CG:" stays plain
     };
     for (const auto &c : plants::cardControls(kind())) {
         if (c.kind == ControlKind::Hidden)
@@ -332,7 +333,7 @@ TEST_P(PlantEditorBold, BoldCaptionsAreTheOnesTheCardMarks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(KindsOneToThree, PlantEditorBold, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlantEditorBold, ::testing::Values(1, 2, 3, 4));
 
 // Kind 3: the supply on the left and the fluid on the right, each under its caption and over two lines.
 class PlantEditorTwo : public PlantEditorTest

@@ -124,6 +124,12 @@ TEST_F(ReportsPrintForm, ShowsItsTitleAndOneCopy)
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Stampa Allegato II"));
     EXPECT_EQ(form_->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Stampa Allegato II"));
     EXPECT_EQ(form_->findChild<QLabel *>(QStringLiteral("titCopie"))->text(), QStringLiteral("Copie da stampare:"));
+    QStringList labels;
+    for (const QLabel *label : form_->findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.join(u' ').contains(
+        QStringLiteral("Indicare il numero di copie nel campo sottostante e premere il pulsante Stampa.")))
+        << labels.join(u'|').toStdString();
     EXPECT_EQ(copies()->text(), QStringLiteral("1"));
     EXPECT_EQ(copies()->maxLength(), 4);
     EXPECT_EQ(button("btnStampa")->text(), QStringLiteral("Stampa"));

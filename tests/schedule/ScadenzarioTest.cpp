@@ -242,7 +242,7 @@ TEST_F(ScheduleWindow, AFullDiskAtSaveSaysSoAndTheCardIsStoredOnceWhenSavedAgain
             return DiskFault{700, ENOSPC};
         return std::nullopt;
     });
-    svc.expectError(msg::kDiscoPieno);
+    svc.expectWarning(msg::kDiscoPieno);
     click("cmdSalva");
     setDiskFaultHook({});
     EXPECT_EQ(text("lblPosizione"), "");

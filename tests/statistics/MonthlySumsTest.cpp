@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace statistics;
@@ -229,6 +230,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TooLargeCase{"JustUnderTheLimit", {"5E12", "4,99999E12"}, 0, "9999990000000"},
                       TooLargeCase{"LargeButExact", {"1E12", "0,5"}, 0, "1000000000001"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A control character stored in the number or the total (DEL and the unassigned bytes included) is a blank
+// in the message that quotes them, which keeps its own lines; "€" stays "€".
+TEST(MonthlySums, TheBadTotalMessageShowsStoredControlCharactersAsBlanks)
+{
+    const struct {
+        const char *stored; // UTF-8 of the character the archive's byte decodes to
+        const char *shown;
+    } cases[] = {
+        {"\x01", " "},     {"\t", " "},       {"\n", " "},       {"\x7F", " "},     {"\xC2\x81", " "},
+        {"\xC2\x8D", " "}, {"\xC2\x8F", " "}, {"\xC2\x90", " "}, {"\xC2\x9D", " "}, {"\xE2\x82\xAC", "\xE2\x82\xAC"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        test::TempFolder folder;
+        const std::string number = std::string("2") + c.stored + "9";
+        const std::string total = std::string("12") + c.stored + "50";
+        const std::vector<Doc> docs = {{number.c_str(), "02/07/2031", total.c_str()}};
+        folder.write("2031.fat", stats_test::archive(docs));
+        const MonthlySums sums = SommeMensili(folder.file("2031.fat"), "2031");
+        ASSERT_EQ(sums.outcome, MonthlySums::BadTotal);
+        EXPECT_EQ(failureMessage(sums),
+                  QString::fromUtf8(std::string("Attenzione: non è possibile calcolare le statistiche dell'anno, "
+                                                "perché nel documento n. 2") +
+                                    c.shown + "9 del 02/07/2031 (scheda 1 dell'archivio) il totale \"12" + c.shown +
+                                    "50\" non è un importo.\n\r\n\rCorreggere il documento e premere di nuovo Apri."));
+    }
+}
 
 TEST(MonthlySums, AnArchiveThatCannotBeReadIsAnArchiveFailure)
 {
