@@ -218,14 +218,14 @@ Inventory inventory(const QString &folder, const QString &filter, const scan::Pr
 
 QString inventoryFailure(const BadValue &bad)
 {
-    const QString code = lists::blankControls(text::trim(bad.code));
+    const QString code = text::shown(text::trim(bad.code));
     const QString article =
         code.isEmpty() ? QStringLiteral("nell'articolo senza codice") : QStringLiteral("nell'articolo ") + code;
     const QString value = text::trim(bad.text);
     return QStringLiteral("Attenzione: non \u00E8 possibile calcolare il valore totale dell'inventario, perch\u00E9 "
                           "%1 (scheda %2 dell'archivio) il valore \"%3\" non \u00E8 un importo.\n\r\n\rCorreggere "
                           "la scheda dell'articolo e ripetere l'inventario.")
-        .arg(article, QString::number(bad.position), lists::blankControls(value));
+        .arg(article, QString::number(bad.position), text::shown(value));
 }
 
 std::vector<exports::Column> exportColumns()
