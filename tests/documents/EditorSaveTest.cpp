@@ -159,7 +159,9 @@ TEST_F(DocumentEditorTest, AWarningDoesNotRunTheLeaveRuleOfTheFocusedBox)
     QStringList behind;
     svc.setWhileShown([&](const test::Call &) { behind << text("txtPrezzo01"); });
     click("cmdSalva");
+    ASSERT_TRUE(svc.waitForWindowBack());
     click("cmdSalva");
+    ASSERT_TRUE(svc.waitForWindowBack());
     const QStringList warnings = svc.texts(test::Kind::Warning);
     ASSERT_EQ(warnings.size(), 2);
     EXPECT_EQ(warnings[1], warnings[0]);

@@ -204,6 +204,7 @@ TEST_F(ScheduleWindow, AWarningOverTheHourLeavesTheHourAsTyped)
                       "cifre.");
     click("cmdSalva");
     EXPECT_EQ(behind, "0");
+    ASSERT_TRUE(svc.waitForWindowBack());
     EXPECT_EQ(text("txtOreApp"), "0");
     EXPECT_EQ(QApplication::focusWidget(), child(form, "txtOreApp"));
     EXPECT_EQ(archive().size(), 0);
