@@ -105,9 +105,7 @@ PlantEditor::PlantEditor(const PlantKind &kind, QWidget *parent) : QWidget(paren
     auto *layout = new QVBoxLayout(this);
     QWidget *toolbar = buildToolbar();
     layout->addWidget(toolbar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = cardeditor::cardScrollArea(this);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("bkgScheda"));
     auto *sections = new QVBoxLayout(content);

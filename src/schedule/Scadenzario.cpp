@@ -252,9 +252,7 @@ QWidget *TfrmScadenzario::buildEditorPanel()
     QWidget *toolbar = cardeditor::buildToolbar(panel, kToolbar);
     layout->addWidget(toolbar);
 
-    auto *scroll = new QScrollArea(panel);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = cardeditor::cardScrollArea(panel);
     auto *card = new QWidget(scroll);
     card->setObjectName(QStringLiteral("bkgScheda"));
     auto *cardLayout = new QVBoxLayout(card);

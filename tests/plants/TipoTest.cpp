@@ -7,6 +7,8 @@
 #include "common/ProgramFolder.h"
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaClienti.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/PartitaIva.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
 #include "support/ListTesting.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -559,6 +562,42 @@ TEST_P(PlantEditorOne, LongAndForeignTextsAreStoredAsTheFieldCanHoldThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(KindOne, PlantEditorOne, ::testing::Values(1));
+
+// Opening a check dialog is no leave: the tick takes no focus, nor does anything around it, so behind the
+// dialog the province box the caret was in shows what the archive holds. Once the dialog is closed the focus
+// is back in that box, still unchanged, and what is typed lands there.
+TEST_P(PlantEditorTest, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn)
+{
+    forms::registerDialog<TfrmCodFisc>("TfrmCodFisc");
+    forms::registerDialog<TfrmPartitaIva>("TfrmPartitaIva");
+    put({test::plant(GetParam(), {{"Fabbricante", "Riello"}, {"CognomeResp", "Rossi"}, {"ProvResp", "rm"}})});
+    click("cmdPrimo");
+    ASSERT_EQ(text("txtProvResp"), "rm");
+    QTest::mouseClick(test::lineEdit(form.get(), "txtProvResp"), Qt::LeftButton);
+    ASSERT_EQ(test::focusedControl(), "txtProvResp");
+    QString behind;
+    forms::setDialogRunner([&](QDialog &d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        behind = text("txtProvResp");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
+    });
+    for (const char *tick : {"btnCodFiscResp", "btnIvaResp"}) {
+        SCOPED_TRACE(tick);
+        behind.clear();
+        form->findChild<QScrollArea *>()->ensureWidgetVisible(w(tick)); // the user sees what they click
+        click(tick);
+        EXPECT_EQ(behind, "rm");
+        form->activateWindow(); // as the window manager gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(test::focusedControl(), "txtProvResp");
+        EXPECT_EQ(text("txtProvResp"), "rm");
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "t");
+    EXPECT_EQ(text("txtProvResp"), "RT");
+}
 
 // The customer finder, opened from the import button, fills the person, the maker, model and serial
 // number and the four titles of every plant editor, and leaves the position alone.
