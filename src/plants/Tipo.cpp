@@ -473,6 +473,9 @@ void PlantEditor::cmdSalvaClick()
         services().warning(saved.message);
         return;
     }
+    // The card shows what the archive now holds ("?" in place of what it cannot store, values trimmed and cut
+    // to their fields), as a browsed card does, so a card printed at once matches the stored one.
+    showRecord(toRecord(kind_, card), saved.position);
     lblPosizione->setText(QString::number(saved.position));
     services().notice(saved.message);
 }

@@ -232,6 +232,22 @@ TEST_F(DocumentEditorTest, ALongTextIsStoredAsItsFirstCharacters)
     EXPECT_EQ(record(1).get("Cliente"), QString(50, 'c'));
 }
 
+// After a save the card shows what the archive holds: text stored as "?" shows as "?" and a text longer than its
+// field shows cut, so a document printed next is the stored one.
+TEST_F(DocumentEditorTest, TheCardShowsWhatWasStored)
+{
+    openYear();
+    fillRequired();
+    setText("txtDesc01", QString::fromUtf8("Łukasz→"));
+    setText("txtCliente", QString(70, 'c'));
+    svc.expectMessage(::msg::kCaratteriNonArchiviabili);
+    svc.expectNotice(::msg::kSchedaInserita);
+    click("cmdSalva");
+    EXPECT_EQ(record(1).get("Desc01"), "?ukasz?");
+    EXPECT_EQ(text("txtDesc01"), "?ukasz?");
+    EXPECT_EQ(text("txtCliente"), QString(50, 'c'));
+}
+
 TEST_F(DocumentEditorTest, BrowseAnEmptyArchive)
 {
     openYear();

@@ -558,7 +558,10 @@ TEST_P(PlantEditorOne, LongAndForeignTextsAreStoredAsTheFieldCanHoldThem)
     EXPECT_EQ(stored(1).get("Fabbricante"), QString(30, 'F'));
     EXPECT_EQ(stored(1).get("CognomeResp"), "?ukasz");
     EXPECT_EQ(stored(1).get("ComuneImp"), QString::fromUtf8("Città €"));
-    EXPECT_EQ(text("txtCognomeResp"), QString::fromUtf8("Łukasz"));
+    // The card shows what was stored.
+    EXPECT_EQ(text("txtFabbricante"), QString(30, 'F'));
+    EXPECT_EQ(text("txtCognomeResp"), "?ukasz");
+    EXPECT_EQ(text("txtComuneImp"), QString::fromUtf8("Città €"));
 }
 
 INSTANTIATE_TEST_SUITE_P(KindOne, PlantEditorOne, ::testing::Values(1));
@@ -657,6 +660,34 @@ TEST_P(PlantEditorTest, CustomerImportFillsThePersonBlock)
 }
 
 // The card print: rows of the kind, values from the screen as it is.
+// After a save the card shows what the archive holds: text stored as "?" shows as "?", so a card printed next
+// is the stored one.
+TEST_P(PlantEditorTest, TheCardShowsWhatWasStored)
+{
+    w("txtFabbricante")->setFocus();
+    for (const QChar c : QString::fromUtf8("Łukasz→"))
+        QTest::sendKeyEvent(QTest::Click, w("txtFabbricante"), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    type("txtCognomeResp", "Rossi");
+    svc.expectWarning("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
+                      "salvati come \"?\".");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(stored(1).get("Fabbricante"), "?ukasz?");
+    EXPECT_EQ(text("txtFabbricante"), "?ukasz?");
+    EXPECT_EQ(text("lblPosizione"), "1");
+
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
+    svc.expectInput("Numero copie da stampare", QString("1"));
+    svc.expectPrintDialog(1);
+    click("cmdStampa");
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const QString drawn = printer.job(0).textList().join("|");
+    EXPECT_TRUE(drawn.contains("?ukasz?"));
+    EXPECT_FALSE(drawn.contains(QString::fromUtf8("Ł")));
+}
+
 TEST_P(PlantEditorTest, PrintsTheCardOnScreen)
 {
     type("txtCatasto", "C-1");

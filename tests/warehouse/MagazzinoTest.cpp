@@ -162,6 +162,22 @@ TEST_F(ArticleEditor, TheFocusSentToAMissingFieldLeavesTheBoxTheCaretWasIn)
     EXPECT_TRUE(svc.opened().isEmpty());
 }
 
+// After a save the card shows what the archive holds: text stored as "?" shows as "?", so a card printed next
+// is the stored one.
+TEST_F(ArticleEditor, TheCardShowsWhatWasStored)
+{
+    retype("txtCodice", "CALD-01");
+    auto *marca = w<QLineEdit>("txtMarca");
+    marca->setFocus();
+    for (const QChar c : QString::fromUtf8("Łukasz→"))
+        QTest::sendKeyEvent(QTest::Click, marca, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    svc.expectMessage(msg::kCaratteriNonArchiviabili);
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Marca"), "?ukasz?");
+    EXPECT_EQ(text("txtMarca"), "?ukasz?");
+}
+
 TEST_F(ArticleEditor, AValueThatCannotBeComputedStopsTheSave)
 {
     put({article("A", "1")});
