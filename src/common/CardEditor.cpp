@@ -40,6 +40,15 @@ QToolButton *imageButton(const ImageButtonDef &def, QWidget *parent, int iconSiz
     return button;
 }
 
+QScrollArea *cardScrollArea(QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    return scroll;
+}
+
 QWidget *buildToolbar(QWidget *parent, std::span<const ImageButtonDef> buttons, std::span<const ImageButtonDef> arrows)
 {
     auto *bar = new QWidget(parent);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QWidget>
@@ -29,6 +30,11 @@ std::span<const ImageButtonDef> arrowButtons();
 // An image button: never takes the focus, so pressing it runs no field's leave rule. A caption, when
 // given, is written under the image.
 QToolButton *imageButton(const ImageButtonDef &def, QWidget *parent, int iconSize);
+
+// The scroll area that holds a card: its content follows the window's size, no frame. It never takes the
+// focus: a press on a control that refuses it (an image button, a check tick) would otherwise give the focus
+// to the area, so the box the user was in would be left, and after a dialog no control would have the focus.
+QScrollArea *cardScrollArea(QWidget *parent);
 
 // The toolbar "grpToolbar": the buttons at 32 pixels, a stretch, then the arrows.
 QWidget *buildToolbar(QWidget *parent, std::span<const ImageButtonDef> buttons,

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -429,20 +430,69 @@ public:
     }
 };
 
+// The boxes that had the focus when their window lost it to another window (a message, a dialog, a pop-up).
+// Such a box is left once the focus lands on another control of its window. The program may move the focus
+// while the window is still inactive (right after a message, before the window manager gives the activation
+// back): the box then gets no focus-out at all, so it gets one here, just before the other control gets the
+// focus, and its rule runs as for any move.
+class ParkedBoxes : public QObject
+{
+public:
+    static ParkedBoxes *instance()
+    {
+        static QPointer<ParkedBoxes> installed;
+        if (!installed && QCoreApplication::instance()) {
+            installed = new ParkedBoxes(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(installed);
+        }
+        return installed;
+    }
+
+    void park(QWidget *box) { parked_.insert(box->window(), box); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (parked_.isEmpty() || (event->type() != QEvent::FocusIn && event->type() != QEvent::Hide))
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return false;
+        if (event->type() == QEvent::Hide) {
+            if (widget->isWindow()) // a window put away starts afresh when shown again
+                parked_.remove(widget);
+            return false;
+        }
+        const QPointer<QWidget> box = parked_.take(widget->window());
+        if (box && box != widget && !box->isAncestorOf(widget) && box->window() == widget->window()) {
+            QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(box, &left);
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QHash<QWidget *, QPointer<QWidget>> parked_; // window -> its box
+};
+
 } // namespace
 
-bool isLeave(const QObject *box, const QEvent *event)
+bool isLeave(QObject *box, const QEvent *event)
 {
     if (event->type() != QEvent::FocusOut)
         return false;
+    auto *widget = qobject_cast<QWidget *>(box);
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return false;
     // The application already names the control that takes the focus: one of another window means a
     // window came up, whatever reason the platform gave.
-    const auto *widget = qobject_cast<const QWidget *>(box);
     const QWidget *next = QApplication::focusWidget();
-    return !(widget && next && next->window() != widget->window());
+    const bool otherWindow = widget && next && next->window() != widget->window();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !otherWindow)
+        return true;
+    if (widget)
+        if (ParkedBoxes *parked = ParkedBoxes::instance())
+            parked->park(widget);
+    return false;
 }
 
 void installReturnChain(const QList<QWidget *> &chain, bool wrap)

@@ -41,8 +41,10 @@ void returnPressesFocusedButtons();
 // to another control of the same window (by the keyboard, a click or the program). A message, a question,
 // an input box, a print or file dialog or any other window coming up, a pop-up menu, or the program's
 // window losing the activation takes the focus without leaving the box; the box is left, and its rule
-// runs, only when the focus later moves on within its window.
-bool isLeave(const QObject *box, const QEvent *event);
+// runs, only when the focus later moves on within its window. That move may be the program's while the
+// window is not active yet (the focus sent to a field after a message): the box then gets its focus-out,
+// and its rule runs, when the other control gets the focus.
+bool isLeave(QObject *box, const QEvent *event);
 
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
 // and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed

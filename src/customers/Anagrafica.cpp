@@ -56,9 +56,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     QWidget *toolbar = buildToolbar(this);
     layout->addWidget(toolbar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = cardeditor::cardScrollArea(this);
     scroll->setWidget(buildCardSections(scroll));
     layout->addWidget(scroll, 1);
 

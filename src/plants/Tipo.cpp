@@ -104,9 +104,7 @@ PlantEditor::PlantEditor(const PlantKind &kind, QWidget *parent) : QWidget(paren
     auto *layout = new QVBoxLayout(this);
     QWidget *toolbar = buildToolbar();
     layout->addWidget(toolbar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = cardeditor::cardScrollArea(this);
     auto *content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("bkgScheda"));
     auto *sections = new QVBoxLayout(content);
@@ -474,6 +472,9 @@ void PlantEditor::cmdSalvaClick()
         services().warning(saved.message);
         return;
     }
+    // The card shows what the archive now holds ("?" in place of what it cannot store, values trimmed and cut
+    // to their fields), as a browsed card does, so a card printed at once matches the stored one.
+    showRecord(toRecord(kind_, card), saved.position);
     lblPosizione->setText(QString::number(saved.position));
     services().notice(saved.message);
 }

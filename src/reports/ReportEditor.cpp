@@ -9,6 +9,7 @@
 #include "dialogs/Apri.h"
 #include "reports/ReportContent.h"
 #include "reports/ReportNumbering.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -287,6 +288,8 @@ void ReportEditor::showSection(int index)
         const QString first = type_.content->sections[index].firstFocus;
         if (!first.isEmpty())
             focusControl(first);
+        else if (QWidget *focus = QApplication::focusWidget(); focus && !focus->isVisible())
+            panels_[index]->setFocus(Qt::OtherFocusReason); // typing never reaches a box of a hidden section
     }
 }
 

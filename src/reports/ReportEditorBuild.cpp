@@ -1,5 +1,6 @@
 // The report editor's screen: toolbar, section column and section panels, built from the type's content;
 // the binding of the record fields to their controls and the rules of the controls (groups, chains, keys, hints).
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "reports/ReportContent.h"
@@ -76,8 +77,7 @@ void ReportEditor::buildPage()
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(buildSectionColumn());
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
+    QScrollArea *scroll = cardeditor::cardScrollArea(this);
     scroll->setFrameShape(QFrame::StyledPanel);
     auto *holder = new QWidget(scroll);
     auto *stack = new QVBoxLayout(holder);

@@ -83,6 +83,9 @@ QWidget *makePiece(const Piece &piece, const RecordTable &record, QWidget *panel
         auto *button = new QPushButton(piece.text, panel);
         button->setObjectName(piece.name);
         button->setAutoDefault(false);
+        // As the buttons beside the fields of every editor, it takes no focus: pressing it (a check dialog
+        // coming up) leaves the box the user was in as it was, with the focus, and runs no leave rule.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(piece.text) + 24);
         return button;
     }

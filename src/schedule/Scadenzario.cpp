@@ -252,9 +252,7 @@ QWidget *TfrmScadenzario::buildEditorPanel()
     QWidget *toolbar = cardeditor::buildToolbar(panel, kToolbar);
     layout->addWidget(toolbar);
 
-    auto *scroll = new QScrollArea(panel);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = cardeditor::cardScrollArea(panel);
     auto *card = new QWidget(scroll);
     card->setObjectName(QStringLiteral("bkgScheda"));
     auto *cardLayout = new QVBoxLayout(card);
@@ -593,7 +591,9 @@ void TfrmScadenzario::cmdSalvaClick()
         return;
     }
     const bool appended = text::trim(lblPosizione->text()).isEmpty();
-    lblPosizione->setText(QString::number(saved.position));
+    // The card shows what the archive now holds ("?" in place of what it cannot store, values trimmed and cut
+    // to their fields), as a browsed card does, so a list or a print made at once matches the stored one.
+    showCard(cardTransfer(record, saved.position));
     services().notice(saved.pending ? saved.message : appended ? kSchedaSalvataNuova : msg::kSchedaSalvata);
 }
 

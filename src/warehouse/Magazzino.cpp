@@ -103,12 +103,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     QWidget *toolbar = cardeditor::buildToolbar(this, kToolbar);
     layout->addWidget(toolbar);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // A press on a button beside a box must leave the focus in the box, so its leave rule does not run first:
-    // the scroll area would otherwise take the focus of every press on a control that refuses it.
-    scroll->setFocusPolicy(Qt::NoFocus);
+    QScrollArea *scroll = cardeditor::cardScrollArea(this);
     QWidget *card = buildCard();
     scroll->setWidget(card);
     layout->addWidget(scroll, 1);

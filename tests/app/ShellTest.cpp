@@ -223,6 +223,36 @@ TEST_F(Shell, EveryFormClassIsCreatedOnceAndNoneIsVisible)
     EXPECT_EQ(classes.size(), 92);
 }
 
+// A press on a control that takes no focus (an image button, a check tick, a page arrow) leaves the focus in
+// the box it was in: Qt gives the focus of such a press to the nearest control around it that takes a click,
+// so no form holds one around such a control (a scroll area would take it, leaving the box with no control in
+// its place, and run the box's leave rule).
+TEST_F(Shell, APressOnAControlThatTakesNoFocusLeavesTheFocusWhereItWas)
+{
+    for (const Form &form : allForms) {
+        std::unique_ptr<QDialog> dialog;
+        QWidget *window = nullptr;
+        if (form.module) {
+            window = module(globalName(form.className));
+        } else {
+            dialog = forms::createDialog(QLatin1String(form.className), startMenu);
+            window = dialog.get();
+        }
+        ASSERT_NE(window, nullptr) << form.className;
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            // The form's own buttons; the inner buttons of a table or a calendar are parts of that control.
+            const QString name = button->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || (button->focusPolicy() & Qt::ClickFocus))
+                continue;
+            for (const QWidget *around = button->parentWidget(); around && around != window;
+                 around = around->parentWidget())
+                EXPECT_FALSE(around->focusPolicy() & Qt::ClickFocus)
+                    << form.className << ": " << around->metaObject()->className() << " around "
+                    << button->objectName().toStdString();
+        }
+    }
+}
+
 struct Tile {
     const char *area;
     const char *target;

@@ -456,6 +456,38 @@ TEST(LeaveRule, OnlyTheFocusMovingOnWithinTheWindowIsALeave)
     EXPECT_EQ(counter->leaves, 3);
 }
 
+// After a message the program sends the focus to another control before the window manager gives the
+// window the activation back: the box gets no focus-out then, yet it was left, and its rule runs once, when
+// the other control gets the focus.
+TEST(LeaveRule, TheProgramMovingTheFocusWhileTheWindowIsInactiveIsALeave)
+{
+    QWidget form;
+    auto *prezzo = add<QLineEdit>(&form, "txtPrezzo", {10, 10, 100, 20});
+    auto *codice = add<QLineEdit>(&form, "txtCodice", {10, 40, 100, 20});
+    auto *counter = new LeaveCounter(prezzo);
+    showActive(form);
+    prezzo->setFocus();
+
+    QDialog message;
+    message.setWindowModality(Qt::ApplicationModal);
+    message.show();
+    message.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    message.hide();
+    ASSERT_FALSE(form.isActiveWindow());
+    codice->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(counter->leaves, 0);
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), codice);
+    EXPECT_EQ(counter->leaves, 1);
+    QTest::keyClick(codice, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), prezzo);
+    QTest::keyClick(prezzo, Qt::Key_Tab);
+    EXPECT_EQ(counter->leaves, 2);
+}
+
 // ---- focus highlight ----
 
 TEST(FocusHighlight, ShownAroundTheFocusedFieldOnly)

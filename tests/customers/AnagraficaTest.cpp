@@ -4,6 +4,10 @@
 #include "common/Archive.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/Carta.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/Iban.h"
+#include "dialogs/PartitaIva.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
 #include "support/RecordingDevice.h"
@@ -688,6 +692,44 @@ TEST_F(CustomersEditor, CheckButtonsOpenTheirDialogsWithTheTrimmedText)
         EXPECT_EQ(opened[0].texts.value("lblMemory"), "");
         EXPECT_EQ(text(c.field), c.value); // the editor's field stays as it was
     }
+}
+
+// Opening a check dialog is no leave: the tick takes no focus, nor does anything around it, so behind the
+// dialog the box the caret was in shows what the archive holds. Once the dialog is closed the focus is back
+// in that box, still unchanged, and what is typed lands there.
+TEST_F(CustomersEditor, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn)
+{
+    forms::registerDialog<TfrmCodFisc>("TfrmCodFisc");
+    forms::registerDialog<TfrmPartitaIva>("TfrmPartitaIva");
+    forms::registerDialog<TfrmCarta>("TfrmCarta");
+    forms::registerDialog<TfrmIban>("TfrmIban");
+    put({customer({{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Prov", "rm"}})});
+    click("cmdPrimo");
+    ASSERT_EQ(text("txtProv"), "rm");
+    QTest::mouseClick(test::lineEdit(form.get(), "txtProv"), Qt::LeftButton);
+    ASSERT_EQ(test::focusedControl(), "txtProv");
+    QString behind;
+    forms::setDialogRunner([&](QDialog &d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        behind = text("txtProv");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
+    });
+    for (const char *tick : {"btnCodFisc", "btnPartitaIva", "btnCarta", "btnIban"}) {
+        SCOPED_TRACE(tick);
+        behind.clear();
+        form->findChild<QScrollArea *>()->ensureWidgetVisible(w(tick)); // the user sees what they click
+        click(tick);
+        EXPECT_EQ(behind, "rm");
+        form->activateWindow(); // as the window manager gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(test::focusedControl(), "txtProv");
+        EXPECT_EQ(text("txtProv"), "rm");
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "t");
+    EXPECT_EQ(text("txtProv"), "RT");
 }
 
 TEST_F(CustomersEditor, AttachmentsGoThroughTheDialogAndReachTheArchiveOnSave)

@@ -160,7 +160,9 @@ TEST_F(DocumentEditorTest, AWarningDoesNotRunTheLeaveRuleOfTheFocusedBox)
     QStringList behind;
     svc.setWhileShown([&](const test::Call &) { behind << text("txtPrezzo01"); });
     click("cmdSalva");
+    ASSERT_TRUE(svc.waitForWindowBack());
     click("cmdSalva");
+    ASSERT_TRUE(svc.waitForWindowBack());
     const QStringList warnings = svc.texts(test::Kind::Warning);
     ASSERT_EQ(warnings.size(), 2);
     EXPECT_EQ(warnings[1], warnings[0]);
@@ -289,6 +291,22 @@ TEST_F(DocumentEditorTest, ALongTextIsStoredAsItsFirstCharacters)
     click("cmdSalva");
     EXPECT_EQ(record(1).get("Desc05"), QString(55, 'd'));
     EXPECT_EQ(record(1).get("Cliente"), QString(50, 'c'));
+}
+
+// After a save the card shows what the archive holds: text stored as "?" shows as "?" and a text longer than its
+// field shows cut, so a document printed next is the stored one.
+TEST_F(DocumentEditorTest, TheCardShowsWhatWasStored)
+{
+    openYear();
+    fillRequired();
+    setText("txtDesc01", QString::fromUtf8("Łukasz→"));
+    setText("txtCliente", QString(70, 'c'));
+    svc.expectMessage(::msg::kCaratteriNonArchiviabili);
+    svc.expectNotice(::msg::kSchedaInserita);
+    click("cmdSalva");
+    EXPECT_EQ(record(1).get("Desc01"), "?ukasz?");
+    EXPECT_EQ(text("txtDesc01"), "?ukasz?");
+    EXPECT_EQ(text("txtCliente"), QString(50, 'c'));
 }
 
 TEST_F(DocumentEditorTest, BrowseAnEmptyArchive)

@@ -7,6 +7,8 @@
 #include "common/ProgramFolder.h"
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaClienti.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/PartitaIva.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
 #include "support/ListTesting.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -556,10 +559,49 @@ TEST_P(PlantEditorOne, LongAndForeignTextsAreStoredAsTheFieldCanHoldThem)
     EXPECT_EQ(stored(1).get("Fabbricante"), QString(30, 'F'));
     EXPECT_EQ(stored(1).get("CognomeResp"), "?ukasz");
     EXPECT_EQ(stored(1).get("ComuneImp"), QString::fromUtf8("Città €"));
-    EXPECT_EQ(text("txtCognomeResp"), QString::fromUtf8("Łukasz"));
+    // The card shows what was stored.
+    EXPECT_EQ(text("txtFabbricante"), QString(30, 'F'));
+    EXPECT_EQ(text("txtCognomeResp"), "?ukasz");
+    EXPECT_EQ(text("txtComuneImp"), QString::fromUtf8("Città €"));
 }
 
 INSTANTIATE_TEST_SUITE_P(KindOne, PlantEditorOne, ::testing::Values(1));
+
+// Opening a check dialog is no leave: the tick takes no focus, nor does anything around it, so behind the
+// dialog the province box the caret was in shows what the archive holds. Once the dialog is closed the focus
+// is back in that box, still unchanged, and what is typed lands there.
+TEST_P(PlantEditorTest, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn)
+{
+    forms::registerDialog<TfrmCodFisc>("TfrmCodFisc");
+    forms::registerDialog<TfrmPartitaIva>("TfrmPartitaIva");
+    put({test::plant(GetParam(), {{"Fabbricante", "Riello"}, {"CognomeResp", "Rossi"}, {"ProvResp", "rm"}})});
+    click("cmdPrimo");
+    ASSERT_EQ(text("txtProvResp"), "rm");
+    QTest::mouseClick(test::lineEdit(form.get(), "txtProvResp"), Qt::LeftButton);
+    ASSERT_EQ(test::focusedControl(), "txtProvResp");
+    QString behind;
+    forms::setDialogRunner([&](QDialog &d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        behind = text("txtProvResp");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
+    });
+    for (const char *tick : {"btnCodFiscResp", "btnIvaResp"}) {
+        SCOPED_TRACE(tick);
+        behind.clear();
+        form->findChild<QScrollArea *>()->ensureWidgetVisible(w(tick)); // the user sees what they click
+        click(tick);
+        EXPECT_EQ(behind, "rm");
+        form->activateWindow(); // as the window manager gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(test::focusedControl(), "txtProvResp");
+        EXPECT_EQ(text("txtProvResp"), "rm");
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "t");
+    EXPECT_EQ(text("txtProvResp"), "RT");
+}
 
 // The customer finder, opened from the import button, fills the person, the maker, model and serial
 // number and the four titles of every plant editor, and leaves the position alone.
@@ -619,6 +661,34 @@ TEST_P(PlantEditorTest, CustomerImportFillsThePersonBlock)
 }
 
 // The card print: rows of the kind, values from the screen as it is.
+// After a save the card shows what the archive holds: text stored as "?" shows as "?", so a card printed next
+// is the stored one.
+TEST_P(PlantEditorTest, TheCardShowsWhatWasStored)
+{
+    w("txtFabbricante")->setFocus();
+    for (const QChar c : QString::fromUtf8("Łukasz→"))
+        QTest::sendKeyEvent(QTest::Click, w("txtFabbricante"), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    type("txtCognomeResp", "Rossi");
+    svc.expectWarning("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
+                      "salvati come \"?\".");
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(stored(1).get("Fabbricante"), "?ukasz?");
+    EXPECT_EQ(text("txtFabbricante"), "?ukasz?");
+    EXPECT_EQ(text("lblPosizione"), "1");
+
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
+    svc.expectInput("Numero copie da stampare", QString("1"));
+    svc.expectPrintDialog(1);
+    click("cmdStampa");
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const QString drawn = printer.job(0).textList().join("|");
+    EXPECT_TRUE(drawn.contains("?ukasz?"));
+    EXPECT_FALSE(drawn.contains(QString::fromUtf8("Ł")));
+}
+
 TEST_P(PlantEditorTest, PrintsTheCardOnScreen)
 {
     type("txtCatasto", "C-1");

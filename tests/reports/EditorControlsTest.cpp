@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/PartitaIva.h"
 #include "reports/AllegatoIII.h"
 #include "reports/AllegatoV.h"
 #include "reports/ReportContent.h"
@@ -293,6 +295,44 @@ TEST_F(EditorTest, CurrentTimeButtons)
     svc.setNow(QDateTime(QDate(2015, 3, 1), QTime(18, 40)));
     click(QStringLiteral("btnPartenza"));
     EXPECT_EQ(text(QStringLiteral("txtPartenza")), QStringLiteral("18:40"));
+}
+
+// Opening a check dialog is no leave: its button takes no focus, so behind the dialog the province box the
+// caret was in shows what the archive holds. Once the dialog is closed the focus is back in that box, still
+// unchanged, and what is typed lands there.
+TEST_F(EditorTest, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn)
+{
+    forms::registerDialog<TfrmCodFisc>(QStringLiteral("TfrmCodFisc"));
+    forms::registerDialog<TfrmPartitaIva>(QStringLiteral("TfrmPartitaIva"));
+    fillRequired();
+    writeArchive({card({{"NumRapporto", "1"}, {"Data", "01/02/2015"}, {"CognomeResp", "Rossi"}, {"ProvResp", "rm"}})});
+    showEditor();
+    click(QStringLiteral("cmdPrimo"));
+    ASSERT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("rm"));
+    QTest::mouseClick(edit(QStringLiteral("txtProvResp")), Qt::LeftButton);
+    ASSERT_EQ(focused(), QStringLiteral("txtProvResp"));
+    QString behind;
+    forms::setDialogRunner([&](QDialog &d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        behind = text(QStringLiteral("txtProvResp"));
+        QTest::mouseClick(d.findChild<QAbstractButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    });
+    for (const char *button : {"btnCodFiscResp", "btnIvaResp", "btnIvaMan"}) {
+        SCOPED_TRACE(button);
+        behind.clear();
+        editor->findChild<QScrollArea *>()->ensureWidgetVisible(control(QLatin1String(button)));
+        click(QLatin1String(button));
+        EXPECT_EQ(behind, QStringLiteral("rm"));
+        editor->activateWindow(); // as the window manager gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        EXPECT_EQ(focused(), QStringLiteral("txtProvResp"));
+        EXPECT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("rm"));
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("t"));
+    EXPECT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("RT"));
 }
 
 TEST_F(EditorTest, ButtonsOpenTheirFormsWithTheCallerTag)

@@ -164,6 +164,27 @@ TEST_F(ScheduleWindow, SavingAppendsThenOverwritesTheSameRecord)
     EXPECT_EQ(test::recordOf(bytes, 1).get("Note"), "citofonare");
 }
 
+// After a save the card shows what the archive holds: text stored as "?" shows as "?", so a list or a print
+// made next is the stored card.
+TEST_F(ScheduleWindow, TheCardShowsWhatWasStored)
+{
+    openYear();
+    fillCard("05", "Marzo", "");
+    child(form, "txtCliente")->setFocus();
+    for (const QChar c : QString::fromUtf8("Łukasz→"))
+        QTest::sendKeyEvent(QTest::Click, child(form, "txtCliente"), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    typeInto("txtNote", "  citofonare");
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    const Record stored = test::recordOf(archive(), 1);
+    EXPECT_EQ(stored.get("Cliente"), "?ukasz?");
+    EXPECT_EQ(text("txtCliente"), "?ukasz?");
+    EXPECT_EQ(text("txtNote"), "citofonare");
+    EXPECT_EQ(text("txtGiorno"), "05");
+    EXPECT_EQ(text("txtMese"), "Marzo");
+    EXPECT_EQ(text("lblPosizione"), "1");
+}
+
 TEST_F(ScheduleWindow, AnImpossibleDateIsRefusedAndNothingIsWritten)
 {
     openYear("2027");
@@ -204,6 +225,7 @@ TEST_F(ScheduleWindow, AWarningOverTheHourLeavesTheHourAsTyped)
                       "cifre.");
     click("cmdSalva");
     EXPECT_EQ(behind, "0");
+    ASSERT_TRUE(svc.waitForWindowBack());
     EXPECT_EQ(text("txtOreApp"), "0");
     EXPECT_EQ(QApplication::focusWidget(), child(form, "txtOreApp"));
     EXPECT_EQ(archive().size(), 0);

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -54,7 +55,8 @@ QString kindName(Kind kind)
     return {};
 }
 
-FakeServices::FakeServices() : now_(QDate(2026, 12, 12), QTime(10, 30, 0))
+FakeServices::FakeServices()
+    : giveBack_(std::make_shared<QPointer<QWidget>>()), now_(QDate(2026, 12, 12), QTime(10, 30, 0))
 {
     previous_ = setServices(this);
 }
@@ -63,6 +65,7 @@ FakeServices::~FakeServices()
 {
     for (const auto &e : queue_)
         ADD_FAILURE() << "expected " << kindName(e.kind).toStdString() << ' ' << shown(e.text) << " was never shown";
+    *giveBack_ = nullptr;
     setServices(previous_);
 }
 
@@ -150,14 +153,18 @@ std::optional<FakeServices::Expect> FakeServices::recordAndTake(const Call &call
 
 void FakeServices::comeUp(const Call &call)
 {
-    QPointer<QWidget> before = QApplication::activeWindow();
+    // A prompt right after another one comes up before the window behind them had the activation back.
+    QPointer<QWidget> before = QApplication::activeWindow() ? QApplication::activeWindow() : giveBack_->data();
+    *giveBack_ = nullptr;
     std::unique_ptr<QDialog> prompt;
     if (promptWindows_) {
-        prompt = std::make_unique<QDialog>(before);
+        // Without an owner: the offscreen platform would hand the activation back to the owner at once when
+        // the prompt goes, where a window manager does it later.
+        prompt = std::make_unique<QDialog>();
         prompt->setWindowTitle(kindName(call.kind));
-        prompt->setModal(true);
+        prompt->setWindowModality(Qt::ApplicationModal);
         prompt->show();
-        QApplication::setActiveWindow(prompt.get());
+        prompt->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(prompt.get())) << kindName(call.kind).toStdString();
     }
     if (whileShown_)
@@ -166,10 +173,20 @@ void FakeServices::comeUp(const Call &call)
         return;
     prompt->hide();
     prompt.reset();
-    if (before) {
-        QApplication::setActiveWindow(before);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(before));
-    }
+    // The activation comes back once the program is back in its event loop, as a window manager gives it.
+    if (!before)
+        return;
+    *giveBack_ = before;
+    QTimer::singleShot(0, before, [giveBack = giveBack_, window = before] {
+        if (*giveBack == window) // not when another prompt came up in the meantime
+            window->activateWindow();
+    });
+}
+
+bool FakeServices::waitForWindowBack()
+{
+    const QPointer<QWidget> window = *giveBack_;
+    return !window || QTest::qWaitForWindowActive(window);
 }
 
 void FakeServices::warning(const QString &text)

@@ -5,9 +5,11 @@
 #include "common/Services.h"
 #include "support/TestSupport.h"
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -65,10 +67,14 @@ public:
     void setNow(const QDateTime &now) { now_ = now; }
 
     // With windows on, every prompt (message, question, input box, print or file dialog) comes up as a real
-    // window that takes the activation, as the program's dialogs do, and gives it back to the window that
-    // had it once answered. whileShown runs while the prompt is up: what the screen behind it shows then.
+    // window that takes the activation, as the program's dialogs do. Once it is answered the window that had
+    // the activation gets it back as a window manager gives it: only when the program is back in its event
+    // loop, so what the handler does after the prompt (moving the focus) happens in a window not yet active.
+    // whileShown runs while the prompt is up: what the screen behind it shows then.
     void setPromptWindows(bool on) { promptWindows_ = on; }
     void setWhileShown(std::function<void(const Call &)> f) { whileShown_ = std::move(f); }
+    // Turns the event loop until the window behind the last prompt is active again; false when it never is.
+    bool waitForWindowBack();
 
     const std::vector<Call> &calls() const { return calls_; }
     QStringList texts(Kind kind) const; // every recorded text of one kind
@@ -112,6 +118,9 @@ private:
     std::vector<Call> calls_;
     bool lenient_ = false;
     bool promptWindows_ = false;
+    // The window that gets the activation back from the last prompt, until it has it. Shared with the
+    // event that gives it back, which may come after this fake is gone.
+    std::shared_ptr<QPointer<QWidget>> giveBack_;
     std::function<void(const Call &)> whileShown_;
     QString printFolder_;
     QString printToFile_;

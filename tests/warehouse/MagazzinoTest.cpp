@@ -105,11 +105,77 @@ TEST_F(ArticleEditor, TheNoticeOfASaveLeavesTheFocusedBoxAsTyped)
     click("cmdSalva");
     EXPECT_EQ(test::recordAt(archive(), 1).get("Prezzo"), "20");
     EXPECT_EQ(behind, "20");
+    ASSERT_TRUE(svc.waitForWindowBack());
     EXPECT_EQ(text("txtPrezzo"), "20");
     EXPECT_EQ(focused(), "txtPrezzo");
 
     w("txtCodice")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(text("txtPrezzo"), "20,00");
+}
+
+// A warning that sends the focus to the box it asks for comes up as a window: behind it the box the caret was
+// in still shows what was typed. The move to the asked box happens while the window has not yet got the
+// activation back, and it is still a move to another control: the left box's rule runs once, so the card
+// shows, and the next Salva stores, the normalised amount.
+TEST_F(ArticleEditor, TheFocusSentToAMissingFieldLeavesTheBoxTheCaretWasIn)
+{
+    const QString marcaMancante =
+        QString::fromUtf8("Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo "
+                          "relativo alla marca dell'articolo.");
+    struct Case {
+        QString codice;
+        QString box;
+        QString typed;
+        QString button;
+        QString warning;
+        QString target;
+        QString left;
+    };
+    const Case cases[] = {
+        {"CALD-01", "txtCosto", "12,5", "cmdWeb", marcaMancante, "txtMarca", "12,50"},
+        {"", "txtPrezzo", "20", "cmdSalva", warehouse::kCodiceMancante, "txtCodice", "20,00"},
+    };
+    svc.setPromptWindows(true);
+    int stored = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box.toStdString());
+        click("cmdNuovo");
+        retype("txtCodice", c.codice);
+        retype(c.box, c.typed);
+        QString behind;
+        svc.setWhileShown([&](const test::Call &) { behind = text(c.box); });
+        svc.expectWarning(c.warning);
+        click(c.button);
+        EXPECT_EQ(behind, c.typed);
+        ASSERT_TRUE(svc.waitForWindowBack());
+        EXPECT_EQ(focused(), c.target);
+        EXPECT_EQ(text(c.box), c.left);
+
+        svc.setWhileShown({});
+        if (c.codice.isEmpty())
+            retype("txtCodice", "CALD-02");
+        svc.expectNotice(kInserita);
+        click("cmdSalva");
+        EXPECT_EQ(test::recordAt(archive(), ++stored).get(c.box.mid(3)), c.left);
+        ASSERT_TRUE(svc.waitForWindowBack());
+    }
+    EXPECT_TRUE(svc.opened().isEmpty());
+}
+
+// After a save the card shows what the archive holds: text stored as "?" shows as "?", so a card printed next
+// is the stored one.
+TEST_F(ArticleEditor, TheCardShowsWhatWasStored)
+{
+    retype("txtCodice", "CALD-01");
+    auto *marca = w<QLineEdit>("txtMarca");
+    marca->setFocus();
+    for (const QChar c : QString::fromUtf8("Łukasz→"))
+        QTest::sendKeyEvent(QTest::Click, marca, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    svc.expectMessage(msg::kCaratteriNonArchiviabili);
+    svc.expectNotice(kInserita);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Marca"), "?ukasz?");
+    EXPECT_EQ(text("txtMarca"), "?ukasz?");
 }
 
 TEST_F(ArticleEditor, AValueThatCannotBeComputedStopsTheSave)
