@@ -584,7 +584,11 @@ void TfrmScadenzario::cmdSalvaClick()
         focusControl(prepared.problem->control);
         return;
     }
-    const Record record = toRecord(readCard());
+    const Card card = readCard();
+    // A notice with OK only: the save goes on, with "?" in place of what the archive cannot hold.
+    if (hasUnstorableText(card))
+        services().message(msg::kCaratteriNonArchiviabili);
+    const Record record = toRecord(card);
     const SaveResult saved = saveRecord(lblFile->text(), record, lblPosizione->text());
     if (!saved.ok) {
         cardeditor::reportWriteFailure(saved.message, &Services::error);

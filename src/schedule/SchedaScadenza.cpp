@@ -186,6 +186,15 @@ Record toRecord(const Card &card)
     return r;
 }
 
+bool hasUnstorableText(const Card &card)
+{
+    const auto &controls = cardControls();
+    return std::any_of(controls.begin(), controls.end(), [&card](const CardControl &c) {
+        const bool typed = c.kind == ControlKind::Edit || c.kind == ControlKind::Combo;
+        return typed && !text::fitsWin1252(card.value(c.field));
+    });
+}
+
 Transfers cardTransfer(const Record &r, int position)
 {
     const QString form = QStringLiteral("frmScadenzario");

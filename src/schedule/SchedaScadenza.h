@@ -46,6 +46,8 @@ QString afterLeave(const QString &control, const QString &shown);
 // The card as the editor shows it: field name -> text of its control (flags as "Sì" / "No").
 using Card = QHash<QString, QString>;
 Record toRecord(const Card &card); // each value trimmed and cut to its field
+// True when a typed box holds text Windows-1252 cannot store (msg::kCaratteriNonArchiviabili).
+bool hasUnstorableText(const Card &card);
 
 // The reader's fill: the record's values into the schedule window's controls, then its number.
 // Flags that are neither "Sì" nor "No" leave their check box as it was.

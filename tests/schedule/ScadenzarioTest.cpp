@@ -174,6 +174,7 @@ TEST_F(ScheduleWindow, TheCardShowsWhatWasStored)
     for (const QChar c : QString::fromUtf8("Łukasz→"))
         QTest::sendKeyEvent(QTest::Click, child(form, "txtCliente"), Qt::Key_unknown, QString(c), Qt::NoModifier);
     typeInto("txtNote", "  citofonare");
+    svc.expectMessage(msg::kCaratteriNonArchiviabili);
     svc.expectNotice(kSalvata);
     click("cmdSalva");
     const Record stored = test::recordOf(archive(), 1);
