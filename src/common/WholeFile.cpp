@@ -37,8 +37,7 @@ int replaceable(const QString &target)
 int createTemporary(const QString &target, QString *name)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    struct stat existing {
-    };
+    struct stat existing = {};
     const QByteArray encodedTarget = QFile::encodeName(target);
     const bool keepsMode = ::stat(encodedTarget.constData(), &existing) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -197,8 +196,7 @@ FileWritten putInPlace(const QString &temporary, const QString &target)
     if (fd < 0) {
         error = errno;
     } else {
-        struct stat st {
-        };
+        struct stat st = {};
         error = ::fstat(fd, &st) == 0 ? syncStep(file, qint64(st.st_size), fd) : errno;
         if (::close(fd) != 0 && !error)
             error = errno;
