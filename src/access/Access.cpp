@@ -109,7 +109,8 @@ ChangeResult changePassword(const QString &folder, const QString &oldPassword, c
     if (!QFileInfo::exists(file.path()))
         return ChangeResult::Failure;
     file.write(QLatin1String(section), QLatin1String(key), text::trim(TCrypt::Encripta(password)));
-    return file.save() ? ChangeResult::Done : ChangeResult::Failure;
+    const FileWritten written = file.save();
+    return written ? ChangeResult::Done : written.diskFull ? ChangeResult::DiskFull : ChangeResult::Failure;
 }
 
 QByteArray deliveredAccessFile(const QString &password)

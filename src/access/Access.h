@@ -29,10 +29,11 @@ enum class LoginResult { Right, Wrong, ReadFailure };
 // An unreadable file or a stored value that is not hexadecimal: ReadFailure.
 LoginResult checkLogin(const QString &folder, const QString &entry);
 
-enum class ChangeResult { WrongOld, NotConfirmed, Unstorable, Done, Failure };
+enum class ChangeResult { WrongOld, NotConfirmed, Unstorable, Done, Failure, DiskFull };
 // The checks in their order: old password, confirmation (exact, case included), storable new
 // password; then the access file is written back whole, its other content unchanged. Failure when
-// the file cannot be read or written or its value is not hexadecimal; nothing is then changed.
+// the file cannot be read or written or its value is not hexadecimal, DiskFull when the disk had no
+// room for it; nothing is then changed.
 ChangeResult changePassword(const QString &folder, const QString &oldPassword, const QString &newPassword,
                             const QString &confirmation);
 

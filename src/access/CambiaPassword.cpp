@@ -2,6 +2,7 @@
 #include "access/Access.h"
 #include "access/AccessLook.h"
 #include "common/Forms.h"
+#include "common/IniFile.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -142,6 +143,9 @@ void TfrmCambiaPassword::cmdOKClick()
         break;
     case accesslock::ChangeResult::Failure:
         services().message(accesslock::changeFailureText());
+        break;
+    case accesslock::ChangeResult::DiskFull:
+        services().message(msg::kDiscoPienoFile.arg(accessFileName()));
         break;
     }
 }

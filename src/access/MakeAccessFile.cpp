@@ -3,8 +3,8 @@
 // user's password and is left as it is: a rebuild never puts the default back.
 #include "BuildSettings.h"
 #include "access/Access.h"
+#include "common/WholeFile.h"
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -16,13 +16,7 @@ int main(int argc, char **argv)
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (QFileInfo::exists(path))
         return 0;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "make_access_file: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    file.write(accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)));
-    if (!file.commit()) {
+    if (!writeWholeFile(path, accesslock::deliveredAccessFile(QString::fromUtf8(buildsettings::defaultPassword)))) {
         std::fprintf(stderr, "make_access_file: cannot write %s\n", argv[1]);
         return 1;
     }

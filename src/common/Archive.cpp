@@ -13,22 +13,11 @@
 
 namespace {
 
-DiskFaultHook &diskFaultHook()
-{
-    static DiskFaultHook hook;
-    return hook;
-}
-
-std::optional<DiskFault> faultFor(const QString &file, qint64 offset, qint64 length)
-{
-    return diskFaultHook() ? diskFaultHook()(file, offset, length) : std::nullopt;
-}
-
 // All of bytes at offset, through the file's own handle: 0, or the errno of the write that failed.
 int writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
 {
     qint64 length = bytes.size();
-    const auto fault = faultFor(file.fileName(), offset, length);
+    const auto fault = disk::faultFor(file.fileName(), offset, length);
     if (fault)
         length = std::clamp<qint64>(fault->written, 0, length);
     for (qint64 done = 0; done < length;) {
@@ -45,12 +34,6 @@ int writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
 int syncFile(QFile &file)
 {
     return ::fsync(file.handle()) == 0 ? 0 : errno;
-}
-
-// No room left: a disk or a quota that is full.
-bool isDiskFull(int error)
-{
-    return error == ENOSPC || error == EDQUOT;
 }
 
 // A journal: the tag, the record size and the 1-based position (32-bit little-endian), the record,
@@ -76,24 +59,7 @@ QByteArray journalBytes(int n, const QByteArray &record)
     return bytes;
 }
 
-// Makes the journal's name itself survive a power loss. Some file systems cannot sync a folder:
-// the journal's contents are synced all the same.
-void syncFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
-
-void setDiskFaultHook(DiskFaultHook hook)
-{
-    diskFaultHook() = std::move(hook);
-}
 
 Archive::Archive(const QString &path, const RecordTable &table) : file_(path), table_(&table)
 {
@@ -159,7 +125,7 @@ int Archive::writeJournal(int n, const QByteArray &bytes) const
         QFile::remove(journalPath());
         return error;
     }
-    syncFolderOf(journalPath());
+    disk::syncFolderOf(journalPath());
     return 0;
 }
 
@@ -175,7 +141,7 @@ int Archive::undo(qint64 at, const QByteArray &old, qint64 oldSize)
     if (const int error = old.isEmpty() ? 0 : writeAt(file_, at, old))
         return error;
     if (file_.size() > oldSize) {
-        if (const auto fault = faultFor(file_.fileName(), oldSize, 0))
+        if (const auto fault = disk::faultFor(file_.fileName(), oldSize, 0))
             return fault->error;
         if (::ftruncate(file_.handle(), oldSize) != 0)
             return errno;
@@ -260,12 +226,12 @@ bool Archive::write(int n, const Record &r)
     }
     // No journal (a folder we may not write in, a full disk): nothing is changed.
     if (const int error = writeJournal(n, r.bytes())) {
-        failure_ = isDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Refused;
+        failure_ = disk::isFull(error) ? WriteFailure::DiskFull : WriteFailure::Refused;
         return false;
     }
     int error = writeInPlace(n, r.bytes());
     // An error of the disk may pass; a full disk does not, and an overwrite needs no new room anyway.
-    if (error && !isDiskFull(error))
+    if (error && !disk::isFull(error))
         error = writeInPlace(n, r.bytes());
     if (!error) {
         // The record is on disk: a journal that could not be removed only repeats it, harmlessly.
@@ -275,7 +241,7 @@ bool Archive::write(int n, const Record &r)
     }
     // The caller is told the record was not saved, so the archive must not get it later either.
     if (undo(at, old, oldSize) == 0 && dropJournal()) {
-        failure_ = isDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Refused;
+        failure_ = disk::isFull(error) ? WriteFailure::DiskFull : WriteFailure::Refused;
         return false;
     }
     // The record may be half written and cannot be put back: the journal is the one whole copy, and

@@ -6,6 +6,7 @@
 // Opening the archive completes a whole journal left by an interrupted write and drops a torn one.
 // A write that fails once its journal is safe is tried once more, else undone (the old bytes back, an
 // append cut back to the file's former size) and its journal removed, before the caller is answered.
+#include "common/Disk.h"
 #include "common/Record.h"
 #include <QFile>
 #include <QString>
@@ -43,17 +44,6 @@ enum class WriteFailure {
     DiskFull, // no room on the disk: the archive is as it was
     Pending,  // neither finished nor undone: the journal stays, and the next opening writes the record
 };
-
-// Tests stand in for a failing disk under the archive files (never the program). Before each write
-// of `length` bytes at `offset` of `file` (an archive or its journal; length 0 asks to cut the file
-// to `offset` bytes), the hook may answer a fault: so many bytes reach the file, then the call fails
-// with that errno.
-struct DiskFault {
-    qint64 written = 0;
-    int error = 0;
-};
-using DiskFaultHook = std::function<std::optional<DiskFault>(const QString &file, qint64 offset, qint64 length)>;
-void setDiskFaultHook(DiskFaultHook hook);
 
 class Archive
 {

@@ -126,13 +126,14 @@ std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
     return blanked.position;
 }
 
-void reportSettingsNotWritableOnceShown(QWidget *form)
+void reportSettingsNotWritableOnceShown(QWidget *form, const FileWritten &written)
 {
+    const QString message = ::msg::settingsNotWritten(written);
     QMetaObject::invokeMethod(
         form,
-        [form] {
+        [form, message] {
             if (form->isVisible())
-                services().error(::msg::kFileImpostazioni);
+                services().error(message);
         },
         Qt::QueuedConnection);
 }

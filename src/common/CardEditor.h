@@ -3,6 +3,7 @@
 // the buttons' hints, the buttons wired to their handlers by name, and what an arrow's outcome shows.
 // Each editor keeps its own table of buttons.
 #include "common/Browse.h"
+#include "common/FileWritten.h"
 #include "common/Services.h"
 #include <QLabel>
 #include <QList>
@@ -70,7 +71,8 @@ std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
 
 // An editor that opened on a settings file it could not write back (read-only folder, a folder in its
 // place) says so once it is on screen (its show is still under way when it reads the file): the archives
-// can still be browsed, but what the editor keeps in the settings file will not be kept.
-void reportSettingsNotWritableOnceShown(QWidget *form);
+// can still be browsed, but what the editor keeps in the settings file will not be kept. A dialog that
+// reads the settings file as it shows tells the same way.
+void reportSettingsNotWritableOnceShown(QWidget *form, const FileWritten &written);
 
 } // namespace cardeditor

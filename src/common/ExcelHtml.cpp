@@ -1,7 +1,6 @@
 #include "common/ExcelHtml.h"
 #include "common/Text.h"
-#include <QFile>
-#include <QFileInfo>
+#include "common/WholeFile.h"
 #include <algorithm>
 #include <string_view>
 
@@ -210,28 +209,25 @@ constexpr qsizetype kWriteChunk = 1 << 20;
 }
 
 ExcelFileWriter::ExcelFileWriter(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns)
-    : file_(std::make_unique<QSaveFile>(path)), columns_(columns)
+    : file_(std::make_unique<WholeFileWriter>(path)), columns_(columns)
 {
-    // Only a plain file we may write is replaced: a device, a folder or a read-only file in its place is a
-    // failure, as writing into it would be.
-    const QFileInfo target(path);
-    if (target.exists()) {
-        QFile probe(path); // opened to append: nothing of it changes
-        if (!target.isFile() || !probe.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
-    }
-    if (!file_->open(QIODevice::WriteOnly))
+    if (!file_->ok()) {
+        fail();
         return;
+    }
     pending_ = documentStart(sheetName, columns_);
     pending_.reserve(kWriteChunk + 64 * 1024);
     ok_ = true;
 }
 
-ExcelFileWriter::~ExcelFileWriter()
+// Not committed: the temporary file goes, the target stays as it was.
+ExcelFileWriter::~ExcelFileWriter() = default;
+
+bool ExcelFileWriter::fail()
 {
-    // Not committed: the temporary file goes, the target stays as it was.
-    if (file_->isOpen())
-        file_->cancelWriting();
+    ok_ = false;
+    diskFull_ = file_->failure().diskFull;
+    return false;
 }
 
 bool ExcelFileWriter::flush(bool force)
@@ -240,10 +236,8 @@ bool ExcelFileWriter::flush(bool force)
         return false;
     if (pending_.size() < kWriteChunk && !force)
         return true;
-    if (file_->write(pending_) != pending_.size()) {
-        ok_ = false;
-        return false;
-    }
+    if (!file_->write(pending_))
+        return fail();
     pending_.resize(0);
     return true;
 }
@@ -269,17 +263,22 @@ bool ExcelFileWriter::commit()
     if (!ok_)
         return false;
     pending_.append(kDocumentEnd);
-    ok_ = flush(true) && file_->commit();
+    if (!flush(true))
+        return false;
+    const FileWritten written = file_->commit();
+    ok_ = written.ok;
+    diskFull_ = written.diskFull;
     return ok_;
 }
 
-bool writeExcelFile(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
-                    const std::vector<QStringList> &rows)
+FileWritten writeExcelFile(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
+                           const std::vector<QStringList> &rows)
 {
     ExcelFileWriter writer(path, sheetName, columns);
     for (const QStringList &r : rows) {
         if (!writer.addRow(r))
-            return false;
+            return {false, writer.diskFull()};
     }
-    return writer.commit();
+    const bool ok = writer.commit();
+    return {ok, writer.diskFull()};
 }

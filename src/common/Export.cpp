@@ -196,16 +196,31 @@ std::optional<std::vector<QStringList>> readRows(const Source &source, int first
     return rows;
 }
 
-scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-                        const Source &source, const scan::Progress &progress)
+namespace {
+
+// The outcome of a writer that failed, telling whether the disk was full.
+scan::Outcome failed(const ExcelFileWriter &writer, bool *diskFull)
 {
+    if (diskFull)
+        *diskFull = writer.diskFull();
+    return scan::Outcome::Failed;
+}
+
+} // namespace
+
+scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
+                        const Source &source, const scan::Progress &progress, bool *diskFull)
+{
+    if (diskFull)
+        *diskFull = false;
     if (source.select.chooses()) {
         const auto chosen = select(source, progress);
-        return chosen ? writeRows(path, sheetName, columns, source, *chosen, progress) : scan::Outcome::Failed;
+        return chosen ? writeRows(path, sheetName, columns, source, *chosen, progress, diskFull)
+                      : scan::Outcome::Failed;
     }
     ExcelFileWriter writer(path, sheetName, excelColumns(columns));
     if (!writer.ok())
-        return scan::Outcome::Failed;
+        return failed(writer, diskFull);
     bool written = true;
     EncodedRow encoded(source.cells);
     const auto outcome = scan::forEachRecord(
@@ -216,18 +231,20 @@ scan::Outcome writeRows(const QString &path, const QString &sheetName, const std
         },
         [&](int done, int total) { return written && (!progress || progress(done, total)); });
     if (!written)
-        return scan::Outcome::Failed;
+        return failed(writer, diskFull);
     if (outcome != scan::Outcome::Done)
         return outcome;
-    return writer.commit() ? scan::Outcome::Done : scan::Outcome::Failed;
+    return writer.commit() ? scan::Outcome::Done : failed(writer, diskFull);
 }
 
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-                        const Source &source, const Selection &chosen, const scan::Progress &progress)
+                        const Source &source, const Selection &chosen, const scan::Progress &progress, bool *diskFull)
 {
+    if (diskFull)
+        *diskFull = false;
     ExcelFileWriter writer(path, sheetName, excelColumns(columns));
     if (!writer.ok())
-        return scan::Outcome::Failed;
+        return failed(writer, diskFull);
     Archive archive(source.path, *source.table);
     if (!archive.ok())
         return scan::Outcome::Failed;
@@ -245,14 +262,14 @@ scan::Outcome writeRows(const QString &path, const QString &sheetName, const std
                 return writer.addEncodedRow(encoded.of(source.cells, r));
             });
         if (!written)
-            return scan::Outcome::Failed;
+            return failed(writer, diskFull);
         done = to;
         if (progress && !progress(int(done), total))
             return scan::Outcome::Stopped;
     }
     if (!archive.close())
         return scan::Outcome::Failed;
-    return writer.commit() ? scan::Outcome::Done : scan::Outcome::Failed;
+    return writer.commit() ? scan::Outcome::Done : failed(writer, diskFull);
 }
 
 } // namespace exports

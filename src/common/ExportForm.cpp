@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "common/RecordModel.h"
 #include "common/Services.h"
+#include "common/WholeFile.h"
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -186,14 +187,16 @@ void ExportForm::cmdEsportaClick()
     // The archive as it is now, record by record (or the grid's chosen rows in their order); the file is
     // replaced only once it is whole.
     const exports::Selection *chosen = model_->selection();
-    const scan::Outcome written = chosen ? exports::writeRows(path, d_.sheetName, d_.columns, shown_, *chosen, progress)
-                                         : exports::writeRows(path, d_.sheetName, d_.columns, source(), progress);
+    bool diskFull = false;
+    const scan::Outcome written =
+        chosen ? exports::writeRows(path, d_.sheetName, d_.columns, shown_, *chosen, progress, &diskFull)
+               : exports::writeRows(path, d_.sheetName, d_.columns, source(), progress, &diskFull);
     if (endWork())
         return;
     if (written == scan::Outcome::Stopped)
         return;
     if (written == scan::Outcome::Failed) {
-        services().message(exports::kEsportazioneFallita);
+        services().message(msg::fileNotWritten({false, diskFull}, path, exports::kEsportazioneFallita));
         return;
     }
     // The opener gets the plain path: what TMisc::Open hands on when given the path in double quotes.

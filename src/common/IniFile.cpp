@@ -3,7 +3,6 @@
 #include "common/Text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -154,10 +153,10 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
     insertLine(lastFilled + 1, cleanKey + u'=' + cleanValue);
 }
 
-bool IniFile::save() const
+FileWritten IniFile::save() const
 {
     if (!loaded_)
-        return false;
+        return {};
     QString content = lines_.join(u'\n');
     if (finalEnd_ && !lines_.isEmpty())
         content += u'\n';
@@ -165,12 +164,5 @@ bool IniFile::save() const
     if (bom_)
         bytes.prepend(kBom);
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path_, bytes);
 }

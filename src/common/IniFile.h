@@ -1,6 +1,7 @@
 #pragma once
 // The settings file Orvantis.ini and the access file: whole file read, unknown lines kept, written
 // back whole through a temporary file that replaces the old one. Not QSettings.
+#include "common/WholeFile.h"
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,10 @@ public:
     QString read(const QString &section, const QString &key) const; // missing -> ""
     void write(const QString &section, const QString &key, const QString &value);
 
-    // UTF-8, atomic replace; false when the file could not be written. A file that exists but could
-    // not be read is never replaced (its contents would be lost), so save() is then false too.
-    bool save() const;
+    // UTF-8, through a temporary file that replaces the old one only when whole (WholeFile.h); not ok
+    // when the file could not be written. A file that exists but could not be read is never replaced
+    // (its contents would be lost), so save() is then not ok either.
+    FileWritten save() const;
 
 private:
     int sectionLine(const QString &section) const; // the header line of the first such section, or -1
@@ -32,7 +34,8 @@ private:
 };
 
 // A settings object as the program's routines use it: loads on creation, writes the whole file back
-// when released, also after a routine that only read. saveFailed() tells the caller afterwards.
+// when released, also after a routine that only read. A routine releases it to tell the user when the
+// file could not be written back; one that returns early leaves the write to the destructor.
 class SettingsSession
 {
 public:
@@ -45,7 +48,7 @@ public:
     IniFile &ini() { return ini_; }
     QString read(const QString &s, const QString &k) const { return ini_.read(s, k); }
     void write(const QString &s, const QString &k, const QString &v) { ini_.write(s, k, v); }
-    bool release()
+    FileWritten release()
     {
         released_ = true;
         return ini_.save();
@@ -58,6 +61,7 @@ private:
 
 namespace msg {
 // A settings file that cannot be read or written back (a read-only program folder, a folder in its place).
+// A full disk is told with kDiscoPienoFile (WholeFile.h).
 inline const QString kFileImpostazioni =
     QStringLiteral("Attenzione: il sistema non permette di accedere al file delle impostazioni Orvantis.ini.\n\r\n\r"
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -71,3 +75,11 @@ inline QString accessFileName()
 {
     return QStringLiteral("unins000.dll");
 }
+
+namespace msg {
+// What to tell when the settings file was not written back: the full disk, or kFileImpostazioni.
+inline QString settingsNotWritten(const FileWritten &written)
+{
+    return fileNotWritten(written, settingsFileName(), kFileImpostazioni);
+}
+} // namespace msg

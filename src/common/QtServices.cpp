@@ -1,9 +1,11 @@
 #include "common/QtServices.h"
 #include "common/Printing.h"
+#include "common/WholeFile.h"
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,32 @@ constexpr int kPrinterDpi = 1200;
 // The key under which the print engine keeps the print system's job options (page ranges, pages per
 // sheet, banners) that the print dialog sets.
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A printout to a file goes to a temporary file beside the chosen one, which it replaces only once whole
+// (finishPrintJob); a job dropped before that takes its temporary file with it.
+class FilePrinter : public QPrinter
+{
+public:
+    FilePrinter(const QString &target, const QString &temporary)
+        : QPrinter(QPrinter::HighResolution), target_(target), temporary_(temporary)
+    {
+    }
+    ~FilePrinter() override
+    {
+        if (!temporary_.isEmpty())
+            QFile::remove(temporary_);
+    }
+    FilePrinter(const FilePrinter &) = delete;
+    FilePrinter &operator=(const FilePrinter &) = delete;
+
+    QString target() const { return target_; }
+    // The temporary file, handed over to the caller, who then sees to it.
+    QString takeTemporary() { return std::exchange(temporary_, QString()); }
+
+private:
+    QString target_;
+    QString temporary_;
+};
 
 // Besides its caption, a title bar holds the window's icon and its buttons.
 constexpr int kTitleBarRoom = 160;
@@ -166,14 +195,25 @@ std::optional<int> QtServices::printDialog(int copies)
 std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
 {
     // One job per copy: a fresh printer with everything the user chose in the print dialog, one copy.
-    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The destination: the chosen printer, or the chosen file. An empty file name would switch the
-    // format back to the printer, so only a chosen one is handed on.
-    job->setOutputFormat(printer_->outputFormat());
-    if (printer_->outputFormat() == QPrinter::NativeFormat)
-        job->setPrinterName(printer_->printerName());
-    if (!printer_->outputFileName().isEmpty())
-        job->setOutputFileName(printer_->outputFileName());
+    // The destination: the chosen printer, or the chosen file, written under a temporary name beside it.
+    // An empty file name would switch the format back to the printer, so only a chosen one is handed on.
+    std::unique_ptr<QPrinter> job;
+    if (printsToFile()) {
+        const QString target = printer_->outputFileName();
+        const QString temporary = reserveTemporaryFile(target);
+        if (temporary.isEmpty())
+            return nullptr; // a folder that does not exist or may not be written: no job
+        job = std::make_unique<FilePrinter>(target, temporary);
+        job->setOutputFormat(QPrinter::PdfFormat);
+        job->setOutputFileName(temporary);
+    } else {
+        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job->setOutputFormat(printer_->outputFormat());
+        if (printer_->outputFormat() == QPrinter::NativeFormat)
+            job->setPrinterName(printer_->printerName());
+        if (!printer_->outputFileName().isEmpty())
+            job->setOutputFileName(printer_->outputFileName());
+    }
     job->setPageLayout(printer_->pageLayout());
     job->setFullPage(printer_->fullPage());
     job->setColorMode(printer_->colorMode());
@@ -201,14 +241,19 @@ bool QtServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
     auto *printer = dynamic_cast<QPrinter *>(job.get());
     if (!printer)
         return true;
-    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
-    const QString file = printer->outputFileName();
     bool written = printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+    auto *toFile = dynamic_cast<FilePrinter *>(printer);
+    const QString target = toFile ? toFile->target() : QString();
+    const QString temporary = toFile ? toFile->takeTemporary() : QString();
     // Destroying the printer hands the job to the print system or closes the file.
     job.reset();
-    if (toFile)
-        written = printedFileWhole(file) && written;
-    return written;
+    if (!toFile)
+        return written;
+    // Only a whole printout, on the disk, takes the place of the chosen file; an earlier one stays otherwise.
+    if (written && printedFileWhole(temporary))
+        return putInPlace(temporary, target).ok;
+    QFile::remove(temporary);
+    return false;
 }
 
 bool QtServices::printsToFile()

@@ -28,6 +28,8 @@ public:
     virtual std::optional<int> printDialog(int copies) = 0;
     // One print job on the printer chosen in the last print dialog: 1200 dpi, one copy, A4 unless
     // the dialog chose otherwise. The job ends when the device is destroyed (end the painter first).
+    // A file chosen in the dialog is replaced only by finishPrintJob, once the printout is whole; no job
+    // (nullptr) when nothing can be written beside that file.
     virtual std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape = false) = 0;
     // Ends a job of startPrintJob once its painter has ended: false when its printout was not written
     // whole (the chosen file missing, empty or cut short by a full disk; a printer in error).

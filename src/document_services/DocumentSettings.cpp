@@ -2,11 +2,12 @@
 #include "common/IniFile.h"
 #include "common/Record.h"
 #include "common/Text.h"
+#include "common/WholeFile.h"
 #include "documents/DocumentCard.h"
+#include <QBuffer>
 #include <QFont>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace docservices {
 
@@ -101,11 +102,11 @@ NumberingRead readNumbering(const QString &folder, const QString &callerTag)
     return out;
 }
 
-bool writeNumbering(const QString &folder, const QString &callerTag, const Numbering &numbering)
+FileWritten writeNumbering(const QString &folder, const QString &callerTag, const Numbering &numbering)
 {
     const QString section = sectionOf(callerTag);
     if (section.isEmpty())
-        return true;
+        return {true, false};
     SettingsSession settings(documents::settingsPath(folder));
     settings.write(section, kInizio, text::trim(numbering.inizio));
     settings.write(section, kSolare, FlagText(numbering.solare));
@@ -172,16 +173,15 @@ QImage printedLogo(const QString &folder)
     return loadPicture(logoPath(folder)).value_or(defaultLogo());
 }
 
-bool saveLogo(const QString &folder, const QImage &picture)
+FileWritten saveLogo(const QString &folder, const QImage &picture)
 {
     if (picture.isNull())
-        return false;
-    QSaveFile file(logoPath(folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, "BMP"))
-        return false;
-    return file.commit();
+        return {};
+    // The picture is made whole in memory first: only a whole file reaches the disk.
+    QBuffer bytes;
+    if (!bytes.open(QIODevice::WriteOnly) || !picture.save(&bytes, "BMP"))
+        return {};
+    return writeWholeFile(logoPath(folder), bytes.data());
 }
 
 } // namespace docservices

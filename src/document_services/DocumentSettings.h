@@ -1,6 +1,7 @@
 #pragma once
 // The export columns of a document archive, the numbering settings of each kind and the company logo.
 #include "common/Export.h"
+#include "common/FileWritten.h"
 #include "document_services/ServiceKinds.h"
 #include <QImage>
 #include <QString>
@@ -23,12 +24,12 @@ struct Numbering {
 // back whole; saved is false when that write failed.
 struct NumberingRead {
     Numbering numbering;
-    bool saved = true;
+    FileWritten saved{true, false};
 };
 NumberingRead readNumbering(const QString &folder, const QString &callerTag);
 // Writes the two keys of the tag's section (nothing for an unknown tag); false when the file could not be
 // written (it is then left as it was).
-bool writeNumbering(const QString &folder, const QString &callerTag, const Numbering &numbering);
+FileWritten writeNumbering(const QString &folder, const QString &callerTag, const Numbering &numbering);
 
 // Logo.bmp in the program folder.
 QString logoPath(const QString &folder);
@@ -49,6 +50,6 @@ std::optional<QImage> loadPicture(const QString &path);
 // The logo the printed documents draw: Logo.bmp, or the default logo when it cannot be read.
 QImage printedLogo(const QString &folder);
 // Writes the picture as Logo.bmp, replacing the old file only once the new one is whole.
-bool saveLogo(const QString &folder, const QImage &picture);
+FileWritten saveLogo(const QString &folder, const QImage &picture);
 
 } // namespace docservices

@@ -1,7 +1,9 @@
 #include "document_services/SettingsDialogs.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
+#include "common/IniFile.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
@@ -139,8 +141,8 @@ void TfrmLogo::imgEuroClick()
 
 void TfrmLogo::btnApplicaClick()
 {
-    if (!saveLogo(programFolder(), picture_))
-        services().error(msg::kLogoNonSalvato);
+    if (const FileWritten written = saveLogo(programFolder(), picture_); !written)
+        services().error(msg::fileNotWritten(written, logoPath(programFolder()), msg::kLogoNonSalvato));
     accept();
 }
 
@@ -206,6 +208,8 @@ void TfrmNumerazione::FormShow()
     formhelpers::setTextWhole(txtInizio, read.numbering.inizio);
     chkTipo->setChecked(read.numbering.solare);
     txtInizio->setFocus(Qt::OtherFocusReason);
+    if (!read.saved)
+        cardeditor::reportSettingsNotWritableOnceShown(this, read.saved);
 }
 
 void TfrmNumerazione::txtInizioExit()
@@ -217,8 +221,9 @@ void TfrmNumerazione::btnApplicaClick()
 {
     const QString tag = forms::controlText(this, QStringLiteral("lblMemory"));
     // A settings file that cannot be written is told, and the dialog stays with what was typed.
-    if (!writeNumbering(programFolder(), tag, {txtInizio->text(), chkTipo->isChecked()})) {
-        services().error(msg::kNumerazioneNonSalvata);
+    if (const FileWritten written = writeNumbering(programFolder(), tag, {txtInizio->text(), chkTipo->isChecked()});
+        !written) {
+        services().error(msg::fileNotWritten(written, settingsFileName(), msg::kNumerazioneNonSalvata));
         return;
     }
     accept();

@@ -120,6 +120,7 @@ NewNumber ProssimoNumeroDocumento(const QString &folder, const DocumentKind &kin
         }
         out.start = settings.read(kind.settingsSection, QStringLiteral("Inizio"));
         out.solare = settings.read(kind.settingsSection, QStringLiteral("Indicazione Anno Solare"));
+        out.settings = settings.release();
     }
     if (text::trim(out.start).isEmpty())
         out.start = QStringLiteral("1");
@@ -172,19 +173,19 @@ namespace {
 const QString kIssuerSection = QStringLiteral("Ditta Emittente");
 }
 
-QStringList readIssuer(const QString &folder, bool *saved)
+QStringList readIssuer(const QString &folder, FileWritten *saved)
 {
     SettingsSession settings(settingsPath(folder));
     QStringList out;
     for (const IssuerKey &k : issuerKeys())
         out << settings.read(kIssuerSection, k.key);
-    const bool written = settings.release();
+    const FileWritten written = settings.release();
     if (saved)
         *saved = written;
     return out;
 }
 
-bool writeIssuer(const QString &folder, const QStringList &values)
+FileWritten writeIssuer(const QString &folder, const QStringList &values)
 {
     SettingsSession settings(settingsPath(folder));
     const auto &keys = issuerKeys();

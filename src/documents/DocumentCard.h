@@ -2,6 +2,7 @@
 // The rules of the document editor that need no screen: the save checks, the automatic number of a new
 // document, the issuer block in the settings file and the help page.
 #include "common/Browse.h"
+#include "common/FileWritten.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentTotals.h"
 #include <QDate>
@@ -49,9 +50,10 @@ QString settingsPath(const QString &folder);
 struct NewNumber {
     enum Failure { None, Settings, Archive, Start };
     Failure failure = None;
-    QString start;  // "Inizio" as read; blank reads as "1"
-    QString solare; // "Indicazione Anno Solare" as read
-    QString number; // start + documents stored, with "/" + the current year when solare is "Sì"
+    QString start;                     // "Inizio" as read; blank reads as "1"
+    QString solare;                    // "Indicazione Anno Solare" as read
+    QString number;                    // start + documents stored, with "/" + the current year when solare is "Sì"
+    FileWritten settings{true, false}; // the settings file written back, as every routine that opens it does
 };
 // The number of a new document: the kind's settings section, the count of the archive (created empty
 // when missing) and today.
@@ -65,8 +67,8 @@ struct IssuerKey {
 };
 const std::vector<IssuerKey> &issuerKeys();
 // As read, in issuerKeys() order; saved tells whether the settings file could be written back.
-QStringList readIssuer(const QString &folder, bool *saved = nullptr);
-bool writeIssuer(const QString &folder, const QStringList &values); // trimmed; false when not written
+QStringList readIssuer(const QString &folder, FileWritten *saved = nullptr);
+FileWritten writeIssuer(const QString &folder, const QStringList &values); // trimmed
 
 QString helpTitle();
 QString helpText();

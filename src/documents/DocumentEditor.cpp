@@ -127,7 +127,7 @@ void DocumentEditor::formShow()
     panAvvio->show();
     setText(QStringLiteral("txtAnno"), services().now().date().toString(QStringLiteral("yyyy")));
     focusControl(QStringLiteral("txtAnno"));
-    bool saved = true;
+    FileWritten saved{true, false};
     const QStringList issuer = readIssuer(folder(), &saved);
     const auto &keys = issuerKeys();
     for (int i = 0; i < int(keys.size()) && i < issuer.size(); ++i)
@@ -135,7 +135,7 @@ void DocumentEditor::formShow()
     subNuovoRecord();
     focusControl(QStringLiteral("txtAnno"));
     if (!saved)
-        cardeditor::reportSettingsNotWritableOnceShown(this);
+        cardeditor::reportSettingsNotWritableOnceShown(this, saved);
 }
 
 void DocumentEditor::formClose()
@@ -144,8 +144,8 @@ void DocumentEditor::formClose()
     for (const IssuerKey &k : issuerKeys())
         issuer << text(k.control);
     // Leaving stays possible: the error is told and the start menu comes back all the same.
-    if (!writeIssuer(folder(), issuer))
-        services().error(::msg::kFileImpostazioni);
+    if (const FileWritten written = writeIssuer(folder(), issuer); !written)
+        services().error(::msg::settingsNotWritten(written));
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }
@@ -203,6 +203,9 @@ void DocumentEditor::cmdNuovoClick()
     const NewNumber next = ProssimoNumeroDocumento(folder(), kind_, archive(), services().now().date());
     lblInizio->setText(next.start);
     lblSolare->setText(next.solare);
+    // What was read stands: the new card goes on once the user knows.
+    if (!next.settings)
+        services().error(::msg::settingsNotWritten(next.settings));
     if (next.failure == NewNumber::Settings || next.failure == NewNumber::Archive) {
         services().error(::msg::kAccessoArchivio);
         return;

@@ -1,6 +1,8 @@
 #include "reports/NumerazioneAllegati.h"
 #include "common/Archive.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
+#include "common/IniFile.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
@@ -81,10 +83,13 @@ void TfrmNumerazioneAllegati::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const auto start = reports::readStart(programFolder(), lblMemory->text()))
+    FileWritten saved{true, false};
+    if (const auto start = reports::readStart(programFolder(), lblMemory->text(), &saved))
         formhelpers::setTextWhole(txtInizio, *start); // a longer start is shown whole, and refused on applying
     txtInizio->setFocus(Qt::OtherFocusReason);
     txtInizio->selectAll();
+    if (!saved)
+        cardeditor::reportSettingsNotWritableOnceShown(this, saved);
 }
 
 void TfrmNumerazioneAllegati::btnApplicaClick()
@@ -94,8 +99,9 @@ void TfrmNumerazioneAllegati::btnApplicaClick()
         txtInizio->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!reports::writeStart(programFolder(), lblMemory->text(), txtInizio->text())) {
-        services().error(msg::kAccessoArchivio);
+    if (const FileWritten written = reports::writeStart(programFolder(), lblMemory->text(), txtInizio->text());
+        !written) {
+        services().error(msg::fileNotWritten(written, settingsFileName(), msg::kAccessoArchivio));
         return;
     }
     accept();

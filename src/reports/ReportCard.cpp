@@ -31,19 +31,19 @@ QString settingsPath(const QString &folder)
     return folder + QLatin1Char('/') + settingsFileName();
 }
 
-QStringList readCompany(const QString &folder, bool *saved)
+QStringList readCompany(const QString &folder, FileWritten *saved)
 {
     SettingsSession settings(settingsPath(folder));
     QStringList values;
     for (const CompanyKey &k : companyKeys())
         values << settings.read(companySection(), k.key);
-    const bool written = settings.release();
+    const FileWritten written = settings.release();
     if (saved)
         *saved = written;
     return values;
 }
 
-bool writeCompany(const QString &folder, const QStringList &values)
+FileWritten writeCompany(const QString &folder, const QStringList &values)
 {
     SettingsSession settings(settingsPath(folder));
     const auto &keys = companyKeys();

@@ -2,6 +2,7 @@
 // The rules of the report editor that do not need a screen: the save checks and the maintenance company
 // kept in the settings file.
 #include "common/Browse.h"
+#include "common/FileWritten.h"
 #include "common/Record.h"
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,7 @@ QString settingsPath(const QString &folder);
 
 // The company block in the settings file, in the order of companyKeys(); saved tells whether the settings
 // file could be written back.
-QStringList readCompany(const QString &folder, bool *saved = nullptr);
-bool writeCompany(const QString &folder, const QStringList &values);
+QStringList readCompany(const QString &folder, FileWritten *saved = nullptr);
+FileWritten writeCompany(const QString &folder, const QStringList &values);
 
 } // namespace reports

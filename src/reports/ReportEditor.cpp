@@ -111,7 +111,7 @@ void ReportEditor::closeEvent(QCloseEvent *event)
 
 void ReportEditor::formShow()
 {
-    bool saved = true;
+    FileWritten saved{true, false};
     const QStringList company = readCompany(folder(), &saved);
     const auto &keys = companyKeys();
     for (int i = 0; i < int(keys.size()) && i < company.size(); ++i)
@@ -119,7 +119,7 @@ void ReportEditor::formShow()
     clearCard();
     focusControl(QStringLiteral("txtNumRapporto"));
     if (!saved)
-        cardeditor::reportSettingsNotWritableOnceShown(this);
+        cardeditor::reportSettingsNotWritableOnceShown(this, saved);
 }
 
 void ReportEditor::formClose()
@@ -127,8 +127,8 @@ void ReportEditor::formClose()
     QStringList company;
     for (const CompanyKey &k : companyKeys())
         company << text(k.control);
-    if (!writeCompany(folder(), company))
-        services().error(::msg::kFileImpostazioni);
+    if (const FileWritten written = writeCompany(folder(), company); !written)
+        services().error(::msg::settingsNotWritten(written));
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }
@@ -137,6 +137,9 @@ void ReportEditor::cmdNuovoClick()
 {
     const NextNumber next = ProssimoNumeroRapporto(folder(), type_, archive());
     lblInizio->setText(next.start);
+    // The start was read all the same: the new card goes on once the user knows.
+    if (!next.settings)
+        services().error(::msg::settingsNotWritten(next.settings));
     if (!next.ok) {
         services().error(msg::kAccessoArchivio);
         return;

@@ -29,6 +29,7 @@ NextNumber ProssimoNumeroRapporto(const QString &folder, const ReportType &type,
     {
         SettingsSession settings(settingsPath(folder));
         out.start = settings.read(type.settingsSection, startKey());
+        out.settings = settings.release();
     }
     if (text::trim(out.start).isEmpty())
         out.start = QStringLiteral("1");
@@ -49,21 +50,24 @@ NextNumber ProssimoNumeroRapporto(const QString &folder, const ReportType &type,
     return out;
 }
 
-std::optional<QString> readStart(const QString &folder, const QString &callerTag)
+std::optional<QString> readStart(const QString &folder, const QString &callerTag, FileWritten *saved)
 {
     const ReportType *type = reportTypeByTag(callerTag);
     if (!type)
         return std::nullopt;
     SettingsSession settings(settingsPath(folder));
     const QString start = settings.read(type->settingsSection, startKey());
+    const FileWritten written = settings.release();
+    if (saved)
+        *saved = written;
     return text::trim(start).isEmpty() ? QStringLiteral("1") : start;
 }
 
-bool writeStart(const QString &folder, const QString &callerTag, const QString &value)
+FileWritten writeStart(const QString &folder, const QString &callerTag, const QString &value)
 {
     const ReportType *type = reportTypeByTag(callerTag);
     if (!type)
-        return true;
+        return {true, false};
     SettingsSession settings(settingsPath(folder));
     settings.write(type->settingsSection, startKey(), text::trim(value));
     return settings.release();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using accesslock::ChangeResult;
@@ -122,6 +123,32 @@ TEST(AccessFile, UnreadableFileIsAReadFailure)
     EXPECT_EQ(accesslock::checkLogin(folder.path(), QStringLiteral("A")), LoginResult::ReadFailure);
     EXPECT_EQ(accesslock::changePassword(folder.path(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B")),
               ChangeResult::Failure);
+}
+
+// The new access file on a failing disk: the old one stays with every byte, and a full disk is told apart.
+TEST(AccessFile, AChangeOnAFailingDiskKeepsTheOldFile)
+{
+    const struct {
+        test::FailingWholeFile::Step step;
+        int error;
+        ChangeResult result;
+    } cases[] = {
+        {test::FailingWholeFile::Write, ENOSPC, ChangeResult::DiskFull},
+        {test::FailingWholeFile::Sync, EDQUOT, ChangeResult::DiskFull},
+        {test::FailingWholeFile::Sync, EIO, ChangeResult::Failure},
+    };
+    for (const auto &c : cases) {
+        test::TempFolder folder;
+        const QByteArray original = accessFile(QStringLiteral("vecchia"));
+        folder.write(fileName, original);
+        test::FailingWholeFile disk(folder.file(fileName), c.step, c.error);
+        EXPECT_EQ(accesslock::changePassword(folder.path(), QStringLiteral("vecchia"), QStringLiteral("nuova"),
+                                             QStringLiteral("nuova")),
+                  c.result);
+        EXPECT_EQ(disk.faults(), 1);
+        EXPECT_EQ(folder.read(fileName), original);
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList{fileName});
+    }
 }
 
 TEST(AccessFile, ChangeChecksInTheirOrderAndWritesNothingOnARefusal)

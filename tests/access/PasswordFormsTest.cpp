@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -269,6 +270,26 @@ TEST_F(PasswordForms, ChangeFailureKeepsTheFormAndItsEntries)
     EXPECT_EQ(in(change.get(), "txtPasswordOld")->text(), QStringLiteral("segreto"));
     EXPECT_EQ(in(change.get(), "txtConferma")->text(), QStringLiteral("nuova"));
     EXPECT_EQ(folder.read(fileName), QByteArray("[Accesso]\r\nValore=G1\r\n"));
+}
+
+// A disk that cannot take the new access file keeps the old one, password and all, and says it is full.
+TEST_F(PasswordForms, AFullDiskKeepsTheOldPasswordAndSaysSo)
+{
+    const QByteArray before = folder.read(fileName);
+    openChangeForm();
+    for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
+        test::FailingWholeFile disk(folder.file(fileName), step, ENOSPC);
+        svc.expectMessage(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file unins000.dll non \u00E8 stato "
+                                         "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
+        fillChange(QStringLiteral("segreto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        clickChangeOK();
+        EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(disk.faults(), 1);
+        EXPECT_TRUE(change->isVisible());
+        EXPECT_EQ(folder.read(fileName), before);
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList{fileName});
+    }
+    EXPECT_EQ(accesslock::checkLogin(folder.path(), QStringLiteral("segreto")), accesslock::LoginResult::Right);
 }
 
 TEST_F(PasswordForms, ChiudiWritesNothingAndEmptiesTheLoginEntry)

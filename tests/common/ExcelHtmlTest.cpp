@@ -1,6 +1,7 @@
 #include "common/ExcelHtml.h"
 #include "support/TestSupport.h"
 #include <QDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +131,34 @@ TEST(ExcelHtml, ANewFileHasTheUsersDefaultPermissions)
     folder.write("Altro.txt", "x");
     ASSERT_TRUE(writeExcelFile(folder.file("Clienti.xls"), "S", kColumns, {}));
     EXPECT_EQ(QFile(folder.file("Clienti.xls")).permissions(), QFile(folder.file("Altro.txt")).permissions());
+}
+
+// A small export is written in one piece at the commit: a disk that fails that last write or the sync
+// keeps the earlier export and tells whether it was full.
+TEST(ExcelHtml, AFailingDiskKeepsTheEarlierExport)
+{
+    for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
+        for (const int error : {ENOSPC, EIO}) {
+            SCOPED_TRACE(testing::Message()
+                         << (step == test::FailingWholeFile::Write ? "last write" : "sync") << " " << error);
+            test::TempFolder folder;
+            const QByteArray earlier = ModelloExcelHtml("S", kColumns, {{"Bianchi", "1"}});
+            folder.write("Clienti.xls", earlier);
+            const QString path = folder.file("Clienti.xls");
+            test::FailingWholeFile disk(path, step, error);
+            ExcelFileWriter writer(path, "S", kColumns);
+            ASSERT_TRUE(writer.addRow({"Rossi", "2"}));
+            EXPECT_FALSE(writer.commit());
+            EXPECT_EQ(writer.diskFull(), error == ENOSPC);
+            EXPECT_EQ(disk.faults(), 1);
+            EXPECT_EQ(folder.read("Clienti.xls"), earlier);
+            EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Clienti.xls"});
+            const FileWritten again = writeExcelFile(path, "S", kColumns, {{"Rossi", "2"}});
+            EXPECT_FALSE(again.ok);
+            EXPECT_EQ(again.diskFull, error == ENOSPC);
+            EXPECT_EQ(folder.read("Clienti.xls"), earlier);
+        }
+    }
 }
 
 } // namespace

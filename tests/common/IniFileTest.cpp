@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,3 +200,31 @@ TEST(SettingsSession, WritesTheWholeFileBackOnRelease)
 }
 
 } // namespace
+
+// The settings file on a disk that fails its last write or its sync: a routine that only read (and
+// writes back on release or at its end) and one that changed a key both leave every byte of it.
+TEST(SettingsSession, AFailingDiskLeavesTheWholeFileAsItWas)
+{
+    for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
+        SCOPED_TRACE(step == test::FailingWholeFile::Write ? "last write" : "sync");
+        test::TempFolder dir;
+        dir.write(kIni, kSample);
+        const QString path = dir.file(kIni);
+        test::FailingWholeFile disk(path, step, ENOSPC);
+        {
+            SettingsSession reader(path); // written back at the end of its routine
+            EXPECT_EQ(reader.read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), "5");
+        }
+        SettingsSession s(path);
+        s.write(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QStringLiteral("7"));
+        const FileWritten written = s.release();
+        EXPECT_FALSE(written.ok);
+        EXPECT_TRUE(written.diskFull);
+        EXPECT_EQ(disk.faults(), 2);
+        EXPECT_EQ(dir.read(kIni), kSample);
+        EXPECT_EQ(test::filesIn(dir.path()), QStringList{kIni});
+        EXPECT_EQ(msg::settingsNotWritten(written),
+                  QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Orvantis.ini non \u00E8 stato scritto."
+                                 "\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
+    }
+}

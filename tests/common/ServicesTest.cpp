@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -380,21 +381,58 @@ TEST(QtServices, EveryJobGoesToTheFileChosenInThePrintDialog)
     EXPECT_TRUE(svc.printsToFile());
     for (int job = 1; job <= 2; ++job) {
         QFile::remove(path);
+        auto device = svc.startPrintJob(job == 2);
+        auto *printer = dynamic_cast<QPrinter *>(device.get());
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+        // Written beside the chosen file, which it replaces once whole.
+        EXPECT_TRUE(printer->outputFileName().startsWith(path + '.')) << printer->outputFileName().toStdString();
+        EXPECT_EQ(printer->copyCount(), 1);
+        EXPECT_EQ(printer->resolution(), 1200);
         {
-            auto device = svc.startPrintJob(job == 2);
-            auto *printer = dynamic_cast<QPrinter *>(device.get());
-            ASSERT_NE(printer, nullptr);
-            EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
-            EXPECT_EQ(printer->outputFileName(), path);
-            EXPECT_EQ(printer->copyCount(), 1);
-            EXPECT_EQ(printer->resolution(), 1200);
             QPainter painter(device.get());
             painter.drawText(200, 400, QStringLiteral("Copia %1").arg(job));
         }
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(svc.finishPrintJob(std::move(device)));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "job " << job;
         EXPECT_TRUE(file.readAll().startsWith("%PDF")) << "job " << job;
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
     }
+}
+
+// A printout to a file that is not whole (dropped before its end, or not synced) leaves no file of its own, and
+// an earlier PDF of that name keeps every byte.
+TEST(QtServices, APrintoutNotWrittenWholeLeavesTheEarlierPdf)
+{
+    test::TempFolder folder;
+    const QString path = folder.file("Elenco.pdf");
+    folder.write("Elenco.pdf", "%PDF-1.4 precedente %%EOF\n");
+    QtServices svc;
+    onNextModal([&](QWidget *w) {
+        w->findChild<QComboBox *>("printers")->setCurrentIndex(w->findChild<QComboBox *>("printers")->count() - 1);
+        w->findChild<QLineEdit *>("filename")->setText(path);
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    ASSERT_EQ(svc.printDialog(1), 1);
+    const auto draw = [](QPagedPaintDevice *device) {
+        QPainter painter(device);
+        painter.drawText(200, 400, QStringLiteral("Copia"));
+    };
+    {
+        auto dropped = svc.startPrintJob(false); // never finished
+        draw(dropped.get());
+    }
+    {
+        test::FailingWholeFile disk(path, test::FailingWholeFile::Sync, ENOSPC);
+        auto unsynced = svc.startPrintJob(false);
+        draw(unsynced.get());
+        EXPECT_FALSE(svc.finishPrintJob(std::move(unsynced)));
+        EXPECT_EQ(disk.faults(), 1);
+    }
+    EXPECT_EQ(folder.read("Elenco.pdf"), "%PDF-1.4 precedente %%EOF\n");
+    EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using test::customer;
@@ -145,6 +146,40 @@ TEST_F(CustomersExport, AnEmptyArchiveWritesTheHeadingRowOnly)
     esporta(form.get());
     EXPECT_EQ(folder.read("Clienti.xls"), kHead + headingRow() + kTail);
     EXPECT_TRUE(svc.opened().isEmpty());
+}
+
+// A small export on a full disk (its one write, or the sync) is not told as done: the message speaks of the
+// full disk, not of an open Excel file, and the earlier export keeps every byte. Another error of the disk
+// keeps the usual words.
+TEST_F(CustomersExport, AFullDiskKeepsTheEarlierExportAndSaysTheDiskIsFull)
+{
+    put({rossi()});
+    folder.write("Clienti.xls", "esportazione precedente");
+    auto form = open();
+    const struct {
+        test::FailingWholeFile::Step step;
+        int error;
+        QString message;
+    } cases[] = {
+        {test::FailingWholeFile::Write, ENOSPC,
+         QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Clienti.xls non \u00E8 stato scritto.\n\r\n\r"
+                        "Liberare spazio sul disco e ripetere l'operazione.")},
+        {test::FailingWholeFile::Sync, EDQUOT,
+         QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Clienti.xls non \u00E8 stato scritto.\n\r\n\r"
+                        "Liberare spazio sul disco e ripetere l'operazione.")},
+        {test::FailingWholeFile::Sync, EIO, exports::kEsportazioneFallita},
+    };
+    for (const auto &c : cases) {
+        test::FailingWholeFile disk(folder.file("Clienti.xls"), c.step, c.error);
+        svc.expectQuestion(exports::kDomandaEsporta, true);
+        svc.expectMessage(c.message);
+        esporta(form.get());
+        EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(disk.faults(), 1);
+        EXPECT_EQ(folder.read("Clienti.xls"), "esportazione precedente");
+        EXPECT_FALSE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(' ').contains("Clienti.xls."));
+        EXPECT_TRUE(svc.opened().isEmpty());
+    }
 }
 
 TEST_F(CustomersExport, OneCustomerIsWrittenAsTheSpreadsheetShouldShowIt)

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -419,6 +420,23 @@ TEST_F(ServiceForms, LogoDialogRefusesWhatIsNotAPictureAndStoresTheChosenOne)
     EXPECT_EQ(docservices::printedLogo(folder.path()).size(), QSize(400, 200));
 }
 
+TEST_F(ServiceForms, LogoDialogTellsAFullDiskAndKeepsTheOldLogo)
+{
+    openEditor<TfrmRicevute>();
+    ASSERT_TRUE(docservices::saveLogo(folder.path(), docservices::defaultLogo()));
+    const QByteArray before = folder.read(QStringLiteral("Logo.bmp"));
+    test::FailingWholeFile disk(folder.file(QStringLiteral("Logo.bmp")), test::FailingWholeFile::Write, ENOSPC);
+    withDialog("btnLogo", [&](QDialog &d) {
+        click(&d, "btnCancLogo");
+        svc.expectError(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Logo.bmp non \u00E8 stato scritto."
+                                       "\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
+        click(&d, "btnApplica");
+        EXPECT_FALSE(svc.pending());
+    });
+    EXPECT_EQ(disk.faults(), 1);
+    EXPECT_EQ(folder.read(QStringLiteral("Logo.bmp")), before);
+}
+
 // A picture the image reader will not load for its size is called too large, not unreadable; the preview
 // keeps the logo it showed.
 TEST_F(ServiceForms, LogoDialogTellsAPictureTooLargeToLoad)
@@ -486,9 +504,13 @@ TEST_F(ServiceForms, NumberingDialogTellsASettingsFileItCannotWriteAndClosesOnEs
     openEditor<TfrmFatture>();
     QFile::remove(folder.file(QStringLiteral("Orvantis.ini")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Orvantis.ini"))); // a folder takes the file's name
+    // Reading the numbering writes the file back: that it cannot is told once the dialog shows.
+    svc.expectError(::msg::kFileImpostazioni);
     withDialog("cmdNumerazione", [&](QDialog &d) {
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(svc.pending());
         auto *inizio = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         inizio->setFocus();
         inizio->selectAll();

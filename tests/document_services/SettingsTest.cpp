@@ -3,6 +3,7 @@
 #include "document_services/DocumentSettings.h"
 #include "support/TestSupport.h"
 #include <QImage>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace docservices;
@@ -78,6 +79,25 @@ TEST(Logo, WhatIsNotAPictureIsRefusedAndTheOldLogoStays)
     EXPECT_EQ(folder.read(QStringLiteral("Logo.bmp")), before);
     EXPECT_EQ(blankLogo().size(), QSize(2, 2));
     EXPECT_EQ(defaultLogo().size(), QSize(297, 184));
+}
+
+// The new logo on a failing disk: the old Logo.bmp keeps every byte and nothing else is left beside it.
+TEST(Logo, AFailingDiskKeepsTheOldLogo)
+{
+    for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
+        for (const int error : {ENOSPC, EIO}) {
+            test::TempFolder folder;
+            ASSERT_TRUE(saveLogo(folder.path(), defaultLogo()));
+            const QByteArray before = folder.read(QStringLiteral("Logo.bmp"));
+            test::FailingWholeFile disk(logoPath(folder.path()), step, error);
+            const FileWritten written = saveLogo(folder.path(), blankLogo());
+            EXPECT_EQ(disk.faults(), 1);
+            EXPECT_FALSE(written.ok);
+            EXPECT_EQ(written.diskFull, error == ENOSPC);
+            EXPECT_EQ(folder.read(QStringLiteral("Logo.bmp")), before);
+            EXPECT_EQ(test::filesIn(folder.path()), QStringList{QStringLiteral("Logo.bmp")});
+        }
+    }
 }
 
 TEST(Logo, AMissingOrDamagedLogoPrintsTheDefaultOne)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 
 using test::Kind;
 
@@ -292,4 +293,34 @@ TEST_F(EditorTest, ACompanyThatCannotBeWrittenOnCloseIsReportedAndTheEditorStill
     EXPECT_FALSE(svc.pending());
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(startMenu->isVisible());
+}
+
+// On a full disk every routine of the editor that writes the settings file back (opening, Nuovo, Esci)
+// keeps it whole and says the disk is full; the new card still gets its number.
+TEST_F(EditorTest, AFullDiskKeepsTheSettingsFileAndEveryRoutineSaysSo)
+{
+    const QByteArray before = "[Impresa Manutentrice]\r\nRagione Sociale=Termo Srl\r\n"
+                              "[Numerazione Allegati II]\r\nInizio=101\r\n";
+    folder.write(QStringLiteral("Orvantis.ini"), before);
+    const QString full = QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Orvantis.ini non \u00E8 stato "
+                                        "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione.");
+    test::FailingWholeFile disk(folder.file(QStringLiteral("Orvantis.ini")), test::FailingWholeFile::Write, ENOSPC);
+    svc.expectError(full);
+    showEditor();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(svc.pending());
+    EXPECT_EQ(text(QStringLiteral("txtRagioneMan")), QStringLiteral("Termo Srl"));
+
+    svc.expectError(full);
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_FALSE(svc.pending());
+    EXPECT_EQ(text(QStringLiteral("txtNumRapporto")), QStringLiteral("101"));
+
+    edit(QStringLiteral("txtRagioneMan"))->setText(QStringLiteral("Altra Srl"));
+    svc.expectError(full);
+    click(QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(svc.pending());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(disk.faults(), 3);
+    EXPECT_EQ(folder.read(QStringLiteral("Orvantis.ini")), before);
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace reports;
@@ -158,6 +159,38 @@ TEST_F(NumberingDialog, EmptyStartShowsOneAndCancelWritesNothing)
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     });
     EXPECT_EQ(settings(), before);
+}
+
+// On a full disk the dialog keeps the settings file whole: opening it says so once it is shown, applying
+// says so and keeps the dialog open; the maintenance company and every start stay as they were.
+TEST_F(NumberingDialog, AFullDiskKeepsTheSettingsFileAndIsTold)
+{
+    writeSettings(folder, QStringLiteral("[Impresa Manutentrice]\r\nRagione Sociale=Termo Srl\r\n"
+                                         "[Numerazione Allegati II]\r\nInizio=101\r\n"
+                                         "[Numerazione Allegati III]\r\nInizio=7\r\n"));
+    const QString before = settings();
+    const QString full = QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Orvantis.ini non \u00E8 stato "
+                                        "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione.");
+    for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
+        test::FailingWholeFile disk(folder.file(QStringLiteral("Orvantis.ini")), step, ENOSPC);
+        svc.expectError(full);
+        open(QStringLiteral("AllegatoII"), [&](QDialog &d) {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(svc.pending());
+            auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+            EXPECT_EQ(box->text(), QStringLiteral("101"));
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("5"));
+            svc.expectError(full);
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+            EXPECT_FALSE(svc.pending());
+            EXPECT_TRUE(d.isVisible());
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        });
+        EXPECT_EQ(disk.faults(), 2);
+        EXPECT_EQ(settings(), before);
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList{QStringLiteral("Orvantis.ini")});
+    }
 }
 
 // Escape is "Annulla", from the number box (whose key filter drops every other key) and from a button.

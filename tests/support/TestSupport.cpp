@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "common/Disk.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +170,28 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = rlim_t(savedSoft_);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler_);
+}
+
+FailingWholeFile::FailingWholeFile(const QString &target, Step step, int error)
+{
+    const QString file = QFileInfo(target).absoluteFilePath();
+    std::shared_ptr<int> faults = faults_;
+    setDiskFaultHook([=](const QString &path, qint64, qint64 length) -> std::optional<DiskFault> {
+        if (QFileInfo(path).absoluteFilePath() != file || (length == kDiskSync) != (step == Sync))
+            return std::nullopt;
+        ++*faults;
+        return DiskFault{length > 0 ? length / 2 : 0, error};
+    });
+}
+
+FailingWholeFile::~FailingWholeFile()
+{
+    setDiskFaultHook({});
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 } // namespace test

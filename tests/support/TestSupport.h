@@ -69,6 +69,27 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// A disk that fails one whole file (common/WholeFile.h) for its scope: each write of the file lets half
+// of its bytes through and then fails, or the sync before the file takes its target's place fails. A file
+// written in one piece (settings, access file, logo, a small export) thus fails at its last write.
+class FailingWholeFile
+{
+public:
+    enum Step { Write, Sync };
+    FailingWholeFile(const QString &target, Step step, int error);
+    ~FailingWholeFile();
+    FailingWholeFile(const FailingWholeFile &) = delete;
+    FailingWholeFile &operator=(const FailingWholeFile &) = delete;
+
+    int faults() const { return *faults_; } // how often the step failed so far
+
+private:
+    std::shared_ptr<int> faults_ = std::make_shared<int>(0);
+};
+
+// The names of the files in a folder, hidden ones included (a temporary file left behind shows here).
+QStringList filesIn(const QString &folder);
+
 // The program's smallest screen, 1280 x 800, for a test executable on the offscreen platform (whose own
 // screen is 800 x 600), so that maximised windows are laid out as a user sees them. Called before the
 // application object is made, from a variable at namespace scope in a file of the executable:
