@@ -1,9 +1,9 @@
-// The finders, the picks and the export writing of the program at scale: 50,000 customer cards, 20,000
-// type-1 reports, 50,000 heat-generator cards (plant kind 1), a year of 20,000 appointments and 50,000
-// articles generated into a temporary folder. Each figure is the
-// median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into one reused buffer).
-// The finder forms are also timed on screen, from the press of Cerca to the drawn list, with the longest
-// time in which the window did not answer.
+// The finders, the picks and the export writing of the program at scale: 50,000 customer cards (and
+// 200,000 for the customer finder form), 20,000 type-1 reports, 50,000 heat-generator cards (plant kind
+// 1), a year of 20,000 appointments and 50,000 articles generated into a temporary folder. Each figure is
+// the median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into
+// one reused buffer). The finder forms are also timed on screen, from the press of Cerca to the drawn
+// list, with the longest time in which the window did not answer.
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
@@ -37,6 +37,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -53,6 +54,7 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr int kCustomers = 50000;
+constexpr int kManyCustomers = 200000;
 constexpr int kReports = 20000;
 constexpr int kPlants = 50000;
 constexpr int kAppointments = 20000;
@@ -202,8 +204,9 @@ void check(bool ok, const char *what)
 }
 
 // A finder form searched as the user does, with every criterion blank: from the press of Cerca to the
-// filled list drawn. Beside the time, the longest stretch in which the window did not turn its event loop
-// (so could not repaint nor take a press of Interrompi), from the press to the drawn list.
+// filled list drawn and laid out to its last row. Beside the time, the longest stretch in which the window
+// did not turn its event loop (so could not repaint nor take a press of Interrompi), from the press to the
+// end of that layout: the reading, the sort, the list handed to the view and its first drawing.
 void formFigure(const char *what, const std::function<FinderForm *()> &make, int expected, double plain)
 {
     if (!wanted(what))
@@ -227,13 +230,16 @@ void formFigure(const char *what, const std::function<FinderForm *()> &make, int
         clock.start();
         turns.start();
         form->btnCercaClick();
-        QCoreApplication::processEvents(); // the list laid out
-        form->repaint();                   // and drawn
+        const auto *list = form->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
+        check(list && list->isVisible() && list->model()->rowCount() == expected, what);
+        // The rows are placed a batch at a time while the window answers: timed until the last one is.
+        const QModelIndex lastRow = list->model()->index(expected - 1, 0);
+        while (!list->visualRect(lastRow).isValid())
+            QCoreApplication::processEvents();
+        form->repaint();
         const qint64 end = clock.nsecsElapsed();
         longest = std::max(longest, end - last);
         turns.stop();
-        const auto *list = form->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
-        check(list && list->isVisible() && list->model()->rowCount() == expected, what);
         if (run > 0) { // the first run warms up
             ms.push_back(double(end) / 1e6);
             gaps.push_back(double(longest) / 1e6);
@@ -243,6 +249,25 @@ void formFigure(const char *what, const std::function<FinderForm *()> &make, int
     std::printf("%-50s %7.1f ms, longest without answering %.1f ms (worst run %.1f): %.1fx plain read\n", what, m,
                 median(gaps), *std::max_element(gaps.begin(), gaps.end()), m / plain);
     std::fflush(stdout);
+}
+
+// The customer finder on an archive four times as large: the window must answer as often at any size.
+void bigCustomerFinder(const QString &folder)
+{
+    constexpr const char *kWhat = "customer search through the finder form, 200,000 cards:";
+    if (!wanted(kWhat))
+        return;
+    const QString big = folder + QStringLiteral("/grande");
+    check(QDir().mkpath(big), "folder");
+    const QString archive = customers::archivePath(big);
+    generate(archive, customers::TSchedaCliente(), kManyCustomers, QStringLiteral("Cognome"));
+    const double plain = plainRead(archive);
+    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", kManyCustomers,
+                double(QFile(archive).size()) / 1e6, plain);
+    setProgramFolder(big);
+    formFigure(
+        kWhat, [] { return new TfrmTrovaClienti; }, kManyCustomers, plain);
+    QFile::remove(archive);
 }
 
 void customerFigures(const QString &folder)
@@ -265,6 +290,8 @@ void customerFigures(const QString &folder)
     setProgramFolder(folder);
     formFigure(
         "customer search through the finder form, all match:", [] { return new TfrmTrovaClienti; }, kCustomers, plain);
+    bigCustomerFinder(folder);
+    setProgramFolder(folder);
 
     const QString chosen = search(folder, three)->value(1);
     const auto pickOne = [&] {

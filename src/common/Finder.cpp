@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -32,38 +33,70 @@ const std::array<char16_t, 256> &listDecode()
     return table;
 }
 
+// A-Z and a-z as one letter (the upper one); every other character keeps its code.
+char16_t folded(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+// List order (lists::lessEntry) straight on the lines: the equal stretch they begin with is skipped four
+// characters at a time, and only where they differ is a letter folded. No folded copy of a line is made,
+// so a kept line costs one text, not two.
+bool before(const QString &a, const QString &b)
+{
+    const QChar *p = a.constData();
+    const QChar *q = b.constData();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0;; ++i) {
+        while (i + 4 <= n && std::memcmp(p + i, q + i, 4 * sizeof(QChar)) == 0)
+            i += 4;
+        while (i < n && p[i] == q[i])
+            ++i;
+        if (i == n)
+            return a.size() < b.size();
+        const char16_t x = folded(p[i].unicode());
+        const char16_t y = folded(q[i].unicode());
+        if (x != y)
+            return x < y;
+    }
+}
+
 // The kept lines, sorted while the scan goes on, so that no long sort follows its last progress: the
 // lines of each block are sorted when the block ends and merged into the runs before them (the last run
 // merges into the one before it while that one is not longer: a run is merged about log2(blocks) times
-// in all). What merging is left at the end runs one merge between two progress calls. Ties take the
-// earlier run first and runs hold consecutive blocks, so equal entries keep archive order.
+// in all). A merge runs in slices, with a call of `between` after each slice and at its end, so that a
+// window stays answering through the longest merge, however many lines there are; `between` answering
+// false stops it. Ties take the earlier run first and runs hold consecutive blocks, so equal entries keep
+// archive order.
 class SortedLines
 {
 public:
-    void add(QString line)
-    {
-        QString key = lists::sortKey(line);
-        pending_.push_back({std::move(key), std::move(line)});
-    }
+    using Between = std::function<bool()>;
 
-    void endBlock()
+    void add(QString line) { pending_.push_back(std::move(line)); }
+
+    // false when `between` asked to stop.
+    bool endBlock(const Between &between)
     {
-        if (pending_.empty())
-            return;
+        if (pending_.isEmpty())
+            return true;
         std::stable_sort(pending_.begin(), pending_.end(), before);
         runs_.push_back(std::move(pending_));
         pending_ = {};
-        while (runs_.size() > 1 && runs_[runs_.size() - 2].size() <= runs_.back().size())
-            mergeLast();
+        while (runs_.size() > 1 && runs_[runs_.size() - 2].size() <= runs_.back().size()) {
+            if (!mergeLast(between))
+                return false;
+        }
+        return true;
     }
 
-    // Merges what is left, telling progress (done = total) between merges; false when it asked to stop.
-    bool finish(const scan::Progress &progress, int total)
+    // Merges what is left; false when `between` asked to stop.
+    bool finish(const Between &between)
     {
-        endBlock();
+        if (!endBlock(between))
+            return false;
         while (runs_.size() > 1) {
-            mergeLast();
-            if (progress && !progress(total, total))
+            if (!mergeLast(between))
                 return false;
         }
         return true;
@@ -71,38 +104,46 @@ public:
 
     QStringList take()
     {
-        QStringList lines;
-        if (runs_.empty())
-            return lines;
-        lines.reserve(qsizetype(runs_.front().size()));
-        for (Keyed &k : runs_.front())
-            lines << std::move(k.line);
+        QStringList lines = runs_.empty() ? QStringList() : std::move(runs_.front());
         runs_.clear();
+        spare_ = {};
         return lines;
     }
 
 private:
-    struct Keyed {
-        QString key;
-        QString line;
-    };
-    static bool before(const Keyed &a, const Keyed &b) { return a.key < b.key; }
+    // Lines merged between two calls of `between`: well under a millisecond of work.
+    static constexpr qsizetype kSlice = 8192;
 
-    void mergeLast()
+    bool mergeLast(const Between &between)
     {
-        std::vector<Keyed> later = std::move(runs_.back());
+        QStringList later = std::move(runs_.back());
         runs_.pop_back();
-        std::vector<Keyed> &earlier = runs_.back();
-        std::vector<Keyed> merged;
-        merged.reserve(earlier.size() + later.size());
-        std::merge(std::make_move_iterator(earlier.begin()), std::make_move_iterator(earlier.end()),
-                   std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()),
-                   std::back_inserter(merged), before);
-        earlier = std::move(merged);
+        QStringList &earlier = runs_.back();
+        // Merged into the list the previous merge left behind, which keeps its room: a large merge then
+        // writes into memory already in use instead of into fresh pages.
+        spare_.clear();
+        spare_.reserve(earlier.size() + later.size());
+        QString *a = earlier.data();
+        QString *const aEnd = a + earlier.size();
+        QString *b = later.data();
+        QString *const bEnd = b + later.size();
+        while (a != aEnd || b != bEnd) {
+            for (qsizetype n = 0; n < kSlice && (a != aEnd || b != bEnd); ++n) {
+                if (b != bEnd && (a == aEnd || before(*b, *a)))
+                    spare_.push_back(std::move(*b++));
+                else
+                    spare_.push_back(std::move(*a++));
+            }
+            if (between && !between())
+                return false;
+        }
+        std::swap(earlier, spare_);
+        return true;
     }
 
-    std::vector<std::vector<Keyed>> runs_;
-    std::vector<Keyed> pending_;
+    std::vector<QStringList> runs_;
+    QStringList pending_;
+    QStringList spare_;
 };
 
 } // namespace
@@ -218,11 +259,12 @@ std::optional<QStringList> entries(const QString &path, const RecordTable &table
                 sorted.add(text::shown(line(r)));
         },
         [&](int done, int total) {
-            sorted.endBlock();
             records = total;
-            return !progress || progress(done, total);
+            // The merges of a block's end are told as the progress of that block.
+            const auto told = [&] { return !progress || progress(done, total); };
+            return sorted.endBlock(told) && told();
         });
-    if (outcome != scan::Outcome::Done || !sorted.finish(progress, records))
+    if (outcome != scan::Outcome::Done || !sorted.finish([&] { return !progress || progress(records, records); }))
         return std::nullopt;
     return sorted.take();
 }

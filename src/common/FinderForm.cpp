@@ -151,10 +151,31 @@ void ListForm::done(int result)
 
 bool ListForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // A double click anywhere on the list, on an entry or not, is the pick.
-    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        lstRecordsDblClick();
-        return true;
+    if (watched == lstRecords->viewport()) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            // Drawn once the rows in sight are laid out (asking for the first row's place lays them out).
+            if (!entriesDrawn_ && (lstRecords->model()->rowCount() == 0 ||
+                                   lstRecords->visualRect(lstRecords->model()->index(0, 0)).isValid()))
+                entriesDrawn_ = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            // Until the entries are drawn the screen still shows what was there before (the criteria and
+            // the stop button of a search): a press meant for that selects or picks nothing.
+            if (!entriesDrawn_)
+                return true;
+            // A double click anywhere on the list, on an entry or not, is the pick.
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                lstRecordsDblClick();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -238,11 +259,12 @@ bool FinderForm::searchProgress(int done, int total)
 {
     // The window keeps painting and answers the stop button and the close box. It turns its event loop,
     // and the bar (which repaints at once when its text changes) moves, about 60 times a second: a turn
-    // for each block read would take longer than the reading itself. Once the whole archive is read, it
-    // turns at each of the last steps of the sort, so that the full bar is drawn and the window answers
-    // up to the list.
+    // for each block read, or for each slice of the sort, would take longer than the work itself. The
+    // first and the full bar are drawn at once; the sort that follows the last block keeps telling the
+    // full bar, so the window answers up to the list.
     constexpr qint64 kTurnMs = 16;
-    if (done == 0 || done == total || !lastTurn_.isValid() || lastTurn_.elapsed() >= kTurnMs) {
+    const bool fills = done == total && prgRicerca->value() != done;
+    if (done == 0 || fills || !lastTurn_.isValid() || lastTurn_.elapsed() >= kTurnMs) {
         prgRicerca->setMaximum(std::max(total, 1));
         prgRicerca->setValue(done);
         QCoreApplication::processEvents();
@@ -267,6 +289,10 @@ void FinderForm::btnCercaClick()
     btnInterrompi->show();
     auto lines = d_.search ? d_.search(typed, [this](int done, int total) { return searchProgress(done, total); })
                            : std::nullopt;
+    // One more turn while the stop button is still shown: a press on it made since the last turn stops the
+    // search it was meant for, rather than landing on the list that takes its place.
+    if (lines)
+        QCoreApplication::processEvents();
     busy_ = false;
     prgRicerca->hide();
     btnInterrompi->hide();
@@ -290,10 +316,15 @@ void FinderForm::btnCercaClick()
     const int found = int(lines->size());
     fillEntries(std::move(*lines));
     listforms::showCount(lblTrovate, found);
+    entriesDrawn_ = false;
     panAvvio->hide();
     panContainer->show();
     txtTrova->clear();
     txtTrova->setFocus(Qt::OtherFocusReason);
+    // The list is drawn before the window takes anything else from its queue, so that what the user
+    // clicks next is what the screen shows.
+    layout()->activate();
+    repaint();
 }
 
 void FinderForm::btnInterrompiClick()

@@ -93,6 +93,9 @@ protected:
     QLabel *lblTrovate = nullptr;
     QListView *lstRecords = nullptr; // a listforms::linesView
     QLineEdit *txtTrova = nullptr;
+    // Cleared when the list takes the place of what the window showed; the list takes no click until it
+    // has been drawn.
+    bool entriesDrawn_ = true;
 };
 
 class FinderForm : public ListForm

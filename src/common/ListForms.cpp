@@ -9,6 +9,8 @@ namespace listforms {
 
 namespace {
 
+constexpr int kLayoutBatch = 20000;
+
 // Every row as wide as given, and as high as the delegate draws a line of the list's font.
 class WideRows : public QStyledItemDelegate
 {
@@ -52,6 +54,11 @@ QListView *linesView(QWidget *parent, int width)
     view->setModel(new LinesModel(view));
     view->setItemDelegate(new WideRows(width, view));
     view->setUniformItemSizes(true);
+    // Laid out a batch of rows at a time, the event loop turning in between: the first rows are drawn at
+    // once and the window keeps answering while the rest are placed, however many there are. A batch
+    // takes a few milliseconds.
+    view->setLayoutMode(QListView::Batched);
+    view->setBatchSize(kLayoutBatch);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return view;
 }

@@ -29,7 +29,8 @@ private:
 };
 
 // A list view over a LinesModel whose rows are all `width` pixels wide, so that the list scrolls
-// sideways over long lines; rows are one height, so the view lays them out without measuring each.
+// sideways over long lines; rows are one height, so the view lays them out without measuring each, a
+// batch at a time.
 QListView *linesView(QWidget *parent, int width);
 LinesModel *linesModel(const QAbstractItemView *list); // nullptr when the list is not a linesView
 

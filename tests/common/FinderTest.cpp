@@ -10,11 +10,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,6 +301,20 @@ TEST_F(ManyBlocks, TheSortAfterTheLastBlockCanStillBeStopped)
     EXPECT_EQ(told, whole);
 }
 
+// However large the last merges, the progress is told all along them, so that a window turns its event
+// loop and can stop them: never more than about ten thousand lines pass between two calls.
+TEST_F(ManyBlocks, TheLastMergesTellTheProgressAllAlong)
+{
+    int whole = 0;
+    const auto lines = finder::search(path(), table(), kBoxes, {}, line, [&](int done, int total) {
+        whole += done == total;
+        return true;
+    });
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), kCount);
+    EXPECT_GE(whole, kCount / 10000);
+}
+
 // A record holding line breaks is listed on one row: control characters show as blanks, and the pick
 // finds the entry as listed.
 TEST_F(SharedFinder, ControlCharactersAreListedAsBlanks)
@@ -309,6 +327,30 @@ TEST_F(SharedFinder, ControlCharactersAreListedAsBlanks)
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->size(), 1u);
 }
+
+// Runs a function each time an object is sent an event of one type, before the object handles it.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *target, QEvent::Type type, std::function<void()> seen)
+        : target_(target), type_(type), seen_(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == target_ && event->type() == type_)
+            seen_();
+        return false;
+    }
+
+private:
+    QObject *target_;
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 // The forms, with a description whose transfers write into a stand-in form.
 class SharedFinderForms : public SharedFinder
@@ -526,6 +568,125 @@ TEST_F(SharedFinderForms, APickThatCannotReadTheArchiveJustCloses)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(written("txtNome"), "");
+}
+
+// An archive large enough that sorting its lines and placing them in the list takes far longer than the
+// 16 ms between two turns of the event loop.
+class LargeArchiveFinder : public SharedFinderForms
+{
+protected:
+    static constexpr int kCount = 600000; // 25 bytes each: 15 MB, fifteen blocks
+
+    void SetUp() override
+    {
+        const char *names[] = {"rossi", "Rossi", "Verdi", "Bianchi", "Ferrari", "Zeta", "alfa", "Colombo"};
+        QByteArray bytes;
+        bytes.reserve(qsizetype(kCount) * 25);
+        for (int n = 0; n < kCount; ++n)
+            bytes += record(names[unsigned(n * 2654435761u) % 8], QString::number(n)).bytes();
+        folder.write("Prova.pro", bytes);
+    }
+    static bool barFull(QWidget *form)
+    {
+        const auto *bar = form->findChild<QProgressBar *>("prgRicerca");
+        return bar->isVisible() && bar->maximum() == kCount && bar->value() == kCount;
+    }
+    // A press and release at pos of the form, on whatever the window shows there when it takes them.
+    static void clickAt(QWidget *form, QPoint pos)
+    {
+        if (QWidget *under = form->childAt(pos))
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(form, pos));
+    }
+};
+
+// From the full bar (the whole archive read) to the drawn list, the window keeps turning its event loop:
+// the last merges, the list handed to the view and its first drawing each take a short stretch.
+TEST_F(LargeArchiveFinder, TheWindowAnswersUpToTheDrawnList)
+{
+    auto finder = open<FinderForm>(description());
+    QListView *l = list(finder.get());
+    bool drawn = false;
+    QElapsedTimer clock;
+    qint64 lastTurn = -1; // since the bar is full
+    qint64 longest = 0;
+    int turns = 0;
+    EventWatch paint(l->viewport(), QEvent::Paint, [&] {
+        if (!drawn && lastTurn >= 0 && l->isVisible()) {
+            drawn = true;
+            longest = std::max(longest, clock.elapsed() - lastTurn);
+        }
+    });
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (drawn || !barFull(finder.get()))
+            return;
+        if (lastTurn < 0)
+            clock.start();
+        else
+            longest = std::max(longest, clock.elapsed() - lastTurn);
+        lastTurn = clock.elapsed();
+        ++turns;
+    });
+    turn.start();
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn; }));
+    turn.stop();
+    ASSERT_EQ(test::rowCount(l), kCount);
+    EXPECT_GE(turns, 2);
+    // A turn comes about every 16 ms; the bound leaves room for a busy machine.
+    EXPECT_LT(longest, 100) << turns << " turns";
+}
+
+// A press on Interrompi once the whole archive is read, while the lines are still being sorted, stops
+// the search: the criteria stay, the list stays empty and hidden, and no entry is selected.
+TEST_F(LargeArchiveFinder, InterrompiPressedAfterTheWholeArchiveIsReadStops)
+{
+    auto finder = open<FinderForm>(description());
+    auto *interrompi = finder->findChild<QAbstractButton *>("btnInterrompi");
+    QPoint where;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (where.isNull() && barFull(finder.get())) {
+            where = interrompi->mapTo(finder.get(), interrompi->rect().center());
+            clickAt(finder.get(), where);
+        }
+    });
+    turn.start();
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton); // no message
+    turn.stop();
+    ASSERT_FALSE(where.isNull());
+    EXPECT_TRUE(finder->findChild<QWidget *>("panAvvio")->isVisible());
+    EXPECT_FALSE(finder->findChild<QWidget *>("panContainer")->isVisible());
+    EXPECT_EQ(test::rowCount(list(finder.get())), 0);
+    clickAt(finder.get(), where); // where the button was, now nothing to select
+    EXPECT_EQ(test::selectedRow(list(finder.get())), -1);
+    EXPECT_TRUE(finder->findChild<QWidget *>("btnCerca")->isEnabled());
+}
+
+// The list takes the place of the criteria before it is drawn: a press there, meant for what the screen
+// still shows, selects no entry and picks nothing. Once drawn, the list takes clicks.
+TEST_F(SharedFinderForms, TheListTakesNoClickBeforeItIsDrawn)
+{
+    put({record("Rossi", "Roma"), record("Verdi", "Roma")});
+    auto finder = open<FinderForm>(description());
+    QListView *l = list(finder.get());
+    int pressed = 0;
+    EventWatch shown(finder->findChild<QWidget *>("panContainer"), QEvent::Show, [&] {
+        const QPoint at = test::rowRect(l, 0).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        ++pressed;
+    });
+    QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+    ASSERT_EQ(pressed, 1);
+    EXPECT_TRUE(finder->isVisible()); // no pick
+    EXPECT_EQ(written("txtNome"), "");
+    EXPECT_EQ(test::selectedRow(l), -1);
+
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, test::rowRect(l, 1).center());
+    EXPECT_EQ(test::selectedRow(l), 1);
 }
 
 } // namespace
