@@ -145,7 +145,7 @@ void TfrmCambiaPassword::cmdOKClick()
         services().message(accesslock::changeFailureText());
         break;
     case accesslock::ChangeResult::DiskFull:
-        services().message(msg::kDiscoPienoFile.arg(accessFileName()));
+        services().warning(msg::kDiscoPienoFile.arg(accessFileName()));
         break;
     }
 }

@@ -108,6 +108,11 @@ void reportWriteFailure(const QString &message, Report failure)
     (services().*(message == ::msg::kDiscoPieno ? &Services::warning : failure))(message);
 }
 
+void reportFileFailure(const FileWritten &written, const QString &message, Report failure)
+{
+    (services().*(written.diskFull ? &Services::warning : failure))(message);
+}
+
 std::optional<int> confirmAndBlank(QLabel *position, const DeleteTexts &texts,
                                    const std::function<SaveResult(const QString &)> &blank, Report failure)
 {
@@ -131,9 +136,9 @@ void reportSettingsNotWritableOnceShown(QWidget *form, const FileWritten &writte
     const QString message = ::msg::settingsNotWritten(written);
     QMetaObject::invokeMethod(
         form,
-        [form, message] {
+        [form, message, written] {
             if (form->isVisible())
-                services().error(message);
+                reportFileFailure(written, message, &Services::error);
         },
         Qt::QueuedConnection);
 }

@@ -56,6 +56,8 @@ void showBrowseOutcome(const browsing::BrowseResult &result, QLabel *position,
 // A failed or unfinished write's message through failure, the editor's own dialog for its archive
 // messages; the disk-full message is a warning in every area, so it looks the same wherever the disk fills.
 void reportWriteFailure(const QString &message, Report failure);
+// The same for a whole file (settings, access file, export, logo) that was not written.
+void reportFileFailure(const FileWritten &written, const QString &message, Report failure);
 
 // Delete: a card not yet stored is refused with onlyStored; otherwise the user confirms question and the
 // stored card is blanked through blank (given the shown position). Returns the blanked card's number, or

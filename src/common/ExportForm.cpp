@@ -1,4 +1,5 @@
 #include "common/ExportForm.h"
+#include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
@@ -196,7 +197,9 @@ void ExportForm::cmdEsportaClick()
     if (written == scan::Outcome::Stopped)
         return;
     if (written == scan::Outcome::Failed) {
-        services().message(msg::fileNotWritten({false, diskFull}, path, exports::kEsportazioneFallita));
+        const FileWritten failed{false, diskFull};
+        cardeditor::reportFileFailure(failed, msg::fileNotWritten(failed, path, exports::kEsportazioneFallita),
+                                      &Services::message);
         return;
     }
     // The opener gets the plain path: what TMisc::Open hands on when given the path in double quotes.

@@ -142,7 +142,8 @@ void TfrmLogo::imgEuroClick()
 void TfrmLogo::btnApplicaClick()
 {
     if (const FileWritten written = saveLogo(programFolder(), picture_); !written)
-        services().error(msg::fileNotWritten(written, logoPath(programFolder()), msg::kLogoNonSalvato));
+        cardeditor::reportFileFailure(
+            written, msg::fileNotWritten(written, logoPath(programFolder()), msg::kLogoNonSalvato), &Services::error);
     accept();
 }
 
@@ -223,7 +224,8 @@ void TfrmNumerazione::btnApplicaClick()
     // A settings file that cannot be written is told, and the dialog stays with what was typed.
     if (const FileWritten written = writeNumbering(programFolder(), tag, {txtInizio->text(), chkTipo->isChecked()});
         !written) {
-        services().error(msg::fileNotWritten(written, settingsFileName(), msg::kNumerazioneNonSalvata));
+        cardeditor::reportFileFailure(
+            written, msg::fileNotWritten(written, settingsFileName(), msg::kNumerazioneNonSalvata), &Services::error);
         return;
     }
     accept();

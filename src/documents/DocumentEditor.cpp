@@ -145,7 +145,7 @@ void DocumentEditor::formClose()
         issuer << text(k.control);
     // Leaving stays possible: the error is told and the start menu comes back all the same.
     if (const FileWritten written = writeIssuer(folder(), issuer); !written)
-        services().error(::msg::settingsNotWritten(written));
+        cardeditor::reportFileFailure(written, ::msg::settingsNotWritten(written), &Services::error);
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }
@@ -205,7 +205,7 @@ void DocumentEditor::cmdNuovoClick()
     lblSolare->setText(next.solare);
     // What was read stands: the new card goes on once the user knows.
     if (!next.settings)
-        services().error(::msg::settingsNotWritten(next.settings));
+        cardeditor::reportFileFailure(next.settings, ::msg::settingsNotWritten(next.settings), &Services::error);
     if (next.failure == NewNumber::Settings || next.failure == NewNumber::Archive) {
         services().error(::msg::kAccessoArchivio);
         return;

@@ -101,7 +101,8 @@ void TfrmNumerazioneAllegati::btnApplicaClick()
     }
     if (const FileWritten written = reports::writeStart(programFolder(), lblMemory->text(), txtInizio->text());
         !written) {
-        services().error(msg::fileNotWritten(written, settingsFileName(), msg::kAccessoArchivio));
+        cardeditor::reportFileFailure(written, msg::fileNotWritten(written, settingsFileName(), msg::kAccessoArchivio),
+                                      &Services::error);
         return;
     }
     accept();

@@ -128,7 +128,7 @@ void ReportEditor::formClose()
     for (const CompanyKey &k : companyKeys())
         company << text(k.control);
     if (const FileWritten written = writeCompany(folder(), company); !written)
-        services().error(::msg::settingsNotWritten(written));
+        cardeditor::reportFileFailure(written, ::msg::settingsNotWritten(written), &Services::error);
     forms::showModule(QStringLiteral("frmAvvio"), this);
     hide();
 }
@@ -139,7 +139,7 @@ void ReportEditor::cmdNuovoClick()
     lblInizio->setText(next.start);
     // The start was read all the same: the new card goes on once the user knows.
     if (!next.settings)
-        services().error(::msg::settingsNotWritten(next.settings));
+        cardeditor::reportFileFailure(next.settings, ::msg::settingsNotWritten(next.settings), &Services::error);
     if (!next.ok) {
         services().error(msg::kAccessoArchivio);
         return;

@@ -279,7 +279,7 @@ TEST_F(PasswordForms, AFullDiskKeepsTheOldPasswordAndSaysSo)
     openChangeForm();
     for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
         test::FailingWholeFile disk(folder.file(fileName), step, ENOSPC);
-        svc.expectMessage(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file unins000.dll non \u00E8 stato "
+        svc.expectWarning(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file unins000.dll non \u00E8 stato "
                                          "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
         fillChange(QStringLiteral("segreto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
         clickChangeOK();

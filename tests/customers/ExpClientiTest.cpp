@@ -172,7 +172,10 @@ TEST_F(CustomersExport, AFullDiskKeepsTheEarlierExportAndSaysTheDiskIsFull)
     for (const auto &c : cases) {
         test::FailingWholeFile disk(folder.file("Clienti.xls"), c.step, c.error);
         svc.expectQuestion(exports::kDomandaEsporta, true);
-        svc.expectMessage(c.message);
+        if (c.error == EIO)
+            svc.expectMessage(c.message);
+        else
+            svc.expectWarning(c.message); // a full disk looks the same in every area
         esporta(form.get());
         EXPECT_FALSE(svc.pending());
         EXPECT_EQ(disk.faults(), 1);

@@ -428,8 +428,8 @@ TEST_F(ServiceForms, LogoDialogTellsAFullDiskAndKeepsTheOldLogo)
     test::FailingWholeFile disk(folder.file(QStringLiteral("Logo.bmp")), test::FailingWholeFile::Write, ENOSPC);
     withDialog("btnLogo", [&](QDialog &d) {
         click(&d, "btnCancLogo");
-        svc.expectError(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Logo.bmp non \u00E8 stato scritto."
-                                       "\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
+        svc.expectWarning(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Logo.bmp non \u00E8 stato scritto."
+                                         "\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
         click(&d, "btnApplica");
         EXPECT_FALSE(svc.pending());
     });

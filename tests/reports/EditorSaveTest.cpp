@@ -305,19 +305,19 @@ TEST_F(EditorTest, AFullDiskKeepsTheSettingsFileAndEveryRoutineSaysSo)
     const QString full = QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Orvantis.ini non \u00E8 stato "
                                         "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione.");
     test::FailingWholeFile disk(folder.file(QStringLiteral("Orvantis.ini")), test::FailingWholeFile::Write, ENOSPC);
-    svc.expectError(full);
+    svc.expectWarning(full);
     showEditor();
     QCoreApplication::processEvents();
     EXPECT_FALSE(svc.pending());
     EXPECT_EQ(text(QStringLiteral("txtRagioneMan")), QStringLiteral("Termo Srl"));
 
-    svc.expectError(full);
+    svc.expectWarning(full);
     click(QStringLiteral("cmdNuovo"));
     EXPECT_FALSE(svc.pending());
     EXPECT_EQ(text(QStringLiteral("txtNumRapporto")), QStringLiteral("101"));
 
     edit(QStringLiteral("txtRagioneMan"))->setText(QStringLiteral("Altra Srl"));
-    svc.expectError(full);
+    svc.expectWarning(full);
     click(QStringLiteral("cmdEsci"));
     EXPECT_FALSE(svc.pending());
     EXPECT_FALSE(editor->isVisible());

@@ -173,7 +173,7 @@ TEST_F(NumberingDialog, AFullDiskKeepsTheSettingsFileAndIsTold)
                                         "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione.");
     for (const auto step : {test::FailingWholeFile::Write, test::FailingWholeFile::Sync}) {
         test::FailingWholeFile disk(folder.file(QStringLiteral("Orvantis.ini")), step, ENOSPC);
-        svc.expectError(full);
+        svc.expectWarning(full);
         open(QStringLiteral("AllegatoII"), [&](QDialog &d) {
             QCoreApplication::processEvents();
             EXPECT_FALSE(svc.pending());
@@ -181,7 +181,7 @@ TEST_F(NumberingDialog, AFullDiskKeepsTheSettingsFileAndIsTold)
             EXPECT_EQ(box->text(), QStringLiteral("101"));
             box->selectAll();
             QTest::keyClicks(box, QStringLiteral("5"));
-            svc.expectError(full);
+            svc.expectWarning(full);
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
             EXPECT_FALSE(svc.pending());
             EXPECT_TRUE(d.isVisible());
