@@ -706,29 +706,8 @@ TEST_F(CustomersEditor, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn
     put({customer({{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"Prov", "rm"}})});
     click("cmdPrimo");
     ASSERT_EQ(text("txtProv"), "rm");
-    QTest::mouseClick(test::lineEdit(form.get(), "txtProv"), Qt::LeftButton);
-    ASSERT_EQ(test::focusedControl(), "txtProv");
-    QString behind;
-    forms::setDialogRunner([&](QDialog &d) {
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        behind = text("txtProv");
-        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
-    });
-    for (const char *tick : {"btnCodFisc", "btnPartitaIva", "btnCarta", "btnIban"}) {
-        SCOPED_TRACE(tick);
-        behind.clear();
-        form->findChild<QScrollArea *>()->ensureWidgetVisible(w(tick)); // the user sees what they click
-        click(tick);
-        EXPECT_EQ(behind, "rm");
-        form->activateWindow(); // as the window manager gives it back
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        EXPECT_EQ(test::focusedControl(), "txtProv");
-        EXPECT_EQ(text("txtProv"), "rm");
-    }
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClicks(QApplication::focusWidget(), "t");
+    test::expectCheckDialogsKeepTheBox(form.get(), "txtProv", {"btnCodFisc", "btnPartitaIva", "btnCarta", "btnIban"},
+                                       "rm");
     EXPECT_EQ(text("txtProv"), "RT");
 }
 

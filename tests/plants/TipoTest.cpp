@@ -577,29 +577,7 @@ TEST_P(PlantEditorTest, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn
     put({test::plant(GetParam(), {{"Fabbricante", "Riello"}, {"CognomeResp", "Rossi"}, {"ProvResp", "rm"}})});
     click("cmdPrimo");
     ASSERT_EQ(text("txtProvResp"), "rm");
-    QTest::mouseClick(test::lineEdit(form.get(), "txtProvResp"), Qt::LeftButton);
-    ASSERT_EQ(test::focusedControl(), "txtProvResp");
-    QString behind;
-    forms::setDialogRunner([&](QDialog &d) {
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        behind = text("txtProvResp");
-        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
-    });
-    for (const char *tick : {"btnCodFiscResp", "btnIvaResp"}) {
-        SCOPED_TRACE(tick);
-        behind.clear();
-        form->findChild<QScrollArea *>()->ensureWidgetVisible(w(tick)); // the user sees what they click
-        click(tick);
-        EXPECT_EQ(behind, "rm");
-        form->activateWindow(); // as the window manager gives it back
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        EXPECT_EQ(test::focusedControl(), "txtProvResp");
-        EXPECT_EQ(text("txtProvResp"), "rm");
-    }
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClicks(QApplication::focusWidget(), "t");
+    test::expectCheckDialogsKeepTheBox(form.get(), "txtProvResp", {"btnCodFiscResp", "btnIvaResp"}, "rm");
     EXPECT_EQ(text("txtProvResp"), "RT");
 }
 

@@ -10,6 +10,7 @@
 #include "reports/ReportContent.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportTypes.h"
+#include "support/FormTesting.h"
 #include <QDir>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -309,29 +310,10 @@ TEST_F(EditorTest, ACheckDialogKeepsTheFocusAndTheTextOfTheBoxTheCaretWasIn)
     showEditor();
     click(QStringLiteral("cmdPrimo"));
     ASSERT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("rm"));
-    QTest::mouseClick(edit(QStringLiteral("txtProvResp")), Qt::LeftButton);
-    ASSERT_EQ(focused(), QStringLiteral("txtProvResp"));
-    QString behind;
-    forms::setDialogRunner([&](QDialog &d) {
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-        behind = text(QStringLiteral("txtProvResp"));
-        QTest::mouseClick(d.findChild<QAbstractButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
-    });
-    for (const char *button : {"btnCodFiscResp", "btnIvaResp", "btnIvaMan"}) {
-        SCOPED_TRACE(button);
-        behind.clear();
-        editor->findChild<QScrollArea *>()->ensureWidgetVisible(control(QLatin1String(button)));
-        click(QLatin1String(button));
-        EXPECT_EQ(behind, QStringLiteral("rm"));
-        editor->activateWindow(); // as the window manager gives it back
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
-        EXPECT_EQ(focused(), QStringLiteral("txtProvResp"));
-        EXPECT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("rm"));
-    }
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("t"));
+    test::expectCheckDialogsKeepTheBox(
+        editor.get(), QStringLiteral("txtProvResp"),
+        {QStringLiteral("btnCodFiscResp"), QStringLiteral("btnIvaResp"), QStringLiteral("btnIvaMan")},
+        QStringLiteral("rm"));
     EXPECT_EQ(text(QStringLiteral("txtProvResp")), QStringLiteral("RT"));
 }
 

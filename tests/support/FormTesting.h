@@ -42,6 +42,10 @@ void clickControl(QWidget *form, const QString &name);
 void typeInto(QWidget *form, const QString &name, const QString &text);
 // The object name of the control with the focus (a combo edit, not its edit part); empty when none.
 QString focusedControl();
+// The caret put in box, which holds `held`; each of buttons then opens a check dialog, closed by its
+// btnChiudi. Opening one is no leave: behind every dialog the box still shows `held`, and once the dialog is
+// closed the focus is back in the box, unchanged. Last, Backspace and "t" are typed where the focus is.
+void expectCheckDialogsKeepTheBox(QWidget *form, const QString &box, const QStringList &buttons, const QString &held);
 
 // An editor form (made by the fixture's SetUp into form) working on a temporary program folder.
 template <class Form, class Base = ::testing::Test> class EditorTest : public Base
