@@ -186,9 +186,7 @@ TEST_F(CustomersEditor, TextTheArchiveCannotHoldIsAnnouncedOnceAndStoredAsQuesti
     EXPECT_EQ(text("lblPosizione"), "1");
     test::RecordingPrinter printer;
     svc.setDeviceFactory(printer.factory());
-    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
-    svc.expectInput("Numero copie da stampare", QString("1"));
-    svc.expectPrintDialog(1);
+    svc.expectCardPrint(1);
     click("cmdStampa");
     ASSERT_EQ(printer.jobs().size(), 1u);
     EXPECT_TRUE(printer.job(0).textList().contains(QString::fromUtf8("Caffè Niccolò?")));
@@ -771,9 +769,7 @@ TEST_F(CustomersEditor, PrintsTheCardOnScreen)
     type("txtProv", "rm");
     w<QCheckBox>("chkProprietario")->click();
     w<QCheckBox>("chkTerzo")->click();
-    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
-    svc.expectInput("Numero copie da stampare", QString("2"));
-    svc.expectPrintDialog(2);
+    svc.expectCardPrint(2);
     click("cmdStampa");
     ASSERT_EQ(printer.jobs().size(), 2u);
     const QStringList texts = printer.job(1).textList();

@@ -657,9 +657,7 @@ TEST_P(PlantEditorTest, TheCardShowsWhatWasStored)
 
     test::RecordingPrinter printer;
     svc.setDeviceFactory(printer.factory());
-    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
-    svc.expectInput("Numero copie da stampare", QString("1"));
-    svc.expectPrintDialog(1);
+    svc.expectCardPrint(1);
     click("cmdStampa");
     ASSERT_EQ(printer.jobs().size(), 1u);
     const QString drawn = printer.job(0).textList().join("|");
@@ -681,9 +679,7 @@ TEST_P(PlantEditorTest, PrintsTheCardOnScreen)
     }
     test::RecordingPrinter printer;
     svc.setDeviceFactory(printer.factory());
-    svc.expectQuestion("Si vuole stampare la presente scheda?", true);
-    svc.expectInput("Numero copie da stampare", QString("2"));
-    svc.expectPrintDialog(2);
+    svc.expectCardPrint(2);
     click("cmdStampa");
     ASSERT_EQ(printer.jobs().size(), 2u);
     const test::Recording &page = printer.job(0);

@@ -277,35 +277,31 @@ TEST_F(ChartForm, ShownAgainTheWindowShowsNothingOfTheLastChart)
     }
 }
 
-TEST_F(ChartForm, ADocumentWithATotalThatIsNoNumberIsNamedAndTheYearPanelStays)
+// A total that is no number, and one that takes its month beyond what the chart can show right (never drawn
+// as 0), name their document; the year panel stays.
+TEST_F(ChartForm, ADocumentTheChartCannotShowIsNamedAndTheYearPanelStays)
 {
-    const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "11/01/2031", "dieci"}};
-    folder.write("2031.fat", stats_test::archive(docs));
-    svc.expectWarning("Attenzione: non è possibile calcolare le statistiche dell'anno, perché nel documento n. 2 "
-                      "del 11/01/2031 (scheda 2 dell'archivio) il totale \"dieci\" non è un importo.\n\r\n\r"
-                      "Correggere il documento e premere di nuovo Apri.");
-    openYear("2031");
-    EXPECT_FALSE(svc.pending());
-    EXPECT_TRUE(w("panAvvio")->isVisible());
-    EXPECT_FALSE(w("panContainer")->isVisible());
-    EXPECT_FALSE(chart()->hasPoints());
-}
-
-// A month the chart cannot show right is not drawn as 0: its document is named the same way.
-TEST_F(ChartForm, ADocumentThatTakesItsMonthBeyondTheChartIsNamedAndTheYearPanelStays)
-{
-    const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", "11/03/2031", "1e308"}};
-    folder.write("2031.fat", stats_test::archive(docs));
-    svc.expectWarning("Attenzione: non è possibile calcolare le statistiche dell'anno, perché nel documento n. 2 "
-                      "del 11/03/2031 (scheda 2 dell'archivio) il totale \"1e308\" porta la somma di marzo oltre il "
-                      "limite di 9999999999999,99 che il grafico può mostrare.\n\r\n\r"
-                      "Correggere il documento e premere di nuovo Apri.");
-    openYear("2031");
-    EXPECT_FALSE(svc.pending());
-    EXPECT_TRUE(w("panAvvio")->isVisible());
-    EXPECT_FALSE(w("panContainer")->isVisible());
-    EXPECT_FALSE(chart()->hasPoints());
-    EXPECT_EQ(shown("memMarzo"), "0");
+    const struct {
+        const char *date, *total, *told;
+    } cases[] = {{"11/01/2031", "dieci", "11/01/2031 (scheda 2 dell'archivio) il totale \"dieci\" non è un importo."},
+                 {"11/03/2031", "1e308",
+                  "11/03/2031 (scheda 2 dell'archivio) il totale \"1e308\" porta la somma di marzo oltre il limite di "
+                  "9999999999999,99 che il grafico può mostrare."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.total);
+        const std::vector<Doc> docs = {{"1", "10/01/2031", "10,00"}, {"2", c.date, c.total}};
+        folder.write("2031.fat", stats_test::archive(docs));
+        svc.expectWarning(
+            QString::fromUtf8("Attenzione: non è possibile calcolare le statistiche dell'anno, perché nel "
+                              "documento n. 2 del ") +
+            QString::fromUtf8(c.told) + QStringLiteral("\n\r\n\rCorreggere il documento e premere di nuovo Apri."));
+        openYear("2031");
+        EXPECT_FALSE(svc.pending());
+        EXPECT_TRUE(w("panAvvio")->isVisible());
+        EXPECT_FALSE(w("panContainer")->isVisible());
+        EXPECT_FALSE(chart()->hasPoints());
+        EXPECT_EQ(shown("memMarzo"), "0");
+    }
 }
 
 TEST_F(ChartForm, DocumentsLeftOutOfTheChartAreToldAfterItIsShown)

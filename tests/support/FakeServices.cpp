@@ -110,6 +110,13 @@ FakeServices &FakeServices::expectPrintDialog(std::optional<int> copies)
     return push({Kind::PrintDialog, {}, false, std::nullopt, copies});
 }
 
+FakeServices &FakeServices::expectCardPrint(int copies)
+{
+    expectQuestion(QStringLiteral("Si vuole stampare la presente scheda?"), true);
+    expectInput(QStringLiteral("Numero copie da stampare"), QString::number(copies));
+    return expectPrintDialog(copies);
+}
+
 FakeServices &FakeServices::expectOpenFile(const QString &answer)
 {
     return push({Kind::OpenFile, {}, false, answer});

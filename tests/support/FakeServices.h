@@ -45,7 +45,9 @@ public:
     FakeServices &expectQuestion(const QString &text, bool yes);
     FakeServices &expectInput(const QString &caption, std::optional<QString> answer); // nullopt: Cancel
     FakeServices &expectPrintDialog(std::optional<int> copies);                       // nullopt: Cancel
-    FakeServices &expectOpenFile(const QString &answer);                              // "": Cancel
+    // An editor's card printout confirmed, with that many copies typed and confirmed in the print dialog.
+    FakeServices &expectCardPrint(int copies);
+    FakeServices &expectOpenFile(const QString &answer); // "": Cancel
     // When set, a prompt with no matching expectation at the head of the queue is accepted: messages
     // are recorded, questions answer yes, the input box answers its default, the print dialog its
     // preset, the file dialog "". Matching expectations are still consumed.
