@@ -269,6 +269,16 @@ bool Archive::close()
     return file_.error() == QFileDevice::NoError;
 }
 
+QString msg::archiveUnreadable(const QString &path)
+{
+    return kArchivioIlleggibile.arg(QFileInfo(path).fileName());
+}
+
+bool archiveThere(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
 std::optional<std::vector<Record>> readArchive(const QString &path, const RecordTable &table)
 {
     Archive archive(path, table);

@@ -35,6 +35,13 @@ inline const QString kSchedaInSospeso =
 inline const QString kCaratteriNonArchiviabili =
     QStringLiteral("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
                    "salvati come \"?\".");
+// An archive that is there but could not be read (a folder in its place, no permission, a read error):
+// it is told, naming the file, and never shown as an empty archive, listed as nothing or summed as 0.
+inline const QString kArchivioIlleggibile =
+    QStringLiteral("Attenzione: il sistema non permette di leggere l'archivio %1.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di lettura nella cartella di installazione del programma.");
+// kArchivioIlleggibile naming the file of path.
+QString archiveUnreadable(const QString &path);
 } // namespace msg
 
 // Why the last write through an Archive failed.
@@ -89,6 +96,11 @@ private:
 // Read-only helpers for lists and finders: every record in file order, or nullopt on a failure.
 // The file is created empty when missing, as every handler of the program does.
 std::optional<std::vector<Record>> readArchive(const QString &path, const RecordTable &table);
+
+// After a read of the archive failed: true when the file is there (a folder in its place, no permission, a
+// read error), so the failure is told with kArchivioIlleggibile; false when it is missing and could not
+// be created, which lists as the empty archive it would have been.
+bool archiveThere(const QString &path);
 
 // The outcome of an editor's save: overwrite at the shown position or append.
 struct SaveResult {
