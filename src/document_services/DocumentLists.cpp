@@ -259,15 +259,20 @@ Summary summarise(const QString &archive, const ServiceKind &kind, Period period
             }
         },
         progress);
-    s.ok = !stopped && outcome == scan::Outcome::Done;
-    s.archiveFailed = outcome == scan::Outcome::Failed;
+    // A missing archive that could not be created sums as the empty archive it would have been.
+    const bool unreadable = outcome == scan::Outcome::Failed && archiveThere(archive);
+    s.ok = !stopped && !unreadable && outcome != scan::Outcome::Stopped;
+    if (unreadable) {
+        s.archiveFailed = true;
+        s.archive = archive;
+    }
     return s;
 }
 
 QString summaryFailure(const Summary &s)
 {
     if (s.archiveFailed)
-        return ::msg::kAccessoArchivio;
+        return ::msg::archiveUnreadable(s.archive);
     if (!s.bad)
         return {};
     static const std::pair<const char *, const char *> names[] = {{"TotImponibile", "il totale imponibile"},

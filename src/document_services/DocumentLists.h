@@ -24,7 +24,8 @@ std::vector<finder::CriterionBox> criterionBoxes(const ServiceKind &kind);
 std::optional<QStringList> search(const QString &archive, const ServiceKind &kind, const QStringList &typed,
                                   const scan::Progress &progress = {});
 
-// The lines of the open documents (trimmed Saldata equal to the kind's value), in archive order.
+// The lines of the open documents (trimmed Saldata equal to the kind's value), in archive order; nullopt
+// when the archive could not be opened or read.
 std::optional<QStringList> openDocuments(const QString &archive, const ServiceKind &kind);
 
 // Every document whose rebuilt line equals the selected entry, in file order.
@@ -72,8 +73,9 @@ struct BadAmount {
 };
 
 struct Summary {
-    bool ok = true;                 // false: a read failed or a listed amount was not a number
-    bool archiveFailed = false;     // the archive could not be opened or read
+    bool ok = true;                 // false: the archive could not be read or a listed amount was not a number
+    bool archiveFailed = false;     // the archive is there but could not be opened or read
+    QString archive;                // archiveFailed: its path
     std::optional<BadAmount> bad;   // the amount that stopped it
     std::optional<QString> heading; // set once a dated record was met
     QStringList lines;
@@ -88,8 +90,8 @@ struct Summary {
 Summary summarise(const QString &archive, const ServiceKind &kind, Period period, const QString &choice,
                   const QString &year, const scan::Progress &progress = {});
 
-// What the screen tells of a summary that could not be made: the archive-access text, or the document and
-// record whose amount is not a number; empty when it was made (or stopped by the user).
+// What the screen tells of a summary that could not be made: the archive that could not be read, or the
+// document and record whose amount is not a number; empty when it was made (or stopped by the user).
 QString summaryFailure(const Summary &s);
 
 } // namespace docservices

@@ -191,10 +191,7 @@ void TfrmRiepilogoDocumenti::btnVisualizzaClick()
         panInfo->clear();
         for (QLabel *l : {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale})
             l->clear();
-        const QString failure = summaryFailure(s);
-        if (s.archiveFailed)
-            services().error(failure);
-        else if (!failure.isEmpty())
+        if (const QString failure = summaryFailure(s); !failure.isEmpty())
             services().warning(failure);
         return;
     }

@@ -1,4 +1,6 @@
 #include "document_services/TrovaDocumenti.h"
+#include "common/Archive.h"
+#include "common/Services.h"
 #include "common/Text.h"
 #include "document_services/DocumentLists.h"
 #include "document_services/Satellites.h"
@@ -47,7 +49,17 @@ ListDescription openListDescription(const ServiceKind &kind)
     d.focusHighlight = true;
     d.printTitle = kind.openListCaption;
     d.printLandscape = true;
-    d.entries = [&kind] { return openDocuments(archiveOf(kind), kind); };
+    // An archive that is there but cannot be read is told, and lists nothing: not a year without open
+    // documents. A missing one that cannot be created lists as the empty archive it would have been.
+    d.entries = [&kind]() -> std::optional<QStringList> {
+        const QString archive = archiveOf(kind);
+        auto lines = openDocuments(archive, kind);
+        if (lines)
+            return lines;
+        if (archiveThere(archive))
+            services().warning(::msg::archiveUnreadable(archive));
+        return QStringList{};
+    };
     d.pick = [&kind](const QString &selected) { return pick(archiveOf(kind), kind, selected); };
     d.transfer = [&kind](const QString &, const finder::Picked &p) {
         return loadTransfers(kind, p.record, p.position);

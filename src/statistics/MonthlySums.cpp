@@ -203,9 +203,12 @@ MonthlySums SommeMensili(const QString &archive, const QString &year)
         lastAdded[size_t(month)] = document;
         lastTotal[size_t(month)] = total;
     };
+    // A missing archive that could not be created sums as the empty archive it would have been; one that is
+    // there but could not be read gives no sums at all, never twelve zeros.
     const scan::Outcome outcome = scan::forEachRecord(archive, table, visit);
-    if (outcome != scan::Outcome::Done) {
+    if (outcome != scan::Outcome::Done && archiveThere(archive)) {
         result.outcome = MonthlySums::ArchiveFailed;
+        result.archive = archive;
         return result;
     }
     for (size_t i = 0; i < 12 && stopped == MonthlySums::Done; ++i) {
@@ -243,7 +246,7 @@ QString failureMessage(const MonthlySums &sums)
     case MonthlySums::Done:
         return {};
     case MonthlySums::ArchiveFailed:
-        return ::msg::kAccessoArchivio;
+        return ::msg::archiveUnreadable(sums.archive);
     case MonthlySums::BadTotal:
     case MonthlySums::SumTooLarge:
         break;

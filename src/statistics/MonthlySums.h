@@ -53,11 +53,12 @@ struct LeftOut {
 struct MonthlySums {
     enum Outcome {
         Done,
-        ArchiveFailed, // the archive could not be opened or read
+        ArchiveFailed, // the archive is there but could not be opened or read
         BadTotal,      // a document of the year whose total is not a number: the sums mean nothing
         SumTooLarge,   // a document's total takes its month's sum past kLargestMonthSum
     };
     Outcome outcome = Done;
+    QString archive;                   // ArchiveFailed: the archive's path
     std::array<QString, 12> amounts{}; // each month's documents added up, as amount text ("300,70")
     std::array<double, 12> sums{};     // the same in whole euros, halves rounded up
     std::array<QString, 12> texts{};   // those as number text ("301"); "0" for a month without documents
@@ -74,7 +75,8 @@ inline constexpr double kLargestMonthSum = 1e13;
 
 // SommeMensili: every record of the archive in file order, paid or not; a record whose date
 // (dd/mm/yyyy) falls in year adds its total to its month. The totals are added by the documents' own
-// totals computation. A missing archive is created empty and gives twelve zeros. The first document
+// totals computation. A missing archive is created empty and gives twelve zeros (as does one that cannot be
+// created); one that is there but cannot be read is ArchiveFailed. The first document
 // whose total is not a number, or takes its month's sum to kLargestMonthSum or past it, stops the sums.
 MonthlySums SommeMensili(const QString &archive, const QString &year);
 

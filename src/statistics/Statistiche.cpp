@@ -259,10 +259,7 @@ void ChartForm::btnApriClick()
     const MonthlySums sums = SommeMensili(lblFile->text(), year);
     if (sums.outcome != MonthlySums::Done) {
         // The year panel stays, so the year can be corrected or the archive mended and opened again.
-        if (sums.outcome == MonthlySums::ArchiveFailed)
-            services().error(failureMessage(sums));
-        else
-            services().warning(failureMessage(sums));
+        services().warning(failureMessage(sums));
         txtAnno->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -182,8 +182,9 @@ Inventory inventory(const QString &folder, const QString &filter, const scan::Pr
     // The filter as typed, blanks included, looked for in the trimmed type; a blank filter keeps every record.
     const finder::Criteria typeContains(TSchedaArticolo(), {{QString(), QString(), f.tipologia.def.name}}, {filter});
     bool typed = false; // some record has a type: the title then names the filter, matching or not
+    const QString path = archivePath(folder);
     const auto outcome = scan::forEachRecord(
-        archivePath(folder), TSchedaArticolo(),
+        path, TSchedaArticolo(),
         [&](int position, const Record &r) {
             if (out.bad)
                 return;
@@ -203,7 +204,16 @@ Inventory inventory(const QString &folder, const QString &filter, const scan::Pr
             out.lines << rigaInventario(r);
         },
         progress);
-    out.complete = !out.bad && outcome == scan::Outcome::Done;
+    if (outcome == scan::Outcome::Failed && archiveThere(path)) {
+        // Nothing is known of the archive's types: the title names what was asked for.
+        out.unreadable = path;
+        out.title = all ? kTuttiGliArticoli : text::trim(filter);
+        out.lines.clear();
+        out.total = 0;
+        return out;
+    }
+    // A missing archive that could not be created lists as the empty one it would have been.
+    out.complete = !out.bad && outcome != scan::Outcome::Stopped;
     if (typed)
         out.title = text::trim(filter);
     if (out.bad) {
@@ -216,8 +226,13 @@ Inventory inventory(const QString &folder, const QString &filter, const scan::Pr
     return out;
 }
 
-QString inventoryFailure(const BadValue &bad)
+QString inventoryFailure(const Inventory &inv)
 {
+    if (!inv.unreadable.isEmpty())
+        return msg::archiveUnreadable(inv.unreadable);
+    if (!inv.bad)
+        return {};
+    const BadValue &bad = *inv.bad;
     const QString code = text::shown(text::trim(bad.code));
     const QString article =
         code.isEmpty() ? QStringLiteral("nell'articolo senza codice") : QStringLiteral("nell'articolo ") + code;

@@ -47,9 +47,10 @@ inline const QString kTagMagazzino = QStringLiteral("magazzino");
 Transfers finderTransfer(const QString &tag, const Record &r, int position);
 
 // Inventory of all articles (blank filter) or of the types that contain the filter, read a block at a
-// time: only the listed lines stay in memory, the total is summed as the records go by. A failure (or a
-// progress that asks to stop) ends it with what was listed and summed so far. A listed article whose value
-// is not a number stops it with no lines, no total and no count: a part of the stock is no inventory.
+// time: only the listed lines stay in memory, the total is summed as the records go by. A progress that asks
+// to stop ends it with what was listed and summed so far. An archive that is there but cannot be read, and a
+// listed article whose value is not a number, stop it with no lines, no total and no count: a part of the
+// stock is no inventory. A missing archive that cannot be created is the empty archive it would have been.
 inline const QString kTuttiGliArticoli = QStringLiteral("Tutti gli articoli in magazzino.");
 struct BadValue {
     int position = 0; // 1-based, in the archive
@@ -64,11 +65,13 @@ struct Inventory {
     QString countText; // "Il presente inventario contiene N articoli."
     bool complete = false;
     std::optional<BadValue> bad; // the value that stopped it
+    QString unreadable;          // the archive that could not be read, or ""
 };
 Inventory inventory(const QString &folder, const QString &filter, const scan::Progress &progress = {});
 QString inventoryCount(int n);
-// What the screen tells of an inventory stopped by a value: the article, its record and the value.
-QString inventoryFailure(const BadValue &bad);
+// What the screen tells of an inventory that could not be made: the archive that could not be read, or the
+// article, its record and the value that is not a number; "" when it was made.
+QString inventoryFailure(const Inventory &inv);
 
 // The export.
 inline const QString kFileExport = QStringLiteral("Magazzino.xls");

@@ -105,14 +105,15 @@ void TfrmRiepilogo::FormShow()
     if (QWidget *menu = forms::module(QStringLiteral("frmMenuRiepilogo")))
         filter = forms::controlText(menu, QStringLiteral("txtTipologia"));
     const warehouse::Inventory inv = warehouse::inventory(programFolder(), filter);
-    // An inventory stopped by a value that is not a number shows neither entries nor total, so that
-    // printing answers as for an empty list.
-    if (inv.bad) {
+    // An inventory stopped by an archive that cannot be read or by a value that is not a number shows
+    // neither entries nor total nor count, so that nothing reads as an empty warehouse and printing answers
+    // as for an empty list.
+    if (const QString failure = warehouse::inventoryFailure(inv); !failure.isEmpty()) {
         lstRecords->clear();
         titTipologia->setText(inv.title);
         lblTotale->clear();
         panInfo->clear();
-        services().warning(warehouse::inventoryFailure(*inv.bad));
+        services().warning(failure);
         txtTrova->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -1,6 +1,9 @@
 #include "warehouse/Sottoscorta.h"
+#include "common/Archive.h"
 #include "common/ProgramFolder.h"
+#include "common/Services.h"
 #include "warehouse/Articoli.h"
+#include "warehouse/SchedaArticolo.h"
 
 TfrmSottoscorta *frmSottoscorta = nullptr;
 
@@ -14,7 +17,18 @@ ListDescription description()
     d.size = QSize(1000, 600);
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Materiali in esaurimento");
-    d.entries = [] { return warehouse::lowStockLines(programFolder()); };
+    // An archive that is there but cannot be read is told, and lists nothing: not an empty warehouse. A
+    // missing one that cannot be created lists as the empty archive it would have been.
+    d.entries = []() -> std::optional<QStringList> {
+        const QString folder = programFolder();
+        auto lines = warehouse::lowStockLines(folder);
+        if (lines)
+            return lines;
+        const QString path = warehouse::archivePath(folder);
+        if (archiveThere(path))
+            services().warning(msg::archiveUnreadable(path));
+        return QStringList{};
+    };
     d.pick = [](const QString &selected) {
         return warehouse::pick(programFolder(), selected, warehouse::rigaSottoscorta);
     };

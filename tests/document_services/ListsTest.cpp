@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "document_services/DocumentLists.h"
 #include "support/TestSupport.h"
+#include <QDir>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -115,7 +116,32 @@ TEST_F(ArchiveLists, AnArchiveThatCannotBeOpenedIsAFailure)
     const QString path = folder.file(QStringLiteral("missing/2025.fat"));
     EXPECT_EQ(search(path, fatture(), QStringList(10)), std::nullopt);
     EXPECT_EQ(openDocuments(path, fatture()), std::nullopt);
-    EXPECT_EQ(summarise(path, fatture(), Period::Year, {}, QStringLiteral("2025")).ok, false);
+}
+
+// A folder in the archive's place is told, naming the file; a missing archive that cannot be created (its
+// folder is gone) sums as the empty archive it would have been.
+TEST_F(ArchiveLists, ASummaryOfAnArchiveThatCannotBeReadNamesItAndHasNoSums)
+{
+    const QString path = folder.file(QStringLiteral("2025.fat"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const Summary unreadable = summarise(path, fatture(), Period::Year, {}, QStringLiteral("2025"));
+    EXPECT_FALSE(unreadable.ok);
+    EXPECT_TRUE(unreadable.archiveFailed);
+    EXPECT_TRUE(unreadable.lines.isEmpty());
+    EXPECT_EQ(unreadable.labels(), QStringList(4));
+    EXPECT_EQ(summaryFailure(unreadable),
+              QString::fromUtf8("Attenzione: il sistema non permette di leggere l'archivio 2025.fat.\n\r\n\r"
+                                "Accertarsi di possedere i privilegi di lettura nella cartella di installazione del "
+                                "programma."));
+    EXPECT_EQ(openDocuments(path, fatture()), std::nullopt);
+
+    const Summary missing =
+        summarise(folder.file(QStringLiteral("missing/2025.fat")), fatture(), Period::Year, {}, QStringLiteral("2025"));
+    EXPECT_TRUE(missing.ok);
+    EXPECT_FALSE(missing.archiveFailed);
+    EXPECT_TRUE(missing.lines.isEmpty());
+    EXPECT_EQ(missing.labels(), QStringList(4, QStringLiteral("\u20AC 0,00")));
+    EXPECT_EQ(summaryFailure(missing), "");
 }
 
 TEST_F(ArchiveLists, OpenListsKeepArchiveOrderAndTheirKindsValue)

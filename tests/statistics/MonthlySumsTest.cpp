@@ -265,7 +265,20 @@ TEST(MonthlySums, AnArchiveThatCannotBeReadIsAnArchiveFailure)
     ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file should be
     const MonthlySums sums = SommeMensili(path, "2031");
     EXPECT_EQ(sums.outcome, MonthlySums::ArchiveFailed);
-    EXPECT_EQ(failureMessage(sums), ::msg::kAccessoArchivio);
+    EXPECT_EQ(sums.texts, (std::array<QString, 12>{}));
+    EXPECT_EQ(failureMessage(sums),
+              QString::fromUtf8("Attenzione: il sistema non permette di leggere l'archivio 2031.fat.\n\r\n\r"
+                                "Accertarsi di possedere i privilegi di lettura nella cartella di installazione del "
+                                "programma."));
+}
+
+TEST(MonthlySums, AMissingArchiveThatCannotBeCreatedGivesTwelveZeros)
+{
+    test::TempFolder folder;
+    const MonthlySums sums = SommeMensili(folder.file("gone/2031.fat"), "2031");
+    ASSERT_EQ(sums.outcome, MonthlySums::Done);
+    EXPECT_EQ(sums.texts, (std::array<QString, 12>{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_TRUE(failureMessage(sums).isEmpty());
 }
 
 TEST(ChartPoints, TwelveMonthsInOrderWithTheirLabelsAndColours)

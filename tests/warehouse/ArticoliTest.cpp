@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "support/ExpectedExcel.h"
 #include "support/TestSupport.h"
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST_F(ArticleArchive, AValueThatIsNotANumberStopsTheInventory)
         EXPECT_TRUE(inv.lines.isEmpty());
         EXPECT_TRUE(inv.totalText.isEmpty());
         EXPECT_TRUE(inv.countText.isEmpty());
-        EXPECT_EQ(inventoryFailure(*inv.bad),
+        EXPECT_EQ(inventoryFailure(inv),
                   QString::fromUtf8("Attenzione: non è possibile calcolare il valore totale dell'inventario, perché ") +
                       QString::fromUtf8(c.message) +
                       QString::fromUtf8(" non è un importo.\n\r\n\rCorreggere la scheda dell'articolo e ripetere "
@@ -157,7 +158,7 @@ TEST_F(ArticleArchive, AValueThatIsNotANumberStopsTheInventory)
     EXPECT_EQ(tubi.lines.size(), 2);
     const Inventory all = inventory(folder.path(), "");
     ASSERT_TRUE(all.bad.has_value());
-    EXPECT_TRUE(inventoryFailure(*all.bad).contains(
+    EXPECT_TRUE(inventoryFailure(all).contains(
         QString::fromUtf8("nell'articolo senza codice (scheda 3 dell'archivio) il valore \"1,2,3\"")));
 }
 
@@ -197,6 +198,40 @@ TEST_F(ArticleArchive, AnInventoryStoppedPartWayKeepsWhatItListedAndSummed)
     EXPECT_EQ(inv.totalText, QStringLiteral("\u20AC ") + FixDecimals(numbers::text(read * 1.25)));
     EXPECT_EQ(inv.countText, inventoryCount(read));
     EXPECT_EQ(inv.title, "tubi");
+}
+
+// A folder in the archive's place is an archive that cannot be read: it is named, and the inventory has no
+// lines, no total and no count, whatever the filter; the low-stock list is a failure, not an empty list.
+TEST_F(ArticleArchive, AnArchiveThatCannotBeReadIsNamedAndNeverSummedAsZero)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.file("Magazzino.pro")));
+    for (const char *filter : {"", "ricambi "}) {
+        SCOPED_TRACE(filter);
+        const Inventory inv = inventory(folder.path(), filter);
+        EXPECT_EQ(inv.unreadable, folder.file("Magazzino.pro"));
+        EXPECT_FALSE(inv.complete);
+        EXPECT_TRUE(inv.lines.isEmpty());
+        EXPECT_EQ(inv.totalText, "");
+        EXPECT_EQ(inv.countText, "");
+        EXPECT_EQ(inv.title, *filter ? QStringLiteral("ricambi") : kTuttiGliArticoli);
+        EXPECT_EQ(inventoryFailure(inv),
+                  QString::fromUtf8("Attenzione: il sistema non permette di leggere l'archivio Magazzino.pro.\n\r\n\r"
+                                    "Accertarsi di possedere i privilegi di lettura nella cartella di installazione "
+                                    "del programma."));
+    }
+    EXPECT_EQ(lowStockLines(folder.path()), std::nullopt);
+}
+
+// A missing archive that cannot be created (its folder is gone) is the empty archive it would have been.
+TEST_F(ArticleArchive, AMissingArchiveThatCannotBeCreatedIsAnEmptyInventory)
+{
+    const Inventory inv = inventory(folder.file("gone"), "");
+    EXPECT_TRUE(inv.unreadable.isEmpty());
+    EXPECT_TRUE(inv.complete);
+    EXPECT_TRUE(inv.lines.isEmpty());
+    EXPECT_EQ(inv.totalText, QStringLiteral("\u20AC 0,00"));
+    EXPECT_EQ(inv.countText, "Il presente inventario contiene 0 articoli.");
+    EXPECT_EQ(inventoryFailure(inv), "");
 }
 
 TEST_F(ArticleArchive, ExportRowsAndColumns)
