@@ -3,7 +3,8 @@
 // 1), a year of 20,000 appointments and 50,000 articles generated into a temporary folder. Each figure is
 // the median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into
 // one reused buffer). The finder forms are also timed on screen, from the press of Cerca to the drawn
-// list, with the longest time in which the window did not answer.
+// list, with the longest time in which the window did not answer; the customer finder also as the first
+// search of a fresh process.
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
