@@ -3,12 +3,14 @@
 // 1), a year of 20,000 appointments and 50,000 articles generated into a temporary folder. Each figure is
 // the median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into
 // one reused buffer). The finder forms are also timed on screen, from the press of Cerca to the drawn
-// list, with the longest time in which the window did not answer.
+// list, with the longest time in which the window did not answer; the customer finder also as the first
+// search of a fresh process.
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
 #include "common/FinderForm.h"
 #include "common/Forms.h"
+#include "common/Memory.h"
 #include "common/ProgramFolder.h"
 #include "common/RecordModel.h"
 #include "common/Text.h"
@@ -41,10 +43,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS
+#endif
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -203,52 +214,124 @@ void check(bool ok, const char *what)
     }
 }
 
-// A finder form searched as the user does, with every criterion blank: from the press of Cerca to the
-// filled list drawn and laid out to its last row. Beside the time, the longest stretch in which the window
-// did not turn its event loop (so could not repaint nor take a press of Interrompi), from the press to the
-// end of that layout: the reading, the sort, the list handed to the view and its first drawing.
-void formFigure(const char *what, const std::function<FinderForm *()> &make, int expected, double plain)
+// One search in a finder form on screen, as the user makes it, with every criterion blank: from the press
+// of Cerca (the wait message drawn at once, then the search the click runs) to the filled list drawn and
+// laid out to its last row. Beside the time, the longest stretch in which the window did not turn its event
+// loop (so could not repaint nor take a press of Interrompi), from the press to the end of that layout: the
+// reading, the sort, the list handed to the view and its first drawing.
+struct FormSearch {
+    double ms = 0;
+    double longest = 0;
+};
+
+FormSearch searchInForm(FinderForm &form, int expected, const char *what)
 {
-    if (!wanted(what))
-        return;
+    form.show();
+    // Opened and drawn, with nothing left in its queue, as it stands when the user presses Cerca.
+    while (!form.windowHandle() || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    turns.start();
+    form.btnCercaMouseDown();
+    form.btnCercaClick();
+    const auto *list = form.findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
+    check(list && list->isVisible() && list->model()->rowCount() == expected, what);
+    // The rows are placed a batch at a time while the window answers: timed until the last one is.
+    const QModelIndex lastRow = list->model()->index(expected - 1, 0);
+    while (!list->visualRect(lastRow).isValid())
+        QCoreApplication::processEvents();
+    form.repaint();
+    const qint64 end = clock.nsecsElapsed();
+    longest = std::max(longest, end - last);
+    turns.stop();
+    return {double(end) / 1e6, double(longest) / 1e6};
+}
+
+void printFormFigure(const char *what, const std::vector<FormSearch> &runs, double plain)
+{
     std::vector<double> ms;
     std::vector<double> gaps;
-    for (int run = 0; run <= kRuns; ++run) {
-        const std::unique_ptr<FinderForm> form(make());
-        form->show();
-        QCoreApplication::processEvents();
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer turns;
-        turns.setInterval(0);
-        QObject::connect(&turns, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        clock.start();
-        turns.start();
-        form->btnCercaClick();
-        const auto *list = form->findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
-        check(list && list->isVisible() && list->model()->rowCount() == expected, what);
-        // The rows are placed a batch at a time while the window answers: timed until the last one is.
-        const QModelIndex lastRow = list->model()->index(expected - 1, 0);
-        while (!list->visualRect(lastRow).isValid())
-            QCoreApplication::processEvents();
-        form->repaint();
-        const qint64 end = clock.nsecsElapsed();
-        longest = std::max(longest, end - last);
-        turns.stop();
-        if (run > 0) { // the first run warms up
-            ms.push_back(double(end) / 1e6);
-            gaps.push_back(double(longest) / 1e6);
-        }
+    for (const FormSearch &run : runs) {
+        ms.push_back(run.ms);
+        gaps.push_back(run.longest);
     }
     const double m = median(ms);
     std::printf("%-50s %7.1f ms, longest without answering %.1f ms (worst run %.1f): %.1fx plain read\n", what, m,
                 median(gaps), *std::max_element(gaps.begin(), gaps.end()), m / plain);
     std::fflush(stdout);
+}
+
+// A finder form searched in this process, a fresh form for each run after one that warms up.
+void formFigure(const char *what, const std::function<FinderForm *()> &make, int expected, double plain)
+{
+    if (!wanted(what))
+        return;
+    std::vector<FormSearch> runs;
+    for (int run = 0; run <= kRuns; ++run) {
+        const std::unique_ptr<FinderForm> form(make());
+        const FormSearch timed = searchInForm(*form, expected, what);
+        if (run > 0) // the first run warms up
+            runs.push_back(timed);
+    }
+    printFormFigure(what, runs, plain);
+}
+
+constexpr const char *kFirstSearchArgument = "--first-customer-search";
+
+// In a child process started by firstSearchFigure: the customer finder opened in the program folder given
+// and searched once, the first search of the process; prints the milliseconds and the longest stretch
+// without answering.
+// A count after the folder searches that many times in the process, a fresh finder each time, one line
+// for each search. Under callgrind (--collect-atstart=no) each search is collected on its own and dumped
+// when it ends.
+int firstCustomerSearch(const QString &folder, int searches)
+{
+    setProgramFolder(folder);
+    for (int n = 0; n < searches; ++n) {
+        TfrmTrovaClienti form;
+        CALLGRIND_TOGGLE_COLLECT;
+        const FormSearch timed = searchInForm(form, kCustomers, "first customer search");
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS;
+        std::printf("%.3f %.3f\n", timed.ms, timed.longest);
+    }
+    return 0;
+}
+
+// The first search that a user makes after starting the program: each run is a fresh process that opens
+// the customer finder and times its first search as searchInForm does. Everything the program does once
+// per process on the way from the press of Cerca to the drawn list (fonts and caches met for the first
+// time, first allocations) is counted, as the user waits for it. One run ahead of the timed ones brings
+// the archive and the libraries into the system's cache, as any earlier start of the program has.
+void firstSearchFigure(const QString &folder, double plain)
+{
+    constexpr const char *kWhat = "customer search through the finder form, first in a fresh process:";
+    if (!wanted(kWhat))
+        return;
+    std::vector<FormSearch> runs;
+    for (int run = 0; run <= kRuns; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kFirstSearchArgument), folder});
+        check(child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+              kWhat);
+        const QList<QByteArray> figures = child.readAllStandardOutput().split('\n').value(0).split(' ');
+        check(figures.size() == 2, kWhat);
+        if (run > 0)
+            runs.push_back({figures[0].toDouble(), figures[1].toDouble()});
+    }
+    printFormFigure(kWhat, runs, plain);
 }
 
 // The customer finder on an archive four times as large: the window must answer as often at any size.
@@ -290,6 +373,7 @@ void customerFigures(const QString &folder)
     setProgramFolder(folder);
     formFigure(
         "customer search through the finder form, all match:", [] { return new TfrmTrovaClienti; }, kCustomers, plain);
+    firstSearchFigure(folder, plain);
     bigCustomerFinder(folder);
     setProgramFolder(folder);
 
@@ -669,6 +753,8 @@ void yearOfInvoices(const QString &folder)
 
 int main(int argc, char **argv)
 {
+    // The heap set up as the program sets it up when it starts.
+    memory::heapInHugePages();
     // The finder forms are timed on screen: with no display named, an offscreen one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -686,6 +772,8 @@ int main(int argc, char **argv)
         generateArticles(warehouse::archivePath(folder));
         return 0;
     }
+    if (argc > 2 && QByteArray(argv[1]) == kFirstSearchArgument)
+        return firstCustomerSearch(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, atoi(argv[3])) : 1);
     if (argc > 1)
         only = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir dir;

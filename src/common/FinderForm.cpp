@@ -185,6 +185,9 @@ FinderForm::FinderForm(ListDescription description, QWidget *owner) : ListForm(s
     formhelpers::hiddenLabel(QStringLiteral("lblMemory"), this); // the caller tag, written by the opener
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, buildCriteria());
     panContainer->hide();
+    // A finder keeps the size it was laid out for: a window that can be resized gets a resize handle from
+    // the window manager, a strip along its bottom edge under the buttons that is no control of the finder.
+    setFixedSize(d_.size);
 }
 
 QWidget *FinderForm::buildCriteria()
