@@ -421,6 +421,19 @@ TEST_F(ScheduleWindow, AMissingArchiveIsCreatedEmptyAndAnUnreadableOneIsTold)
     EXPECT_TRUE(svc.texts(test::Kind::Sound).isEmpty());
 }
 
+// A year archive that is missing and cannot be created (its folder is gone) counts as the empty year it
+// would have been: no imminent due dates, and nothing to tell.
+TEST_F(ScheduleWindow, AMissingArchiveThatCannotBeCreatedCountsAsEmpty)
+{
+    child(form, "btnOK")->setEnabled(true);
+    setProgramFolder(folder.file("manca"));
+    show();
+    EXPECT_TRUE(child(form, "imgAssenti")->isVisible());
+    EXPECT_FALSE(child(form, "imgPresenti")->isVisible());
+    EXPECT_FALSE(child(form, "btnOK")->isEnabled());
+    EXPECT_TRUE(svc.calls().empty());
+}
+
 TEST_F(ScheduleWindow, ThePrintedCardComesFromTheScreen)
 {
     openYear();
