@@ -199,28 +199,41 @@ std::optional<std::vector<QStringList>> readRows(const Source &source, int first
 namespace {
 
 // The outcome of a writer that failed, telling whether the disk was full.
-scan::Outcome failed(const ExcelFileWriter &writer, bool *diskFull)
+scan::Outcome failed(const ExcelFileWriter &writer, WriteTrouble *trouble)
 {
-    if (diskFull)
-        *diskFull = writer.diskFull();
+    if (trouble)
+        trouble->diskFull = writer.diskFull();
+    return scan::Outcome::Failed;
+}
+
+// The outcome of an archive that could not be read.
+scan::Outcome unread(WriteTrouble *trouble)
+{
+    if (trouble)
+        trouble->archive = true;
     return scan::Outcome::Failed;
 }
 
 } // namespace
 
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-                        const Source &source, const scan::Progress &progress, bool *diskFull)
+                        const Source &source, const scan::Progress &progress, WriteTrouble *trouble)
 {
-    if (diskFull)
-        *diskFull = false;
+    if (trouble)
+        *trouble = {};
     if (source.select.chooses()) {
-        const auto chosen = select(source, progress);
-        return chosen ? writeRows(path, sheetName, columns, source, *chosen, progress, diskFull)
-                      : scan::Outcome::Failed;
+        bool stopped = false;
+        const auto chosen = select(source, [&](int done, int total) {
+            stopped = progress && !progress(done, total);
+            return !stopped;
+        });
+        if (!chosen)
+            return stopped ? scan::Outcome::Stopped : unread(trouble);
+        return writeRows(path, sheetName, columns, source, *chosen, progress, trouble);
     }
     ExcelFileWriter writer(path, sheetName, excelColumns(columns));
     if (!writer.ok())
-        return failed(writer, diskFull);
+        return failed(writer, trouble);
     bool written = true;
     EncodedRow encoded(source.cells);
     const auto outcome = scan::forEachRecord(
@@ -231,23 +244,26 @@ scan::Outcome writeRows(const QString &path, const QString &sheetName, const std
         },
         [&](int done, int total) { return written && (!progress || progress(done, total)); });
     if (!written)
-        return failed(writer, diskFull);
+        return failed(writer, trouble);
+    if (outcome == scan::Outcome::Failed)
+        return unread(trouble);
     if (outcome != scan::Outcome::Done)
         return outcome;
-    return writer.commit() ? scan::Outcome::Done : failed(writer, diskFull);
+    return writer.commit() ? scan::Outcome::Done : failed(writer, trouble);
 }
 
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-                        const Source &source, const Selection &chosen, const scan::Progress &progress, bool *diskFull)
+                        const Source &source, const Selection &chosen, const scan::Progress &progress,
+                        WriteTrouble *trouble)
 {
-    if (diskFull)
-        *diskFull = false;
+    if (trouble)
+        *trouble = {};
     ExcelFileWriter writer(path, sheetName, excelColumns(columns));
     if (!writer.ok())
-        return failed(writer, diskFull);
+        return failed(writer, trouble);
     Archive archive(source.path, *source.table);
     if (!archive.ok())
-        return scan::Outcome::Failed;
+        return unread(trouble);
     const int total = int(chosen.size());
     if (progress && !progress(0, total))
         return scan::Outcome::Stopped;
@@ -257,19 +273,27 @@ scan::Outcome writeRows(const QString &path, const QString &sheetName, const std
     QByteArray block;
     for (std::size_t done = 0; done < chosen.size();) {
         const std::size_t to = std::min(chosen.size(), done + kStretch);
-        const bool written =
+        bool added = true;
+        const bool read =
             forEachChosen(archive, *source.table, chosen, done, to, block, [&](std::size_t, const Record &r) {
-                return writer.addEncodedRow(encoded.of(source.cells, r));
+                added = writer.addEncodedRow(encoded.of(source.cells, r));
+                return added;
             });
-        if (!written)
-            return failed(writer, diskFull);
+        if (!added)
+            return failed(writer, trouble);
+        if (!read) {
+            // A chosen record that is no longer in the archive is no fault of reading it.
+            const bool gone = std::any_of(chosen.begin() + qsizetype(done), chosen.begin() + qsizetype(to),
+                                          [&](const Chosen &c) { return c.position > archive.count(); });
+            return gone ? scan::Outcome::Failed : unread(trouble);
+        }
         done = to;
         if (progress && !progress(int(done), total))
             return scan::Outcome::Stopped;
     }
     if (!archive.close())
-        return scan::Outcome::Failed;
-    return writer.commit() ? scan::Outcome::Done : failed(writer, diskFull);
+        return unread(trouble);
+    return writer.commit() ? scan::Outcome::Done : failed(writer, trouble);
 }
 
 } // namespace exports

@@ -90,16 +90,23 @@ std::optional<std::vector<QStringList>> readRows(const Source &source, int first
 std::optional<std::vector<QStringList>> readRows(const Source &source, const Selection &chosen, std::size_t first,
                                                  std::size_t n);
 
+// Why a write of the file failed: the disk was full, or the archive could not be read; neither when the
+// file itself could not be written.
+struct WriteTrouble {
+    bool diskFull = false;
+    bool archive = false;
+};
+
 // Creates or replaces the file with a row for every record of the archive, in file order (the chosen
 // rows in their order, for a source that chooses), read and written a block at a time. Done: the file is complete.
-// Failed or Stopped: no part of it was written and an older file is kept; diskFull, when given, tells
-// whether it failed for a full disk.
+// Failed or Stopped: no part of it was written and an older file is kept; trouble, when given, tells why
+// it failed.
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
-                        const Source &source, const scan::Progress &progress = {}, bool *diskFull = nullptr);
+                        const Source &source, const scan::Progress &progress = {}, WriteTrouble *trouble = nullptr);
 // The same with a row for each chosen record, in the order chosen (the records read as they are now);
 // progress counts the rows written. A chosen record no longer in the archive fails the export.
 scan::Outcome writeRows(const QString &path, const QString &sheetName, const std::vector<Column> &columns,
                         const Source &source, const Selection &chosen, const scan::Progress &progress = {},
-                        bool *diskFull = nullptr);
+                        WriteTrouble *trouble = nullptr);
 
 } // namespace exports

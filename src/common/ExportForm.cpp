@@ -1,4 +1,5 @@
 #include "common/ExportForm.h"
+#include "common/Archive.h"
 #include "common/CardEditor.h"
 #include "common/FormHelpers.h"
 #include "common/Forms.h"
@@ -30,6 +31,17 @@ QToolButton *toolImage(const QString &name, QStyle::StandardPixmap icon, const Q
     b->setFocusPolicy(Qt::NoFocus); // toolbar images never take the focus
     b->setAutoRaise(true);
     return b;
+}
+
+// After the rows could not be read: an archive that is there is told, naming it (true), so that an empty
+// grid or file is not taken for an empty archive; one that is missing and could not be created shows as
+// the empty archive it would have been (false).
+bool toldUnreadable(const QString &archive)
+{
+    if (archive.isEmpty() || !archiveThere(archive))
+        return false;
+    services().warning(msg::archiveUnreadable(archive));
+    return true;
 }
 
 } // namespace
@@ -158,15 +170,20 @@ void ExportForm::FormShow()
         return;
     shown_ = d_.table ? source() : exports::Source{};
     if (!shown_.select.chooses()) {
-        // The grid reads the rows it shows; an archive that cannot be opened leaves it empty, silently.
-        model_->load(shown_);
+        // The grid reads the rows it shows; an archive that cannot be opened leaves it empty.
+        gridRead_ = model_->load(shown_);
+        if (!gridRead_)
+            toldUnreadable(shown_.path);
         return;
     }
     // Choosing reads the whole archive once: the window keeps painting and may be stopped (the grid is then
     // empty, as for an archive that cannot be read).
     startWork();
-    model_->load(shown_, [this](int done, int total) { return exportProgress(done, total); });
-    endWork();
+    gridRead_ = model_->load(shown_, [this](int done, int total) { return exportProgress(done, total); });
+    if (endWork())
+        return;
+    if (!gridRead_ && !stop_)
+        toldUnreadable(shown_.path);
 }
 
 bool ExportForm::exportProgress(int done, int total)
@@ -186,18 +203,22 @@ void ExportForm::cmdEsportaClick()
     startWork();
     const auto progress = [this](int done, int total) { return exportProgress(done, total); };
     // The archive as it is now, record by record (or the grid's chosen rows in their order); the file is
-    // replaced only once it is whole.
-    const exports::Selection *chosen = model_->selection();
-    bool diskFull = false;
+    // replaced only once it is whole. A grid that could not be read has no rows to stand for the archive:
+    // the rows are read again, so an unreadable archive is told and never written as an empty list.
+    const exports::Selection *chosen = gridRead_ ? model_->selection() : nullptr;
+    const exports::Source from = chosen ? shown_ : source();
+    exports::WriteTrouble trouble;
     const scan::Outcome written =
-        chosen ? exports::writeRows(path, d_.sheetName, d_.columns, shown_, *chosen, progress, &diskFull)
-               : exports::writeRows(path, d_.sheetName, d_.columns, source(), progress, &diskFull);
+        chosen ? exports::writeRows(path, d_.sheetName, d_.columns, from, *chosen, progress, &trouble)
+               : exports::writeRows(path, d_.sheetName, d_.columns, from, progress, &trouble);
     if (endWork())
         return;
     if (written == scan::Outcome::Stopped)
         return;
     if (written == scan::Outcome::Failed) {
-        const FileWritten failed{false, diskFull};
+        if (trouble.archive && toldUnreadable(from.path))
+            return;
+        const FileWritten failed{false, trouble.diskFull};
         cardeditor::reportFileFailure(failed, msg::fileNotWritten(failed, path, exports::kEsportazioneFallita),
                                       &Services::message);
         return;

@@ -71,6 +71,7 @@ private:
     ExportDescription d_;
     RecordModel *model_ = nullptr;
     exports::Source shown_; // where the grid's chosen rows come from
+    bool gridRead_ = false; // the grid shows the archive as it was read when the window was shown
     QTableView *grdRecords = nullptr;
     QLabel *panInfo = nullptr;
     QToolButton *cmdEsporta = nullptr;

@@ -96,10 +96,25 @@ void ListForm::showEvent(QShowEvent *event)
 void ListForm::FormShow()
 {
     clearFind();
-    // A failure while building the list leaves it as far as it got: here, empty.
-    if (d_.entries)
-        fillEntries(d_.entries().value_or(QStringList{}));
+    if (d_.entries) {
+        // An archive that cannot be read lists nothing and is told, so it is not taken for an empty one (a
+        // missing archive that could not be created lists as the empty archive it would have been).
+        auto lines = d_.entries();
+        const bool read = lines.has_value();
+        fillEntries(std::move(lines).value_or(QStringList{}));
+        if (!read)
+            toldUnreadable();
+    }
     txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+bool ListForm::toldUnreadable() const
+{
+    const QString path = d_.archivePath ? d_.archivePath() : QString();
+    if (path.isEmpty() || !archiveThere(path))
+        return false;
+    services().warning(msg::archiveUnreadable(path));
+    return true;
 }
 
 void ListForm::clearFind()
@@ -313,7 +328,8 @@ void FinderForm::btnCercaClick()
     }
     if (!lines) {
         lblAttendere->hide();
-        services().message(msg::kAccessoArchivio);
+        if (!toldUnreadable())
+            services().message(msg::kAccessoArchivio);
         return;
     }
     const int found = int(lines->size());

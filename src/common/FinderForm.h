@@ -50,6 +50,10 @@ struct ListDescription {
     bool printLandscape = false;
     QString printQuestion = kDomandaStampaElenco;
 
+    // The archive the entries come from (its path asked when a read has failed), named when it is there
+    // and cannot be read. Unset: the failure is told in the general words of archive access.
+    std::function<QString()> archivePath;
+
     // List forms: the entries, read each time the form is shown; nullopt when the archive cannot be read.
     std::function<std::optional<QStringList>()> entries;
     // Finders: the criterion boxes, and the search (the boxes' texts in their order -> the sorted lines;
@@ -86,6 +90,9 @@ protected:
     void fillEntries(QStringList lines);
     // A fresh find-next: no remembered key, no selection, an empty search box.
     void clearFind();
+    // After the entries could not be read: tells an archive that is there, naming it (true); false when it
+    // is missing and could not be created (or the form names no archive), left to the caller.
+    bool toldUnreadable() const;
 
     const ListDescription d_;
     lists::FindNext find_;

@@ -1,6 +1,7 @@
 #include "customers/ListaClienti.h"
 #include "common/ProgramFolder.h"
 #include "customers/Clienti.h"
+#include "customers/SchedaCliente.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ ListDescription description(const ListaClientiKind &kind)
     d.caption = kind.caption;
     d.size = QSize(1000, 600);
     d.printTitle = kind.title;
+    d.archivePath = [] { return customers::archivePath(programFolder()); };
     d.entries = [flag = kind.flagField] { return customers::flaggedLines(programFolder(), flag); };
     // Every record is read again, flagged or not: the last one with the entry's line is loaded.
     d.pick = [](const QString &selected) { return customers::pick(programFolder(), selected, customers::rigaLista); };

@@ -1,6 +1,7 @@
 #include "customers/TrovaClienti.h"
 #include "common/ProgramFolder.h"
 #include "customers/Clienti.h"
+#include "customers/SchedaCliente.h"
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 
@@ -14,6 +15,7 @@ ListDescription description()
     d.size = QSize(1000, 600);
     d.printTitle = QStringLiteral("Rubrica Clienti");
     d.criteria = customers::criterionBoxes();
+    d.archivePath = [] { return customers::archivePath(programFolder()); };
     d.search = [](const QStringList &typed, const scan::Progress &progress) {
         return customers::search(programFolder(), typed, progress);
     };

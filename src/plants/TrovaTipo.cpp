@@ -18,6 +18,7 @@ ListDescription description(int number)
     d.size = QSize(1000, 600);
     d.printTitle = kind.finderTitle;
     d.criteria = plants::criterionBoxes();
+    d.archivePath = [&kind] { return plants::archivePath(programFolder(), kind); };
     d.search = [&kind](const QStringList &typed, const scan::Progress &progress) {
         return plants::search(programFolder(), kind, typed, progress);
     };

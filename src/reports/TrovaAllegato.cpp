@@ -24,6 +24,7 @@ ListDescription description(const reports::ReportType &type)
     d.printQuestion = kDomandaStampaRiepilogo;
     d.criteria = reports::finderCriteria(type);
     // The year archive the editor has open, read again at each search and pick.
+    d.archivePath = [&type] { return reports::satellite::archivePathOf(type); };
     d.search = [&type](const QStringList &typed, const scan::Progress &progress) -> std::optional<QStringList> {
         auto found = reports::searchReports(reports::satellite::archivePathOf(type), type, typed, progress);
         if (!found.ok)

@@ -16,6 +16,7 @@ ListDescription description(const ListaScadenzeKind &kind)
     d.size = QSize(1000, 600);
     d.focusHighlight = kind.focusHighlight;
     d.printTitle = kind.title;
+    d.archivePath = [] { return schedule::openArchive(); };
     d.entries = [list = kind.list] { return schedule::statusLines(schedule::openArchive(), list); };
     // Every record is read again, kept or not: the last one with the entry's line is loaded.
     d.pick = [line = schedule::lineOf(kind.list)](const QString &selected) {

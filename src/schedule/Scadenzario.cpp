@@ -455,9 +455,15 @@ void TfrmScadenzario::runReminder()
     };
     const ReminderScan scan = scanReminder(path, today, progress);
     lblAvanzamento->hide();
-    if (!scan.ok)
-        return; // silent: the banners and OK stay as they were
-    const bool some = scan.imminent > 0;
+    if (!scan.ok && archiveThere(path)) {
+        // Neither banner: "no imminent due dates" would be read as the answer of an archive that was read.
+        imgAssenti->hide();
+        imgPresenti->hide();
+        services().warning(msg::archiveUnreadable(path));
+        return;
+    }
+    // A missing year that could not be created counts as the empty archive it would have been.
+    const bool some = scan.ok && scan.imminent > 0;
     imgAssenti->setVisible(!some);
     imgPresenti->setVisible(some);
     btnOK->setEnabled(some);

@@ -17,6 +17,7 @@ ListDescription description()
     d.printLandscape = true;
     d.printQuestion = kDomandaStampaRiepilogo;
     d.criteria = schedule::criterionBoxes();
+    d.archivePath = [] { return schedule::openArchive(); };
     d.search = [](const QStringList &typed, const scan::Progress &progress) {
         return schedule::search(schedule::openArchive(), typed, progress);
     };

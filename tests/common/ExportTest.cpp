@@ -368,6 +368,39 @@ TEST_F(SharedExport, AChoosingWindowShowsAndWritesItsRowsInTheirOrder)
     EXPECT_EQ(cell(form.get(), 0, 1), "Sei");
 }
 
+// A folder in place of the archive is told, naming it, when the window opens and again at the export, for a
+// window that shows every record and for one that chooses them: the grid is not shown as an empty archive
+// and no file is written as one. A missing archive that cannot be created shows as the empty archive it
+// would have been.
+TEST_F(SharedExport, AnArchiveThatCannotBeReadIsToldAndNotExported)
+{
+    const QString unreadable = "Attenzione: il sistema non permette di leggere l'archivio Prova.pro.\n\r\n\r"
+                               "Accertarsi di possedere i privilegi di lettura nella cartella di installazione del "
+                               "programma.";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Prova.pro"));
+    folder.write("Prova.xls", "vecchio");
+    for (const bool chooses : {false, true}) {
+        SCOPED_TRACE(chooses ? "choosing" : "every record");
+        ExportDescription d = description();
+        if (chooses)
+            d.select = byTown;
+        svc.expectWarning(unreadable);
+        auto form = open(std::move(d));
+        EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(rows(form.get()), 0);
+        svc.expectQuestion(kDomandaEsporta, true);
+        svc.expectWarning(unreadable);
+        click(form.get(), "cmdEsporta");
+        EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
+    }
+
+    ExportDescription missing = description();
+    missing.archivePath = [this] { return folder.file("manca/Prova.pro"); };
+    auto form = open(std::move(missing)); // silently
+    EXPECT_EQ(rows(form.get()), 0);
+}
+
 // A chosen record no longer in the archive when the file is written: a failure, never a shorter file.
 TEST_F(SharedExport, AChosenRecordGoneBeforeTheExportIsReported)
 {
@@ -544,8 +577,24 @@ TEST(SharedExportRows, AnArchiveThatCannotBeOpenedGivesNoRowsAndNoFile)
     EXPECT_FALSE(exports::countRows(source));
     EXPECT_FALSE(exports::readRows(source, 1, 1));
     folder.write("Prova.xls", "vecchio");
-    EXPECT_EQ(exports::writeRows(folder.file("Prova.xls"), "S", {{"Nome", 1, "Nome", 1}}, source),
+    exports::WriteTrouble trouble;
+    EXPECT_EQ(exports::writeRows(folder.file("Prova.xls"), "S", {{"Nome", 1, "Nome", 1}}, source, {}, &trouble),
               scan::Outcome::Failed);
+    EXPECT_TRUE(trouble.archive);
+    EXPECT_FALSE(trouble.diskFull);
+    EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
+    // The same from a source that chooses its rows, and from rows chosen before the archive became unreadable.
+    exports::Source choosing = source;
+    choosing.select = {[](const Record &) { return true; }, {}};
+    trouble = {};
+    EXPECT_EQ(exports::writeRows(folder.file("Prova.xls"), "S", {{"Nome", 1, "Nome", 1}}, choosing, {}, &trouble),
+              scan::Outcome::Failed);
+    EXPECT_TRUE(trouble.archive);
+    trouble = {};
+    EXPECT_EQ(
+        exports::writeRows(folder.file("Prova.xls"), "S", {{"Nome", 1, "Nome", 1}}, source, {{1, 1}}, {}, &trouble),
+        scan::Outcome::Failed);
+    EXPECT_TRUE(trouble.archive);
     EXPECT_EQ(folder.read("Prova.xls"), "vecchio");
 }
 

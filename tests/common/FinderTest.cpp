@@ -3,6 +3,7 @@
 #include "common/Finder.h"
 #include "common/FinderForm.h"
 #include "common/Forms.h"
+#include "common/Printing.h"
 #include "common/Text.h"
 #include "support/FakeServices.h"
 #include "support/ListTesting.h"
@@ -556,6 +557,61 @@ TEST_F(SharedFinderForms, AListFillsWhenShownAndPicksWithoutATag)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(written("txtNome"), "Alfa 4"); // the unlisted later record with the same line
     EXPECT_EQ(written("txtTag"), "[]");
+}
+
+// An archive that is there but cannot be read is told, naming it, and never listed as an empty one; a
+// missing one that cannot be created lists as the empty archive it would have been (the finder keeps its
+// general message for a search that failed).
+TEST_F(SharedFinderForms, AnArchiveThatCannotBeReadIsToldNamingIt)
+{
+    const QString unreadable = "Attenzione: il sistema non permette di leggere l'archivio Prova.pro.\n\r\n\r"
+                               "Accertarsi di possedere i privilegi di lettura nella cartella di installazione del "
+                               "programma.";
+    const struct {
+        const char *what;
+        bool folderInPlace; // else missing, in a folder that does not exist
+        QString listTells;  // "" when the list shows empty without a word
+        QString finderTells;
+    } cases[] = {
+        {"a folder in place of the archive", true, unreadable, unreadable},
+        {"a missing archive that cannot be created", false, "", kAccesso},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString at = c.folderInPlace ? path() : folder.file("manca/Prova.pro");
+        if (c.folderInPlace)
+            QDir(folder.path()).mkdir("Prova.pro");
+        ListDescription d = description();
+        d.archivePath = [at] { return at; };
+        d.entries = [at] {
+            return finder::entries(
+                at, table(), [](const Record &) { return true; }, line);
+        };
+        d.search = [at](const QStringList &typed, const scan::Progress &progress) {
+            return finder::search(at, table(), kBoxes, typed, line, progress);
+        };
+
+        if (!c.listTells.isEmpty())
+            svc.expectWarning(c.listTells);
+        auto form = open<ListForm>(d);
+        EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(test::rowCount(list(form.get())), 0);
+        svc.expectMessage(kListaVuotaStampa); // printing answers as for an empty list
+        QTest::mouseClick(form->findChild<QAbstractButton *>("btnStampa"), Qt::LeftButton);
+        form->close();
+
+        auto finder = open<FinderForm>(d);
+        if (c.folderInPlace)
+            svc.expectWarning(c.finderTells);
+        else
+            svc.expectMessage(c.finderTells);
+        QTest::mouseClick(finder->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+        EXPECT_TRUE(finder->findChild<QWidget *>("panAvvio")->isVisible());
+        EXPECT_FALSE(finder->findChild<QWidget *>("panContainer")->isVisible());
+        EXPECT_EQ(forms::controlText(finder.get(), "lblTrovate"), "Il presente elenco contiene 0 schede.");
+        finder->close();
+        QDir(folder.path()).rmdir("Prova.pro");
+    }
 }
 
 TEST_F(SharedFinderForms, APickThatCannotReadTheArchiveJustCloses)

@@ -148,6 +148,25 @@ TEST_F(CustomersExport, AnEmptyArchiveWritesTheHeadingRowOnly)
     EXPECT_TRUE(svc.opened().isEmpty());
 }
 
+// A folder in place of Clienti.pro is told, naming it, when the window opens and again at the export: the
+// grid is not shown as an empty archive and no file is written as one; an earlier export stays.
+TEST_F(CustomersExport, AnArchiveThatCannotBeReadIsToldAndNotExported)
+{
+    const QString unreadable =
+        "Attenzione: il sistema non permette di leggere l'archivio Clienti.pro.\n\r\n\rAccertarsi di possedere i "
+        "privilegi di lettura nella cartella di installazione del programma.";
+    QDir(folder.path()).mkdir("Clienti.pro");
+    folder.write("Clienti.xls", "esportazione precedente");
+    svc.expectWarning(unreadable);
+    auto form = open();
+    EXPECT_FALSE(svc.pending());
+    EXPECT_EQ(grid(form.get())->model()->rowCount(), 0);
+    svc.expectQuestion(exports::kDomandaEsporta, true);
+    svc.expectWarning(unreadable);
+    esporta(form.get());
+    EXPECT_EQ(folder.read("Clienti.xls"), "esportazione precedente");
+}
+
 // A small export on a full disk (its one write, or the sync) is not told as done: the message speaks of the
 // full disk, not of an open Excel file, and the earlier export keeps every byte. Another error of the disk
 // keeps the usual words.

@@ -99,6 +99,20 @@ protected:
     TfrmAnagrafica editor;
 };
 
+// A folder in place of Clienti.pro is told, naming it, and lists nothing; printing answers as for an empty
+// list.
+TEST_P(CustomersLists, AnArchiveThatCannotBeReadIsTold)
+{
+    QDir(folder.path()).mkdir("Clienti.pro");
+    svc.expectWarning("Attenzione: il sistema non permette di leggere l'archivio Clienti.pro.\n\r\n\rAccertarsi di "
+                      "possedere i privilegi di lettura nella cartella di installazione del programma.");
+    auto list = open();
+    EXPECT_FALSE(svc.pending());
+    EXPECT_TRUE(entries(list.get()).isEmpty());
+    svc.expectMessage("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+    click(list.get(), "btnStampa");
+}
+
 TEST_P(CustomersLists, ListsTheFlaggedCustomersSorted)
 {
     Record both = flagged({{"Cognome", "Zanon"}}, kSi);
@@ -184,13 +198,6 @@ TEST_P(CustomersLists, FindNextAndPrint)
     ASSERT_EQ(printer.jobs().size(), 1u);
     EXPECT_EQ(printer.job(0).textList().value(0), GetParam().title);
     EXPECT_EQ(printer.job(0).textList().value(3), entries(list.get()).value(2));
-}
-
-TEST_P(CustomersLists, AnArchiveThatCannotBeReadGivesAnEmptyList)
-{
-    QDir(folder.path()).mkdir("Clienti.pro");
-    auto list = open(); // silently
-    EXPECT_TRUE(entries(list.get()).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLists, CustomersLists, ::testing::ValuesIn(kKinds),

@@ -34,8 +34,9 @@ using test::child;
 using test::click;
 using test::entries;
 
-const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
-                         "i privilegi di scrittura nella cartella di installazione del programma.";
+const QString kIlleggibile =
+    "Attenzione: il sistema non permette di leggere l'archivio Clienti.pro.\n\r\n\rAccertarsi di "
+    "possedere i privilegi di lettura nella cartella di installazione del programma.";
 
 QStringList surnames(QWidget *form)
 {
@@ -143,7 +144,7 @@ TEST_F(CustomersFinder, AFailedSearchIsReportedAndKeepsThePanels)
 {
     QDir(folder.path()).mkdir("Clienti.pro");
     auto finder = open("anagrafica");
-    svc.expectMessage(kAccesso);
+    svc.expectWarning(kIlleggibile);
     search(finder.get(), {{"txtCognome", "rossi"}});
     EXPECT_TRUE(child(finder.get(), "panAvvio")->isVisible());
     EXPECT_FALSE(child(finder.get(), "panContainer")->isVisible());

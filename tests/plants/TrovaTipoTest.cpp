@@ -31,9 +31,6 @@ using test::child;
 using test::click;
 using test::entries;
 
-const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
-                         "i privilegi di scrittura nella cartella di installazione del programma.";
-
 std::unique_ptr<QDialog> makeFinder(int kind)
 {
     switch (kind) {
@@ -168,8 +165,11 @@ TEST_P(PlantFinder, AnArchiveThatCannotBeReadIsReported)
 {
     QDir(folder.path()).mkdir(kind().archiveFile);
     auto finder = open(kind().callerTag);
-    svc.expectMessage(kAccesso);
+    svc.expectWarning("Attenzione: il sistema non permette di leggere l'archivio " + kind().archiveFile +
+                      ".\n\r\n\rAccertarsi di possedere i privilegi di lettura nella cartella di installazione del "
+                      "programma.");
     click(finder.get(), "btnCerca");
+    EXPECT_TRUE(child(finder.get(), "panAvvio")->isVisible());
 }
 
 // A search over an archive of several blocks keeps the window answering: the stop button ends it with the

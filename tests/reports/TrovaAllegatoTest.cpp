@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -137,11 +138,13 @@ TEST_F(ReportsFinderForm, EmptyYearGivesAnEmptyListAndLeavesTheArchiveBehind)
     click(QStringLiteral("btnStampa"));
 }
 
-TEST_F(ReportsFinderForm, ArchiveThatCannotBeOpenedKeepsTheCriteria)
+TEST_F(ReportsFinderForm, ArchiveThatCannotBeReadIsToldAndKeepsTheCriteria)
 {
-    editor_->setText(QStringLiteral("lblFile"), folder_.path()); // a folder, not a file
+    QDir().mkdir(path_); // a folder in place of the year's archive
     open();
-    svc_.expectMessage(msg::kAccessoArchivio);
+    svc_.expectWarning(QStringLiteral("Attenzione: il sistema non permette di leggere l'archivio 2015.al2.\n\r\n\r"
+                                      "Accertarsi di possedere i privilegi di lettura nella cartella di installazione "
+                                      "del programma."));
     search();
     EXPECT_TRUE(find(QStringLiteral("panAvvio"))->isVisible());
     EXPECT_FALSE(find(QStringLiteral("panContainer"))->isVisible());

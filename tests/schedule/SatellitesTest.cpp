@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
@@ -99,6 +100,13 @@ void doubleClick(QWidget *dialog, int row)
     const QPoint at = test::rowRect(list, row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// What every list tells of a year archive that is there and cannot be read.
+QString unreadable(const QString &file)
+{
+    return "Attenzione: il sistema non permette di leggere l'archivio " + file +
+           ".\n\r\n\rAccertarsi di possedere i privilegi di lettura nella cartella di installazione del programma.";
 }
 
 class ScheduleSatellites : public test::ScheduleWindowTest
@@ -267,6 +275,72 @@ TEST_F(ScheduleSatellites, ArchiveExportWritesEveryCardInArchiveOrder)
     const QByteArray file = folder.read("Scadenzario_Manutenzioni.xls");
     EXPECT_TRUE(file.contains("<x:Name>Scadenzario manutenzioni</x:Name>"));
     EXPECT_EQ(tableToEnd(file), (test::excelTable(sheetColumns(false), rows) + "</body></html>").toLatin1());
+}
+
+// A folder in place of the open year's archive: the status lists, the finder and the archive export tell
+// it, naming it, and show nothing that could pass for an empty year; no export file is written.
+TEST_F(ScheduleSatellites, TheEditorsListsTellAnArchiveThatCannotBeRead)
+{
+    openYear("2026");
+    QFile::remove(folder.file("2026.sca"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("2026.sca"));
+    for (const char *button : {"cmdConfermati", "cmdNonConfermati", "cmdRicontatta"}) {
+        svc.expectWarning(unreadable("2026.sca"));
+        QStringList shown = {"not shown"};
+        run(button, [&](QDialog &d) {
+            shown = entries(&d);
+            svc.expectMessage("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+            clickIn(&d, "btnStampa");
+        });
+        EXPECT_TRUE(shown.isEmpty()) << button;
+        EXPECT_FALSE(svc.pending()) << button;
+    }
+    run("cmdTrova", [&](QDialog &d) {
+        svc.expectWarning(unreadable("2026.sca"));
+        clickIn(&d, "btnCerca");
+        EXPECT_TRUE(child(&d, "panAvvio")->isVisible());
+    });
+    svc.expectWarning(unreadable("2026.sca"));
+    run("cmdEsporta", [&](QDialog &d) {
+        EXPECT_EQ(gridRows(&d), 0);
+        svc.expectQuestion(kDomandaEsporta, true);
+        svc.expectWarning(unreadable("2026.sca"));
+        clickIn(&d, "cmdEsporta");
+    });
+    EXPECT_FALSE(svc.pending());
+    EXPECT_FALSE(QFile::exists(folder.file("Scadenzario_Manutenzioni.xls")));
+}
+
+// The same for the three due-date lists of the start panel, which read the year of today or of the calendar.
+TEST_F(ScheduleSatellites, TheDueDateListsTellAnArchiveThatCannotBeRead)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("2026.sca"));
+    svc.expectWarning(unreadable("2026.sca")); // the reminder
+    show();
+    child<QCalendarWidget>(form, "calAppuntamenti")->setSelectedDate(QDate(2026, 12, 1));
+    const struct {
+        const char *button;
+        const char *form;
+        const char *file;
+    } lists[] = {
+        {"btnGiorno", "TfrmExpGiornaliere", "Scadenze_Giornaliere.xls"},
+        {"btnMese", "TfrmExpMensili", "Scadenze_Mensili.xls"},
+        {"btnOK", "TfrmExpImminenti", "Scadenze_Imminenti.xls"},
+    };
+    for (const auto &list : lists) {
+        svc.expectWarning(unreadable("2026.sca"));
+        int rows = -1;
+        const QString opened = run(list.button, [&](QDialog &d) {
+            rows = gridRows(&d);
+            svc.expectQuestion(kDomandaEsporta, true);
+            svc.expectWarning(unreadable("2026.sca"));
+            clickIn(&d, "cmdEsporta");
+        });
+        EXPECT_EQ(opened, list.form);
+        EXPECT_EQ(rows, 0) << list.button;
+        EXPECT_FALSE(svc.pending()) << list.button;
+        EXPECT_FALSE(QFile::exists(folder.file(list.file))) << list.button;
+    }
 }
 
 } // namespace

@@ -400,18 +400,37 @@ TEST_F(ScheduleWindow, NoImminentCardMeansNoBannerNoSoundAndNoOK)
     EXPECT_TRUE(svc.texts(test::Kind::Sound).isEmpty());
 }
 
-TEST_F(ScheduleWindow, AMissingArchiveIsCreatedEmptyAndAnUnreadableOneIsSilent)
+TEST_F(ScheduleWindow, AMissingArchiveIsCreatedEmptyAndAnUnreadableOneIsTold)
 {
     show();
     EXPECT_TRUE(QFile::exists(folder.file("2026.sca")));
     EXPECT_FALSE(child(form, "btnOK")->isEnabled());
     form->hide();
-    // An archive that cannot be opened: the banners and OK keep what they showed, and nothing is said.
+    // An archive that is there and cannot be read is told, naming it; neither banner stands for its answer,
+    // and OK keeps what it showed.
     QFile::remove(folder.file("2026.sca"));
     QDir(folder.path()).mkdir("2026.sca");
     child(form, "btnOK")->setEnabled(true);
+    svc.expectWarning("Attenzione: il sistema non permette di leggere l'archivio 2026.sca.\n\r\n\rAccertarsi di "
+                      "possedere i privilegi di lettura nella cartella di installazione del programma.");
     show();
+    EXPECT_FALSE(svc.pending());
+    EXPECT_FALSE(child(form, "imgAssenti")->isVisible());
+    EXPECT_FALSE(child(form, "imgPresenti")->isVisible());
     EXPECT_TRUE(child(form, "btnOK")->isEnabled());
+    EXPECT_TRUE(svc.texts(test::Kind::Sound).isEmpty());
+}
+
+// A year archive that is missing and cannot be created (its folder is gone) counts as the empty year it
+// would have been: no imminent due dates, and nothing to tell.
+TEST_F(ScheduleWindow, AMissingArchiveThatCannotBeCreatedCountsAsEmpty)
+{
+    child(form, "btnOK")->setEnabled(true);
+    setProgramFolder(folder.file("manca"));
+    show();
+    EXPECT_TRUE(child(form, "imgAssenti")->isVisible());
+    EXPECT_FALSE(child(form, "imgPresenti")->isVisible());
+    EXPECT_FALSE(child(form, "btnOK")->isEnabled());
     EXPECT_TRUE(svc.calls().empty());
 }
 
