@@ -1,4 +1,5 @@
 #include "customers/SchedaCliente.h"
+#include "common/Attachments.h"
 #include "common/Text.h"
 #include <QDir>
 
@@ -183,7 +184,7 @@ bool hasUnstorableText(const Card &card)
         if (typed && !text::fitsWin1252(card.value(c.field)))
             return true;
     }
-    return false;
+    return attachments::hasUnstorableText(card);
 }
 
 QString responsibilityTitle(bool owner, bool occupant, bool administrator, bool thirdParty, TitleWording wording)

@@ -64,8 +64,8 @@ struct MissingField {
 };
 std::optional<MissingField> firstMissing(const Card &card);
 
-// True when a typed box holds text Windows-1252 cannot store (msg::kCaratteriNonArchiviabili).
-// Only the edit boxes count; the attachments dialog warns about its own paths.
+// True when a typed box, or a path or description of the attachments, holds text Windows-1252 cannot store
+// (msg::kCaratteriNonArchiviabili).
 bool hasUnstorableText(const Card &card);
 
 // The printed card: title "SCHEDA CLIENTE" and its 19 rows, from the texts on screen.

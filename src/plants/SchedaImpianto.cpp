@@ -1,4 +1,5 @@
 #include "plants/SchedaImpianto.h"
+#include "common/Attachments.h"
 #include "common/Text.h"
 #include <QDir>
 #include <algorithm>
@@ -899,7 +900,7 @@ bool hasUnstorableText(const PlantKind &kind, const Card &card)
         if (typed && !text::fitsWin1252(card.value(c.field)))
             return true;
     }
-    return false;
+    return attachments::hasUnstorableText(card);
 }
 
 std::vector<CardRow> cardRows(const PlantKind &kind, const Card &card)

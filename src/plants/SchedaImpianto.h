@@ -146,7 +146,7 @@ struct MissingField {
     QString control;
 };
 std::optional<MissingField> firstMissing(const Card &card);
-// True when a typed box holds text Windows-1252 cannot store.
+// True when a typed box, or a path or description of the attachments, holds text Windows-1252 cannot store.
 bool hasUnstorableText(const PlantKind &kind, const Card &card);
 
 inline const QString kTitoloScheda = QStringLiteral("SCHEDA TECNICA IMPIANTO");

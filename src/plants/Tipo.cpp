@@ -465,8 +465,9 @@ void PlantEditor::cmdSalvaClick()
         focusControl(missing->control);
         return;
     }
+    // A notice with OK only: the save always goes on, so the message offers no choice.
     if (hasUnstorableText(kind_, card))
-        services().warning(msg::kCaratteriNonArchiviabili);
+        services().message(msg::kCaratteriNonArchiviabili);
     const SaveResult saved = save(programFolder(), kind_, card, lblPosizione->text());
     if (!saved.ok) {
         services().warning(saved.message);

@@ -1,5 +1,6 @@
 #include "warehouse/SchedaArticolo.h"
 #include "common/Archive.h"
+#include "common/Attachments.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include <QUrl>
@@ -187,7 +188,7 @@ bool hasUnstorableText(const Card &card)
         if (!c.hidden && !text::fitsWin1252(card.value(c.field)))
             return true;
     }
-    return false;
+    return attachments::hasUnstorableText(card);
 }
 
 Calculation calcolaPrezzo(const Card &in)

@@ -46,6 +46,7 @@ using Card = QHash<QString, QString>;
 Card emptyCard();                  // what New shows: blank texts, amounts "0,00", counts "0"
 Record toRecord(const Card &card); // each value trimmed and cut to its field
 Card fromRecord(const Record &r);  // each field trimmed
+// True when an edit box, or a path or description of the attachments, holds text Windows-1252 cannot store.
 bool hasUnstorableText(const Card &card);
 
 // Price with VAT ("Calcola"), price without VAT ("Scorpora") and stock value ("Calcola valore"):

@@ -552,7 +552,7 @@ TEST_P(PlantEditorOne, LongAndForeignTextsAreStoredAsTheFieldCanHoldThem)
     for (const QChar c : QString::fromUtf8("Łukasz"))
         QTest::sendKeyEvent(QTest::Click, w("txtCognomeResp"), Qt::Key_unknown, QString(c), Qt::NoModifier);
     forms::setControlText(form.get(), "txtComuneImp", QString::fromUtf8("Città €"));
-    svc.expectWarning("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
+    svc.expectMessage("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
                       "salvati come \"?\".");
     svc.expectNotice(kInserita);
     click("cmdSalva");
@@ -647,7 +647,7 @@ TEST_P(PlantEditorTest, TheCardShowsWhatWasStored)
     for (const QChar c : QString::fromUtf8("Łukasz→"))
         QTest::sendKeyEvent(QTest::Click, w("txtFabbricante"), Qt::Key_unknown, QString(c), Qt::NoModifier);
     type("txtCognomeResp", "Rossi");
-    svc.expectWarning("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
+    svc.expectMessage("Attenzione: alcuni caratteri inseriti nella scheda non possono essere archiviati e verranno "
                       "salvati come \"?\".");
     svc.expectNotice(kInserita);
     click("cmdSalva");
