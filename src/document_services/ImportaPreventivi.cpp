@@ -28,6 +28,7 @@ ListDescription description(const std::shared_ptr<QString> &archive)
     d.printLandscape = true;
     d.printQuestion = kDomandaStampaRiepilogo;
     d.criteria = criterionBoxes(kind);
+    d.archivePath = [archive] { return *archive; };
     d.search = [archive, &kind](const QStringList &typed, const scan::Progress &progress) {
         return search(*archive, kind, typed, progress);
     };

@@ -28,6 +28,7 @@ ListDescription finderDescription(const ServiceKind &kind)
     d.printLandscape = true;
     d.printQuestion = kDomandaStampaRiepilogo;
     d.criteria = criterionBoxes(kind);
+    d.archivePath = [&kind] { return archiveOf(kind); };
     // The year archive the editor has open, read again at each search and pick.
     d.search = [&kind](const QStringList &typed, const scan::Progress &progress) {
         return search(archiveOf(kind), kind, typed, progress);

@@ -15,6 +15,7 @@ ListDescription description()
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Articoli in magazzino");
     d.criteria = warehouse::criterionBoxes();
+    d.archivePath = [] { return warehouse::archivePath(programFolder()); };
     d.search = [](const QStringList &typed, const scan::Progress &progress) {
         return warehouse::search(programFolder(), typed, progress);
     };
