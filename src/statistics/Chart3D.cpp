@@ -260,7 +260,6 @@ PieShape pieShape(const QRectF &area, const QFont &font, const ChartPoints &poin
     const int smallest = std::max(1, int(std::ceil(asked * kSmallestMarkFont - 1e-9)));
     PieShape shape;
     double width = 10;
-    double sideRoom = 0;
     double step = 0;
     for (int size = asked; size >= smallest; --size) {
         QFont fitted = font;
@@ -274,7 +273,7 @@ PieShape pieShape(const QRectF &area, const QFont &font, const ChartPoints &poin
         }
         const size_t tallest = std::max(left, wanted.size() - left);
         step = metrics.height() + kMarkSpacing;
-        sideRoom = wanted.empty() ? kArm : kArm + kLane + kReach + kTextGap + widest;
+        const double sideRoom = wanted.empty() ? kArm : kArm + kLane + kReach + kTextGap + widest;
         const double byWidth = area.width() - 2 * sideRoom;
         // Above and below the disc, room for the arms and a line, so that the marks of slices at twelve and
         // at six o'clock can stand out there.
@@ -305,11 +304,12 @@ PieShape pieShape(const QRectF &area, const QFont &font, const ChartPoints &poin
             return right ? a->middle > b->middle : a->middle < b->middle;
         });
         std::vector<PieMark> marks;
-        std::vector<double> asked;
-        std::vector<int> outwards; // down from the near half, up from the far half
+        std::vector<double> levels; // where each mark would stand level with its arm
+        std::vector<int> outwards;  // down from the near half, up from the far half
         for (const Wanted *w : column) {
             // Out of the middle of the slice's edge: of the disc on the far half, of the rim's foot on the near.
-            const QRectF edge = std::sin(w->middle * std::numbers::pi / 180) < 0 ? base : shape.disc;
+            const bool near = std::sin(w->middle * std::numbers::pi / 180) < 0;
+            const QRectF edge = near ? base : shape.disc;
             const QPointF from = onEllipse(edge, w->middle);
             const QPointF out = onEllipse(edge.adjusted(-kArm, -kArm * kTilt, kArm, kArm * kTilt), w->middle);
             const double lane = right ? shape.disc.right() + kArm + kLane : shape.disc.left() - kArm - kLane;
@@ -319,10 +319,10 @@ PieShape pieShape(const QRectF &area, const QFont &font, const ChartPoints &poin
             mark.right = right;
             mark.arm = QPolygonF({from, out, QPointF(lane, out.y())});
             marks.push_back(mark);
-            outwards.push_back(edge == base ? 1 : -1);
-            asked.push_back(out.y());
+            outwards.push_back(near ? 1 : -1);
+            levels.push_back(out.y());
         }
-        const std::vector<double> centres = stacked(asked, step, metrics.height(), area.top(), area.bottom());
+        const std::vector<double> centres = stacked(levels, step, metrics.height(), area.top(), area.bottom());
         for (size_t i = 0; i < marks.size(); ++i) {
             PieMark &mark = marks[i];
             const double lane = mark.arm.back().x();
