@@ -23,9 +23,13 @@ constexpr double kSmallestMarkFont = 0.7;
 // The disc seen from above at an angle: its height over its width, and the rim's height over the width.
 constexpr double kTilt = 0.5;
 constexpr double kRimHeight = 0.08;
-constexpr double kThinnestLabelledSlice = 0.01; // of the whole pie
-constexpr double kArm = 14;                     // the line from a slice to its label, out of the disc
-constexpr double kElbow = 8;                    // and then level to the label
+// A mark's arm: out of the disc, level to its lane beside the disc, then on to the mark's column.
+constexpr double kArm = 14;
+constexpr double kLane = 8;
+constexpr double kReach = 22;
+constexpr double kTextGap = 3;
+constexpr double kMarkSpacing = 2;    // between two lines of a column, so that no two marks touch
+constexpr double kSmallestDisc = 0.4; // of the area's width, before the marks are written smaller
 
 QColor mix(const QColor &colour, const QColor &with, double part)
 {
@@ -75,19 +79,54 @@ QFont markFont(const QFont &font, const std::vector<Block> &blocks, double room)
     return fitted;
 }
 
-struct Label {
-    QString text;
-    QPointF edge;  // where the arm leaves the disc
-    QPointF elbow; // where it turns level
-    bool right = true;
-};
-
-// Labels on one side of the pie, from top to bottom, moved down where one would stand on the one above.
-void spread(std::vector<Label *> &side, double lineHeight)
+// Each month's slice from twelve o'clock clockwise: [from, to] in the path's degrees, to < from.
+std::vector<std::pair<double, double>> sliceAngles(const ChartPoints &points)
 {
-    std::sort(side.begin(), side.end(), [](const Label *a, const Label *b) { return a->elbow.y() < b->elbow.y(); });
-    for (size_t i = 1; i < side.size(); ++i)
-        side[i]->elbow.setY(std::max(side[i]->elbow.y(), side[i - 1]->elbow.y() + lineHeight));
+    const double whole = pieWhole(points);
+    std::vector<std::pair<double, double>> angles;
+    double done = 0;
+    for (const ChartPoint &point : points) {
+        const double from = 90 - done / whole * 360;
+        done += sliceSize(point);
+        angles.emplace_back(from, 90 - done / whole * 360);
+    }
+    return angles;
+}
+
+// The centres of lines a step apart, in their order, each as near the centre it asks for as the others allow
+// (the least moves in squares), all between top and bottom; where they cannot all fit, from the top down.
+std::vector<double> stacked(const std::vector<double> &asked, double step, double lineHeight, double top, double bottom)
+{
+    struct Run {
+        size_t count = 0;
+        double sum = 0; // of each line's asked centre less its place in the run
+        double first = 0;
+    };
+    const double highest = top + lineHeight / 2;
+    const double lowest = bottom - lineHeight / 2;
+    const auto place = [&](Run &run) {
+        const double mean = run.sum / double(run.count);
+        run.first = std::max(highest, std::min(mean, lowest - double(run.count - 1) * step));
+    };
+    std::vector<Run> runs;
+    for (const double centre : asked) {
+        Run run{1, centre, 0};
+        place(run);
+        while (!runs.empty() && runs.back().first + double(runs.back().count) * step > run.first) {
+            const Run before = runs.back();
+            runs.pop_back();
+            run.sum = before.sum + run.sum - double(run.count * before.count) * step;
+            run.count += before.count;
+            place(run);
+        }
+        runs.push_back(run);
+    }
+    std::vector<double> centres;
+    for (const Run &run : runs) {
+        for (size_t i = 0; i < run.count; ++i)
+            centres.push_back(run.first + double(i) * step);
+    }
+    return centres;
 }
 
 } // namespace
@@ -186,8 +225,7 @@ void drawBars(QPainter &painter, const QRectF &plot, const ChartPoints &points, 
 
 bool pieLabelShown(const ChartPoints &points, size_t month)
 {
-    const double size = sliceSize(points[month]);
-    return size > 0 && size >= pieWhole(points) * kThinnestLabelledSlice;
+    return sliceSize(points[month]) > 0;
 }
 
 QString pieLabel(const ChartPoint &point)
@@ -197,42 +235,120 @@ QString pieLabel(const ChartPoint &point)
 
 PieShape pieShape(const QRectF &area, const QFont &font, const ChartPoints &points)
 {
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (pieLabelShown(points, i))
-            widest = std::max(widest, metrics.horizontalAdvance(pieLabel(points[i])));
+    struct Wanted {
+        size_t month;
+        double middle; // of the slice, in the path's degrees
+        bool right;
+        QString text;
+    };
+    std::vector<Wanted> wanted;
+    if (pieWhole(points) > 0) {
+        const auto angles = sliceAngles(points);
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (!pieLabelShown(points, i))
+                continue;
+            const double middle = (angles[i].first + angles[i].second) / 2;
+            // A whole disc has its middle at six o'clock: its mark goes right.
+            const bool right = std::cos(middle * std::numbers::pi / 180) > -1e-9;
+            wanted.push_back({i, middle, right, pieLabel(points[i])});
+        }
     }
-    // Room on either side for an arm and the widest label, above and below for an arm and a line.
-    const double sideRoom = kArm + kElbow + 4 + widest;
-    const double endRoom = kArm * kTilt + metrics.height() * 1.5;
-    const double byWidth = area.width() - 2 * sideRoom;
-    const double byHeight = (area.height() - 2 * endRoom) / (kTilt + kRimHeight);
-    const double width = std::max(10.0, std::min(byWidth, byHeight));
+
+    // The size asked, or smaller down to 70 % of it, until the columns fit the area's height and leave the disc
+    // room across.
+    const int asked = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * 96 / 72));
+    const int smallest = std::max(1, int(std::ceil(asked * kSmallestMarkFont - 1e-9)));
     PieShape shape;
+    double width = 10;
+    double step = 0;
+    for (int size = asked; size >= smallest; --size) {
+        QFont fitted = font;
+        fitted.setPixelSize(size);
+        const QFontMetricsF metrics(fitted);
+        double widest = 0;
+        size_t left = 0;
+        for (const Wanted &mark : wanted) {
+            widest = std::max(widest, metrics.horizontalAdvance(mark.text));
+            left += mark.right ? 0 : 1;
+        }
+        const size_t tallest = std::max(left, wanted.size() - left);
+        step = metrics.height() + kMarkSpacing;
+        const double sideRoom = wanted.empty() ? kArm : kArm + kLane + kReach + kTextGap + widest;
+        const double byWidth = area.width() - 2 * sideRoom;
+        // Above and below the disc, room for the arms and a line, so that the marks of slices at twelve and
+        // at six o'clock can stand out there.
+        const double byHeight = (area.height() - 2 * (kArm * kTilt + metrics.height())) / (kTilt + kRimHeight);
+        width = std::max(10.0, std::min(byWidth, byHeight));
+        shape.font = fitted;
+        const bool tallEnough = double(tallest) * step - kMarkSpacing <= area.height();
+        const bool wideEnough = byWidth >= std::min(byHeight, area.width() * kSmallestDisc);
+        if (tallEnough && wideEnough)
+            break;
+    }
     shape.rim = width * kRimHeight;
     const QSizeF size(width, width * kTilt);
     shape.disc = QRectF(
         QPointF(area.center().x() - size.width() / 2, area.center().y() - (size.height() + shape.rim) / 2), size);
+
+    // Each column top to bottom as the slices come: on the right from twelve to six o'clock, on the left from
+    // twelve back to six.
+    const QRectF base = shape.disc.translated(0, shape.rim);
+    const QFontMetricsF metrics(shape.font);
+    for (const bool right : {false, true}) {
+        std::vector<const Wanted *> column;
+        for (const Wanted &mark : wanted) {
+            if (mark.right == right)
+                column.push_back(&mark);
+        }
+        std::stable_sort(column.begin(), column.end(), [right](const Wanted *a, const Wanted *b) {
+            return right ? a->middle > b->middle : a->middle < b->middle;
+        });
+        std::vector<PieMark> marks;
+        std::vector<double> levels; // where each mark would stand level with its arm
+        std::vector<int> outwards;  // down from the near half, up from the far half
+        for (const Wanted *w : column) {
+            // Out of the middle of the slice's edge: of the disc on the far half, of the rim's foot on the near.
+            const bool near = std::sin(w->middle * std::numbers::pi / 180) < 0;
+            const QRectF edge = near ? base : shape.disc;
+            const QPointF from = onEllipse(edge, w->middle);
+            const QPointF out = onEllipse(edge.adjusted(-kArm, -kArm * kTilt, kArm, kArm * kTilt), w->middle);
+            const double lane = right ? shape.disc.right() + kArm + kLane : shape.disc.left() - kArm - kLane;
+            PieMark mark;
+            mark.month = w->month;
+            mark.text = w->text;
+            mark.right = right;
+            mark.arm = QPolygonF({from, out, QPointF(lane, out.y())});
+            marks.push_back(mark);
+            outwards.push_back(near ? 1 : -1);
+            levels.push_back(out.y());
+        }
+        const std::vector<double> centres = stacked(levels, step, metrics.height(), area.top(), area.bottom());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            PieMark &mark = marks[i];
+            const double lane = mark.arm.back().x();
+            const QPointF end(right ? lane + kReach : lane - kReach, centres[i]);
+            // Straight to the mark where it stands away from the disc; level out to the lane first where it
+            // stands back towards it, so that the arm does not cross the disc.
+            if ((centres[i] - mark.arm[1].y()) * outwards[i] >= 0)
+                mark.arm.removeLast();
+            mark.arm << end;
+            const double textWidth = metrics.horizontalAdvance(mark.text);
+            const double x = right ? end.x() + kTextGap : end.x() - kTextGap - textWidth;
+            mark.box = QRectF(x, end.y() - metrics.height() / 2, textWidth, metrics.height());
+            shape.marks.push_back(mark);
+        }
+    }
     return shape;
 }
 
 void drawPie(QPainter &painter, const QRectF &area, const ChartPoints &points, const QFont &font)
 {
-    const double whole = pieWhole(points);
-    if (whole <= 0)
+    if (pieWhole(points) <= 0)
         return;
     const PieShape shape = pieShape(area, font, points);
     const QRectF disc = shape.disc;
     const QRectF base = disc.translated(0, shape.rim);
-    // Each slice from twelve o'clock clockwise: [from, to] in the path's degrees, to < from.
-    std::vector<std::pair<double, double>> angles;
-    double done = 0;
-    for (const ChartPoint &point : points) {
-        const double from = 90 - done / whole * 360;
-        done += sliceSize(point);
-        angles.emplace_back(from, 90 - done / whole * 360);
-    }
+    const std::vector<std::pair<double, double>> angles = sliceAngles(points);
 
     painter.save();
     painter.setPen(edgePen());
@@ -266,39 +382,12 @@ void drawPie(QPainter &painter, const QRectF &area, const ChartPoints &points, c
         painter.drawPath(slice);
     }
 
-    // Labels: an arm out of the middle of the slice's edge (of the rim's foot on the near half), then level.
-    std::vector<Label> labels;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (!pieLabelShown(points, i))
-            continue;
-        const double middle = (angles[i].first + angles[i].second) / 2;
-        const double rad = middle * std::numbers::pi / 180;
-        const bool near = std::sin(rad) < 0;
-        const QRectF edge = near ? base : disc;
-        Label label;
-        label.text = pieLabel(points[i]);
-        label.edge = onEllipse(edge, middle);
-        label.elbow = onEllipse(edge.adjusted(-kArm, -kArm * kTilt, kArm, kArm * kTilt), middle);
-        label.right = std::cos(rad) >= 0;
-        labels.push_back(label);
-    }
-    const QFontMetricsF metrics(font);
-    std::vector<Label *> left;
-    std::vector<Label *> right;
-    for (Label &label : labels)
-        (label.right ? right : left).push_back(&label);
-    spread(left, metrics.height());
-    spread(right, metrics.height());
-    painter.setFont(font);
-    for (const Label &label : labels) {
-        const double width = metrics.horizontalAdvance(label.text);
-        const QPointF end = label.elbow + QPointF(label.right ? kElbow : -kElbow, 0);
+    painter.setFont(shape.font);
+    for (const PieMark &mark : shape.marks) {
         painter.setPen(QPen(kEdge, 1));
-        painter.drawPolyline(QPolygonF({label.edge, label.elbow, end}));
-        const double x = label.right ? end.x() + 3 : end.x() - 3 - width;
+        painter.drawPolyline(mark.arm);
         painter.setPen(kText);
-        painter.drawText(QRectF(x, end.y() - metrics.height() / 2, width, metrics.height()),
-                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, label.text);
+        painter.drawText(mark.box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, mark.text);
     }
     painter.restore();
 }

@@ -48,12 +48,24 @@ std::vector<Block> barBlocks(const ChartPoints &points, const QRectF &plot, cons
 void drawBars(QPainter &painter, const QRectF &plot, const ChartPoints &points, const ValueScale &scale,
               const QFont &font);
 
-// The pie: its disc and the rim under it, the labels ("Marzo 301") outside; the disc as large as area
-// allows with room for the labels. Slices go clockwise from twelve o'clock; a month of nothing (or less)
-// has no slice, and a slice under a hundredth of the whole has no label.
+// The pie: its disc and the rim under it, slices clockwise from twelve o'clock; a month of nothing (or
+// less) has no slice. Every slice, however thin, has its mark ("Marzo 301") in one of two columns beside the
+// disc, on the side of the slice's middle, top to bottom as the slices come, a line apart; an arm leads from
+// the middle of the slice's edge out to a lane beside the disc and on to its mark. The disc is as large as
+// the area allows with the columns beside it, and the marks are written smaller (down to 70 %) where they
+// would not fit in the area at the size asked or would leave the disc too small.
+struct PieMark {
+    size_t month = 0;
+    QString text;
+    QRectF box;    // the line the mark is written in, inside the area
+    QPolygonF arm; // from the slice's edge to the middle of the box's side that faces the disc
+    bool right = true;
+};
 struct PieShape {
     QRectF disc; // the ellipse of the top face
     double rim = 0;
+    QFont font; // the marks' font, in pixels
+    std::vector<PieMark> marks;
 };
 PieShape pieShape(const QRectF &area, const QFont &font, const ChartPoints &points);
 bool pieLabelShown(const ChartPoints &points, size_t month);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace statistics;
 
@@ -198,14 +199,15 @@ TEST(Chart3D, ThePieIsATiltedDiscOnItsRim)
     EXPECT_TRUE(area.contains(jan->rect) && area.contains(jul->rect));
 }
 
-// A pie of nothing draws nothing; a single month is a whole disc; thin slices go unnamed, and the names of
-// small neighbours do not stand on each other.
+// A pie of nothing draws nothing; a single month is a whole disc; every slice has its mark, the thinnest too,
+// and the marks of small neighbours do not stand on each other.
 TEST(Chart3D, PieSlicesAndTheirNames)
 {
     const QRectF area(0, 0, kCanvas.width(), kCanvas.height());
     std::array<double, 12> nothing{};
     nothing[3] = -50;
     EXPECT_TRUE(recorded([&](QPainter &p) { drawPie(p, area, pointsOf(nothing), markFont()); }).paths.empty());
+    EXPECT_TRUE(pieShape(area, markFont(), pointsOf(nothing)).marks.empty());
 
     std::array<double, 12> one{};
     one[4] = 70;
@@ -215,14 +217,133 @@ TEST(Chart3D, PieSlicesAndTheirNames)
     EXPECT_EQ(at(image, shape.disc.center()), single[4].colour);
     EXPECT_EQ(at(image, QPointF(shape.disc.center().x(), shape.disc.bottom() + shape.rim / 2)),
               sideShade(single[4].colour));
+    ASSERT_EQ(shape.marks.size(), 1u);
+    EXPECT_EQ(shape.marks[0].text, "Maggio 70");
 
-    const std::array<double, 12> many = {30, 31, 32, 33, 2, 1000, 0, 0, 0, 0, 0, 0};
+    const std::array<double, 12> many = {30, 31, 32, 33, 2, 1000, 0, 0, 0, 0, -5, 0};
     const test::Recording page = recorded([&](QPainter &p) { drawPie(p, area, pointsOf(many), markFont()); });
-    QStringList names;
-    for (const test::DrawnText &t : page.texts)
-        names << t.text;
-    EXPECT_EQ(names, QStringList({"Gennaio 30", "Febbraio 31", "Marzo 32", "Aprile 33", "Giugno 1000"}));
+    QStringList names = page.textList();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Aprile 33", "Febbraio 31", "Gennaio 30", "Giugno 1000", "Maggio 2", "Marzo 32"}));
     EXPECT_TRUE(page.overlapping().isEmpty()) << page.overlapping().join("; ").toStdString();
+}
+
+bool crosses(const QLineF &line, const QRectF &box)
+{
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int i = 0; i < 4; ++i) {
+        if (line.intersects(QLineF(corners[i], corners[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+bool bend(const QPolygonF &arm, const QPointF &p)
+{
+    return std::any_of(arm.begin(), arm.end(), [&](const QPointF &q) { return QLineF(p, q).length() < 0.5; });
+}
+
+std::vector<QLineF> segments(const QPolygonF &arm)
+{
+    std::vector<QLineF> lines;
+    for (qsizetype i = 1; i < arm.size(); ++i)
+        lines.emplace_back(arm[i - 1], arm[i]);
+    return lines;
+}
+
+// Months that crowd the pie: a tiny one among large ones, one large among tiny ones, two large ones with ten
+// small ones between them.
+const struct Crowd {
+    const char *name;
+    std::array<double, 12> values;
+} kCrowds[] = {
+    {"NovemberUnderAHundredth", {4800, 5100, 5300, 4900, 5200, 5000, 5400, 3900, 5100, 5234, 417, 6000}},
+    {"JanuaryAboveSmallMonths", {100000, 20, 35, 50, 65, 80, 95, 110, 120, 45, 60, 75}},
+    {"TenSmallBetweenTwoLarge", {4500, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 4000}},
+    {"LongValues", {9999999999999, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9999999999999}},
+};
+
+// Every month with a value has its mark, readable, in the area, on no other mark and away from the disc;
+// the arms lead from their slices to their marks over no mark and over no other arm. The areas: the chart's
+// place on the smallest screen we support, on a larger one, and on a landscape page.
+TEST(Chart3D, EverySliceHasItsMarkInAColumnBesideTheDisc)
+{
+    const QRectF areas[] = {QRectF(16, 60, 1180, 300), QRectF(16, 60, 1500, 480), QRectF(16, 60, 1170, 560)};
+    for (const Crowd &crowd : kCrowds) {
+        for (const QRectF &area : areas) {
+            SCOPED_TRACE(testing::Message() << crowd.name << " in " << area.width() << "x" << area.height());
+            const ChartPoints points = pointsOf(crowd.values);
+            const PieShape shape = pieShape(area, markFont(), points);
+            const test::Recording page = recorded([&](QPainter &p) { drawPie(p, area, points, markFont()); });
+            ASSERT_EQ(shape.marks.size(), 12u);
+            ASSERT_EQ(page.texts.size(), 12u);
+            EXPECT_TRUE(page.overlapping().isEmpty()) << page.overlapping().join("; ").toStdString();
+            const QRectF pie = shape.disc.adjusted(0, 0, 0, shape.rim);
+            double whole = 0;
+            for (const double v : crowd.values)
+                whole += v;
+            double before = 0;
+            for (size_t month = 0; month < 12; ++month) {
+                SCOPED_TRACE(points[month].label.toStdString());
+                const auto mark = std::find_if(shape.marks.begin(), shape.marks.end(),
+                                               [&](const PieMark &m) { return m.month == month; });
+                ASSERT_NE(mark, shape.marks.end());
+                const test::DrawnText *text = page.exact(pieLabel(points[month]));
+                ASSERT_NE(text, nullptr);
+                EXPECT_GE(text->pixelSize(), 9); // 70 % of 12 at the least
+                EXPECT_NEAR(text->rect.top(), mark->box.top(), 1);
+                EXPECT_NEAR(text->rect.left(), mark->box.left(), 1);
+                EXPECT_TRUE(area.contains(text->rect));
+                EXPECT_FALSE(text->rect.intersects(pie));
+                // On the side of its slice's middle, its arm from the slice's edge to the mark's near side.
+                const double middle = (before + crowd.values[month] / 2) / whole * 2 * std::numbers::pi;
+                before += crowd.values[month];
+                EXPECT_EQ(mark->right, std::sin(middle) > -1e-9);
+                EXPECT_EQ(mark->right, text->rect.left() > pie.right());
+                EXPECT_EQ(!mark->right, text->rect.right() < pie.left());
+                const QPointF start = mark->arm.first();
+                // On the disc's edge on the far half, on the rim's foot on the near one.
+                const QPointF centre = start.y() > shape.disc.center().y() ? shape.disc.center() + QPointF(0, shape.rim)
+                                                                           : shape.disc.center();
+                const double seen = std::atan2(start.x() - centre.x(), -(start.y() - centre.y()) / 0.5);
+                EXPECT_NEAR(std::sin(seen), std::sin(middle), 0.05);
+                EXPECT_NEAR(std::cos(seen), std::cos(middle), 0.05);
+                const QPointF end = mark->arm.last();
+                EXPECT_NEAR(end.y(), mark->box.center().y(), 0.5);
+                EXPECT_NEAR(std::min(std::abs(end.x() - mark->box.left()), std::abs(end.x() - mark->box.right())), 3,
+                            0.5);
+                for (const QLineF &line : segments(mark->arm)) {
+                    EXPECT_TRUE(area.contains(line.p1()) && area.contains(line.p2()));
+                    for (const PieMark &other : shape.marks)
+                        EXPECT_FALSE(crosses(line, other.box)) << other.text.toStdString();
+                    for (const PieMark &other : shape.marks) {
+                        if (other.month == month)
+                            continue;
+                        // Slices thinner than a dot share the start of their arms, and the first bend.
+                        for (const QLineF &next : segments(other.arm)) {
+                            QPointF meet;
+                            if (line.intersects(next, &meet) == QLineF::BoundedIntersection)
+                                EXPECT_TRUE(bend(mark->arm, meet) && bend(other.arm, meet)) << other.text.toStdString();
+                        }
+                    }
+                }
+            }
+            // Each column top to bottom as its slices come, a line apart.
+            for (const bool right : {false, true}) {
+                std::vector<const PieMark *> column;
+                for (const PieMark &m : shape.marks) {
+                    if (m.right == right)
+                        column.push_back(&m);
+                }
+                for (size_t i = 1; i < column.size(); ++i) {
+                    EXPECT_EQ(right, column[i]->month > column[i - 1]->month);
+                    EXPECT_GE(column[i]->box.top(), column[i - 1]->box.bottom());
+                }
+            }
+        }
+    }
 }
 
 // The value axis in round steps, with room for the marks above the highest bar and below the lowest.

@@ -208,8 +208,8 @@ TEST_F(ChartForm, PieKeepsThePointsAndBarsComeBack)
         EXPECT_EQ(slice->value(), kValues[i]);
         EXPECT_EQ(slice->label(), kMonths[i] + ' ' + QString::number(kValues[i]));
         EXPECT_EQ(slice->color(), months()[size_t(i)].colour);
-        // A slice under a hundredth of the pie is too thin for its label: January's 1 of 1522.
-        EXPECT_EQ(slice->isLabelVisible(), kValues[i] >= 15.22) << i;
+        // Every month with something has its mark, January's 1 of 1522 too.
+        EXPECT_EQ(slice->isLabelVisible(), kValues[i] > 0) << i;
         EXPECT_EQ(markers[i]->label(), kMonths[i]);
     }
     EXPECT_NE(series->slices()[2]->borderColor().lightness(), 255);
@@ -413,6 +413,105 @@ TEST_F(ChartForm, ThePrintedPageIsTheChartOnScreenDrawnAsShapesAndTexts)
     EXPECT_EQ(printer.job(0).find("Marzo 301"), nullptr);
     EXPECT_NE(printer.job(1).find("Marzo 301"), nullptr);
     EXPECT_NE(printer.job(1).find("Dicembre 1220"), nullptr);
+}
+
+// Months that crowd the pie: November under a hundredth of the year; January far above small months; ten
+// small months between two large ones.
+const std::array<std::array<const char *, 12>, 3> kCrowdedYears = {{
+    {"4800", "5100", "5300", "4900", "5200", "5000", "5400", "3900", "5100", "5234", "417", "6000"},
+    {"100000", "20", "35", "50", "65", "80", "95", "110", "120", "45", "60", "75"},
+    {"4500", "150", "150", "150", "150", "150", "150", "150", "150", "150", "150", "4000"},
+}};
+
+struct Marks {
+    std::vector<test::DrawnText> marks;  // "<Mese> <valore>"
+    std::vector<test::DrawnText> others; // titles, legend, foot, heading
+};
+
+Marks marksOf(const test::Recording &page, const std::array<const char *, 12> &values)
+{
+    QStringList expected;
+    for (size_t i = 0; i < 12; ++i)
+        expected << kMonths[i] + ' ' + QLatin1String(values[i]);
+    Marks split;
+    for (const test::DrawnText &t : page.texts)
+        (expected.contains(t.text) ? split.marks : split.others).push_back(t);
+    return split;
+}
+
+// Each month has its mark, readable, on no other mark and on no other text, inside place.
+void expectClearMarks(const Marks &drawn, const QRectF &place)
+{
+    EXPECT_EQ(drawn.marks.size(), 12u);
+    QStringList seen;
+    for (const test::DrawnText &mark : drawn.marks) {
+        SCOPED_TRACE(mark.text.toStdString());
+        EXPECT_FALSE(seen.contains(mark.text));
+        seen << mark.text;
+        EXPECT_GE(mark.pixelSize(), 9); // 70 % of the 12 pixels asked, at the least
+        EXPECT_TRUE(place.contains(mark.rect)) << mark.rect.top() << " " << mark.rect.bottom();
+        const QRectF inner = mark.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const test::DrawnText &other : drawn.marks) {
+            if (&other != &mark)
+                EXPECT_FALSE(inner.intersects(other.rect)) << other.text.toStdString();
+        }
+        for (const test::DrawnText &other : drawn.others)
+            EXPECT_FALSE(inner.intersects(other.rect)) << other.text.toStdString();
+    }
+}
+
+// Where the form puts the chart on the smallest screen we support and on a larger one (the window maximised
+// under its title bar), and on the printed page.
+TEST_F(ChartForm, EveryMonthOfACrowdedPieHasItsMarkClearOfTheChartsOtherTexts)
+{
+    for (const auto &values : kCrowdedYears) {
+        SCOPED_TRACE(values[0]);
+        std::vector<Doc> docs;
+        std::vector<std::string> dates;
+        for (size_t i = 0; i < 12; ++i)
+            dates.push_back(QStringLiteral("15/%1/2031").arg(i + 1, 2, 10, QLatin1Char('0')).toStdString());
+        for (size_t i = 0; i < 12; ++i)
+            docs.push_back({"1", dates[i].c_str(), values[i]});
+        folder.write("2031.fat", stats_test::archive(docs));
+        openYear("2031");
+        ASSERT_TRUE(w("panContainer")->isVisible());
+        journey::click(form.get(), "btnTorta");
+        for (const QSize window : {QSize(1280, 781), QSize(1600, 981)}) {
+            SCOPED_TRACE(window.width());
+            form->setWindowState(Qt::WindowNoState);
+            form->resize(window);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return chart()->size().toSize() == w("ChartStats")->size(); }));
+            // The bars' axes, taken away for the pie, leave their labels to be deleted later.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto recording = std::make_shared<test::Recording>();
+            {
+                test::RecordingDevice device(recording, chart()->size().toSize(), 96);
+                QPainter painter(&device);
+                chart()->scene()->render(&painter, QRectF(QPointF(0, 0), chart()->size()), chart()->geometry());
+            }
+            const Marks drawn = marksOf(*recording, values);
+            expectClearMarks(drawn, chart()->plotArea());
+            for (const test::DrawnText &mark : drawn.marks)
+                EXPECT_FALSE(mark.rect.intersects(chart()->legend()->geometry())) << mark.text.toStdString();
+        }
+
+        test::RecordingPrinter printer;
+        svc.setDeviceFactory(printer.factory());
+        svc.expectQuestion(kDomandaStampaGrafico, true)
+            .expectInput("Numero copie da stampare", "1")
+            .expectPrintDialog(1);
+        journey::click(form.get(), "btnStampa");
+        ASSERT_EQ(printer.jobs().size(), 1u);
+        const test::Recording &page = printer.job(0);
+        const Marks printed = marksOf(page, values);
+        const test::DrawnText *title = page.exact(kChartTitle);
+        const test::DrawnText *legend = page.exact(kLegendTitle);
+        ASSERT_TRUE(title && legend);
+        // Between the chart's title and the legend's, across the page.
+        expectClearMarks(printed,
+                         QRectF(QPointF(0, title->rect.bottom()), QPointF(page.size.width(), legend->rect.top())));
+        journey::click(form.get(), "btnEsci");
+    }
 }
 
 TEST_F(ChartForm, PrintingToAFileWritesOneFileWithAPagePerCopy)
