@@ -490,7 +490,9 @@ public:
         : QObject(QCoreApplication::instance()), spot_(doubleClick->globalPosition()), last_(doubleClick->timestamp())
     {
         QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(4 * QGuiApplication::styleHints()->mouseDoubleClickInterval(), this, [this] { finish(); });
+        // A series is over long before this; the next event of the user's ends it sooner anyway.
+        constexpr int kLongestMs = 5000;
+        QTimer::singleShot(kLongestMs, this, [this] { finish(); });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
