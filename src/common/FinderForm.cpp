@@ -185,6 +185,8 @@ bool ListForm::eventFilter(QObject *watched, QEvent *event)
             // A double click anywhere on the list, on an entry or not, is the pick.
             if (event->type() == QEvent::MouseButtonDblClick) {
                 lstRecordsDblClick();
+                // The window has gone: the user's further presses at this spot belong to this click.
+                formhelpers::endClickSeries(event);
                 return true;
             }
             break;

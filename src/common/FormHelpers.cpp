@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStyleHints>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 
@@ -475,6 +477,85 @@ private:
     QHash<QWidget *, QPointer<QWidget>> parked_; // window -> its box
 };
 
+// The presses left of a click series whose double click closed its window (endClickSeries). They are dropped
+// where the platform hands them to a window, since the window gives the focus to the control under a press
+// before any filter of that control sees it. A press belongs to the series when it comes within the
+// double-click time of the press before it and near the same spot, as the platform counts clicks; its release
+// and the moves while it is held go with it. Anything else (a later or distant press, a move away, a key) ends
+// the series, and so does a short wait.
+class ClickSeriesEnd : public QObject
+{
+public:
+    explicit ClickSeriesEnd(const QMouseEvent *doubleClick)
+        : QObject(QCoreApplication::instance()), spot_(doubleClick->globalPosition()), last_(doubleClick->timestamp())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // A series is over long before this; the next event of the user's ends it sooner anyway.
+        constexpr int kLongestMs = 5000;
+        QTimer::singleShot(kLongestMs, this, [this] { finish(); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            finish();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWindowType())
+            return false;
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        const QPointF moved = mouse->globalPosition() - spot_;
+        const bool near = std::abs(moved.x()) <= distance && std::abs(moved.y()) <= distance;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // Timestamps only grow: one earlier than the last press (or a wrapped clock) is no part of it.
+            const ulong since = mouse->timestamp() - last_;
+            const auto interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            if (!near || mouse->timestamp() < last_ || since > interval) {
+                finish();
+                return false;
+            }
+            if (event->type() == QEvent::MouseButtonPress)
+                last_ = mouse->timestamp();
+            held_ = true;
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!held_)
+                return false;
+            held_ = mouse->buttons() != Qt::NoButton;
+            return true;
+        default: // a move
+            if (held_)
+                return true;
+            if (!near)
+                finish();
+            return false;
+        }
+    }
+
+private:
+    void finish()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointF spot_;
+    ulong last_;        // the time of the series' last press
+    bool held_ = false; // a dropped press whose button is still down
+};
+
 } // namespace
 
 bool isLeave(QObject *box, const QEvent *event)
@@ -493,6 +574,12 @@ bool isLeave(QObject *box, const QEvent *event)
         if (ParkedBoxes *parked = ParkedBoxes::instance())
             parked->park(widget);
     return false;
+}
+
+void endClickSeries(const QEvent *doubleClick)
+{
+    if (doubleClick && doubleClick->type() == QEvent::MouseButtonDblClick && QCoreApplication::instance())
+        new ClickSeriesEnd(static_cast<const QMouseEvent *>(doubleClick));
 }
 
 void installReturnChain(const QList<QWidget *> &chain, bool wrap)

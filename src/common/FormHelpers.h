@@ -46,6 +46,13 @@ void returnPressesFocusedButtons();
 // and its rule runs, when the other control gets the focus.
 bool isLeave(QObject *box, const QEvent *event);
 
+// A double click that closes its window (the pick of a list) ends the user's click series there. The presses
+// of the same series that follow it (a quick click to select, then a double click, is three presses) reach
+// the window uncovered below only after the list has gone: they are not meant for it, so they never give the
+// focus to the box that lies there, tick a check box or press a button. A press later than the double-click
+// time, or away from the spot, is a new click and goes through. Called with the double click that picked.
+void endClickSeries(const QEvent *doubleClick);
+
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
 // and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed
 // characters go in, and the rest of the box stays as it was. A line edit or a combo edit.
