@@ -9,6 +9,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "warehouse/Articoli.h"
+#include "warehouse/SchedaArticolo.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QItemSelectionModel>

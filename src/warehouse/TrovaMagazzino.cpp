@@ -1,6 +1,7 @@
 #include "warehouse/TrovaMagazzino.h"
 #include "common/ProgramFolder.h"
 #include "warehouse/Articoli.h"
+#include "warehouse/SchedaArticolo.h"
 
 TfrmTrovaMagazzino *frmTrovaMagazzino = nullptr;
 

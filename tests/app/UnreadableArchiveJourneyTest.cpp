@@ -5,7 +5,9 @@
 #include "common/Lists.h"
 #include "common/Printing.h"
 #include "statistics/StatsFixtures.h"
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <functional>
 
 using namespace journey;
@@ -91,6 +93,15 @@ public:
         click(&d, QStringLiteral("btnStampa"));
     }
 
+    // A finder: the search names the archive and the criteria stay for another try.
+    void expectSearchTold(QDialog &d, const char *file)
+    {
+        svc.expectWarning(unreadable(file));
+        click(&d, QStringLiteral("btnCerca"));
+        EXPECT_TRUE(control(&d, QStringLiteral("panAvvio"))->isVisible());
+        EXPECT_FALSE(control(&d, QStringLiteral("panContainer"))->isVisible());
+    }
+
     // A summary: no entry, no count, no sum; find-next and printing answer in the notice dialog.
     void expectNoSummary(QDialog &d)
     {
@@ -160,6 +171,26 @@ const Screen kScreens[] = {
              EXPECT_TRUE(control(&d, QStringLiteral("panSelezione"))->isVisible());
              EXPECT_FALSE(control(&d, QStringLiteral("panContainer"))->isVisible());
              t.expectNoSummary(d);
+         });
+     }},
+    {"ArticleFinder", "Magazzino.pro",
+     [](UnreadableArchive &t) { return t.fromStartMenu("imgMagazzino", "frmMagazzino"); },
+     [](UnreadableArchive &t, QWidget *editor) {
+         t.throughDialog(editor, "cmdTrova", [&](QDialog &d) { t.expectSearchTold(d, "Magazzino.pro"); });
+     }},
+    {"InvoiceFinder", "2031.fat", [](UnreadableArchive &t) { return t.editor("imgFatture", "frmFatture"); },
+     [](UnreadableArchive &t, QWidget *editor) {
+         t.throughDialog(editor, "cmdTrova", [&](QDialog &d) { t.expectSearchTold(d, "2031.fat"); });
+     }},
+    {"QuoteImport", "2031.pre", [](UnreadableArchive &t) { return t.editor("imgFatture", "frmFatture"); },
+     [](UnreadableArchive &t, QWidget *editor) {
+         t.throughDialog(editor, "cmdImporta", [&](QDialog &d) {
+             auto *year = qobject_cast<QLineEdit *>(control(&d, QStringLiteral("txtAnno")));
+             ASSERT_NE(year, nullptr);
+             year->clear();
+             QTest::keyClicks(year, QStringLiteral("2031"));
+             click(&d, QStringLiteral("btnApri"));
+             t.expectSearchTold(d, "2031.pre");
          });
      }},
     {"Statistics", "2031.fat",
