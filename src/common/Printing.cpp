@@ -1,6 +1,7 @@
 #include "common/Printing.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/WholeFile.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -158,12 +159,12 @@ int drawHeading(QPainter &p, QPagedPaintDevice &device, const QString &heading, 
 
 namespace {
 
-// One job of printCopies, holding copies one after the other: false when it was not written whole.
-bool printJob(PageTurn turn, int copies, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
+// One job of printCopies, holding copies one after the other: not ok when it was not written whole.
+FileWritten printJob(PageTurn turn, int copies, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy)
 {
     std::unique_ptr<QPagedPaintDevice> device = services().startPrintJob(turn == PageTurn::Landscape);
     if (!device)
-        return false;
+        return {false, false};
     if (turn == PageTurn::Portrait)
         device->setPageOrientation(QPageLayout::Portrait);
     bool written = false;
@@ -184,7 +185,8 @@ bool printJob(PageTurn turn, int copies, const std::function<void(QPainter &, QP
         }
     }
     // A full disk still lets the painter end well: the job's file tells.
-    return services().finishPrintJob(std::move(device)) && written;
+    const FileWritten finished = services().finishPrintJob(std::move(device));
+    return written ? finished : FileWritten{false, finished.diskFull};
 }
 
 } // namespace
@@ -196,8 +198,9 @@ bool printCopies(int copies, PageTurn turn, const std::function<void(QPainter &,
     const int jobs = oneFile ? std::min(copies, 1) : copies;
     const int copiesPerJob = oneFile ? copies : 1;
     for (int job = 0; job < jobs; ++job) {
-        if (!printJob(turn, copiesPerJob, drawCopy)) {
-            services().warning(oneFile ? kStampaSuFileNonRiuscita : kStampaNonRiuscita);
+        if (const FileWritten written = printJob(turn, copiesPerJob, drawCopy); !written) {
+            services().warning(oneFile ? msg::fileNotWritten(written, services().printFile(), kStampaSuFileNonRiuscita)
+                                       : kStampaNonRiuscita);
             return false;
         }
     }

@@ -83,7 +83,8 @@ int drawEntries(QPainter &p, QPagedPaintDevice &device, const QStringList &entri
 // count of 1; when the print dialog chose a file, one job whose file holds the copies one after the
 // other. drawCopy draws one whole copy, starting on a fresh page. A count of 0 prints nothing.
 // A job that could not be written whole (its file missing, empty or cut short, a printer in error)
-// stops the printout with kStampaSuFileNonRiuscita or kStampaNonRiuscita: false then.
+// stops the printout with kStampaSuFileNonRiuscita or kStampaNonRiuscita: false then. A file the disk
+// had no room for is told in the disk-full words naming it (msg::kDiscoPienoFile).
 enum class PageTurn { AsChosen, Landscape, Portrait };
 bool printCopies(int copies, PageTurn turn, const std::function<void(QPainter &, QPagedPaintDevice &)> &drawCopy);
 // The print dialog preset with copies, then the copies printed: those the dialog confirms, or the preset

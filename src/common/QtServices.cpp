@@ -5,7 +5,6 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -39,25 +38,16 @@ const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 class FilePrinter : public QPrinter
 {
 public:
-    FilePrinter(const QString &target, const QString &temporary)
-        : QPrinter(QPrinter::HighResolution), target_(target), temporary_(temporary)
+    explicit FilePrinter(std::unique_ptr<ReservedFile> reserved)
+        : QPrinter(QPrinter::HighResolution), reserved_(std::move(reserved))
     {
     }
-    ~FilePrinter() override
-    {
-        if (!temporary_.isEmpty())
-            QFile::remove(temporary_);
-    }
-    FilePrinter(const FilePrinter &) = delete;
-    FilePrinter &operator=(const FilePrinter &) = delete;
 
-    QString target() const { return target_; }
     // The temporary file, handed over to the caller, who then sees to it.
-    QString takeTemporary() { return std::exchange(temporary_, QString()); }
+    std::unique_ptr<ReservedFile> takeReserved() { return std::move(reserved_); }
 
 private:
-    QString target_;
-    QString temporary_;
+    std::unique_ptr<ReservedFile> reserved_;
 };
 
 // Besides its caption, a title bar holds the window's icon and its buttons.
@@ -199,11 +189,11 @@ std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
     // An empty file name would switch the format back to the printer, so only a chosen one is handed on.
     std::unique_ptr<QPrinter> job;
     if (printsToFile()) {
-        const QString target = printer_->outputFileName();
-        const QString temporary = reserveTemporaryFile(target);
+        auto reserved = std::make_unique<ReservedFile>(printer_->outputFileName());
+        const QString temporary = reserved->name();
         if (temporary.isEmpty())
             return nullptr; // a folder that does not exist or may not be written: no job
-        job = std::make_unique<FilePrinter>(target, temporary);
+        job = std::make_unique<FilePrinter>(std::move(reserved));
         job->setOutputFormat(QPrinter::PdfFormat);
         job->setOutputFileName(temporary);
     } else {
@@ -236,24 +226,27 @@ std::unique_ptr<QPagedPaintDevice> QtServices::startPrintJob(bool landscape)
     return job;
 }
 
-bool QtServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
+FileWritten QtServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
 {
     auto *printer = dynamic_cast<QPrinter *>(job.get());
     if (!printer)
-        return true;
-    bool written = printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+        return {true, false};
+    const bool written = printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
     auto *toFile = dynamic_cast<FilePrinter *>(printer);
-    const QString target = toFile ? toFile->target() : QString();
-    const QString temporary = toFile ? toFile->takeTemporary() : QString();
+    const std::unique_ptr<ReservedFile> reserved = toFile ? toFile->takeReserved() : nullptr;
     // Destroying the printer hands the job to the print system or closes the file.
     job.reset();
-    if (!toFile)
-        return written;
+    if (!reserved)
+        return {written, false};
     // Only a whole printout, on the disk, takes the place of the chosen file; an earlier one stays otherwise.
-    if (written && printedFileWhole(temporary))
-        return putInPlace(temporary, target).ok;
-    QFile::remove(temporary);
-    return false;
+    if (written && printedFileWhole(reserved->name()))
+        return reserved->putInPlace();
+    return reserved->discard();
+}
+
+QString QtServices::printFile()
+{
+    return printsToFile() ? printer_->outputFileName() : QString();
 }
 
 bool QtServices::printsToFile()

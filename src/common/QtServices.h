@@ -22,8 +22,9 @@ public:
                                     const QString &defaultValue) override;
     std::optional<int> printDialog(int copies) override;
     std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape) override;
-    bool finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) override;
+    FileWritten finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) override;
     bool printsToFile() override;
+    QString printFile() override;
     QString openFileName(const QString &title, const QString &filter) override;
     void open(const QString &target) override;
     void playSound(const QString &path) override;

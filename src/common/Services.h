@@ -2,6 +2,7 @@
 // The one seam between the program and whatever blocks on a person or reaches outside:
 // message dialogs, questions, input box, print dialog and printer, file dialog, opener,
 // media player and clock. The program installs QtServices; tests install test::FakeServices.
+#include "common/FileWritten.h"
 #include <QDateTime>
 #include <QPagedPaintDevice>
 #include <QString>
@@ -31,12 +32,15 @@ public:
     // A file chosen in the dialog is replaced only by finishPrintJob, once the printout is whole; no job
     // (nullptr) when nothing can be written beside that file.
     virtual std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape = false) = 0;
-    // Ends a job of startPrintJob once its painter has ended: false when its printout was not written
-    // whole (the chosen file missing, empty or cut short by a full disk; a printer in error).
-    virtual bool finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) = 0;
+    // Ends a job of startPrintJob once its painter has ended: not ok when its printout was not written
+    // whole (the chosen file missing, empty or cut short; a printer in error), with diskFull when the
+    // chosen file's disk had no room for it.
+    virtual FileWritten finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) = 0;
     // True when the last print dialog chose a file rather than a printer: every job would write that
     // same file, so the copies of a printout go into one job (printCopies).
     virtual bool printsToFile() = 0;
+    // The file the last print dialog chose; "" for a printer.
+    virtual QString printFile() = 0;
     // Open-file dialog: the chosen path, or "" on Cancel.
     virtual QString openFileName(const QString &title, const QString &filter) = 0;
     // Opener: a file path, web address or mailto: address, without enclosing quotes.

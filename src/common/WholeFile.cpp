@@ -7,9 +7,12 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,28 +35,108 @@ int replaceable(const QString &target)
     return probe.open(QIODevice::WriteOnly | QIODevice::Append) ? 0 : EACCES;
 }
 
-// A fresh file "<target>.XXXXXX" beside the target, open for writing: its descriptor, or -1 with errno.
+// The temporary files of a target are "<target>.orvantis-XXXXXX.tmp": a name no other program makes.
+constexpr char kTemporaryMark[] = ".orvantis-";
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr int kTemporaryLetters = 6;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool isTemporaryOf(const QByteArray &name, const QByteArray &targetName)
+{
+    const QByteArray head = targetName + kTemporaryMark;
+    const QByteArray tail = kTemporaryEnd;
+    if (name.size() != head.size() + kTemporaryLetters + tail.size() || !name.startsWith(head) || !name.endsWith(tail))
+        return false;
+    const QByteArrayView letters = QByteArrayView(name).sliced(head.size(), kTemporaryLetters);
+    return std::all_of(letters.begin(), letters.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Removes one leftover of a writer that crashed: a plain file under that name whose lock no one holds. A
+// link is never followed, and a file another running copy is writing keeps its lock and stays; so does
+// every file on a file system that takes no locks.
+void removeIfAbandoned(int folder, const char *name)
+{
+    constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::openat(folder, name, O_RDONLY | kOpenFlags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::openat(folder, name, O_WRONLY | kOpenFlags); // opening changes nothing of it
+    if (fd < 0)
+        return;
+    struct stat opened = {};
+    struct stat named = {};
+    // Removed under its lock, and only while the name is still the file that was locked.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+        ::unlinkat(folder, name, 0);
+    ::close(fd);
+}
+
+// The temporary files of this very target that crashed writers left in its folder go.
+void removeLeftoversOf(const QString &target)
+{
+    const QFileInfo info(target);
+    const QByteArray targetName = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    DIR *listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return;
+    }
+    std::vector<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (isTemporaryOf(name, targetName))
+            leftovers.push_back(name);
+    }
+    for (const QByteArray &name : leftovers)
+        removeIfAbandoned(::dirfd(listing), name.constData());
+    ::closedir(listing);
+}
+
+// Takes the temporary file's lock, waiting out another copy that is just looking at it. False when that
+// copy took the file for a leftover and removed it. A file system without locks gives none: its files are
+// then never taken for leftovers either.
+bool lockTemporary(int fd)
+{
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat st = {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
+}
+
+// A fresh temporary file beside the target, locked and open for writing: its descriptor, or -1 with errno.
 // The mode is the target's own, or the default of a new file (0666 less the umask).
 int createTemporary(const QString &target, QString *name)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     struct stat existing = {};
     const QByteArray encodedTarget = QFile::encodeName(target);
     const bool keepsMode = ::stat(encodedTarget.constData(), &existing) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString candidate = target + u'.';
-        for (int i = 0; i < 6; ++i)
+        QString candidate = target + QLatin1String(kTemporaryMark);
+        for (int i = 0; i < kTemporaryLetters; ++i)
             candidate += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+        candidate += QLatin1String(kTemporaryEnd);
         const QByteArray encoded = QFile::encodeName(candidate);
         const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return -1;
+        if (!lockTemporary(fd)) {
+            ::close(fd);
+            continue;
+        }
         if (keepsMode && ::fchmod(fd, existing.st_mode & 07777) != 0) {
             const int error = errno;
-            ::close(fd);
             ::unlink(encoded.constData());
+            ::close(fd);
             errno = error;
             return -1;
         }
@@ -92,9 +175,19 @@ WholeFileWriter::WholeFileWriter(const QString &target) : target_(resolved(targe
     error_ = replaceable(target_);
     if (error_)
         return;
+    removeLeftoversOf(target_);
     fd_ = createTemporary(target_, &temporary_);
-    if (fd_ < 0)
+    if (fd_ < 0) {
         error_ = errno ? errno : EIO;
+        return;
+    }
+    // The lock lives in the open file, which this second descriptor keeps open past the checked close of
+    // the first one, until the rename.
+    lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (lock_ < 0) {
+        error_ = errno;
+        discard();
+    }
 }
 
 WholeFileWriter::~WholeFileWriter()
@@ -104,12 +197,16 @@ WholeFileWriter::~WholeFileWriter()
 
 void WholeFileWriter::discard()
 {
+    // The name goes while the lock is still held, so no other copy ever sees it unlocked.
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    if (!temporary_.isEmpty())
-        QFile::remove(temporary_);
-    temporary_.clear();
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
 }
 
 bool WholeFileWriter::write(QByteArrayView bytes)
@@ -163,6 +260,7 @@ FileWritten WholeFileWriter::commit()
         return failed(error_);
     }
     temporary_.clear();
+    discard(); // the lock
     return {true, false};
 }
 
@@ -174,40 +272,88 @@ FileWritten writeWholeFile(const QString &path, QByteArrayView bytes)
     return writer.commit();
 }
 
-QString reserveTemporaryFile(const QString &target)
+ReservedFile::ReservedFile(const QString &target) : target_(resolved(target))
 {
-    const QString file = resolved(target);
-    if (replaceable(file) != 0)
-        return {};
+    if (replaceable(target_) != 0)
+        return;
+    removeLeftoversOf(target_);
     QString name;
-    const int fd = createTemporary(file, &name);
+    const int fd = createTemporary(target_, &name);
     if (fd < 0)
-        return {};
-    ::close(fd);
-    return name;
+        return;
+    lock_ = fd; // its writer opens the file by name; this descriptor only holds the lock
+    temporary_ = name;
 }
 
-FileWritten putInPlace(const QString &temporary, const QString &target)
+ReservedFile::~ReservedFile()
 {
-    const QString file = resolved(target);
-    const QByteArray encoded = QFile::encodeName(temporary);
+    release();
+}
+
+void ReservedFile::release()
+{
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
+}
+
+FileWritten ReservedFile::putInPlace()
+{
+    if (temporary_.isEmpty())
+        return failed(ENOENT);
     int error = 0;
-    const int fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(temporary_).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
     } else {
         struct stat st = {};
-        error = ::fstat(fd, &st) == 0 ? syncStep(file, qint64(st.st_size), fd) : errno;
+        error = ::fstat(fd, &st) == 0 ? syncStep(target_, qint64(st.st_size), fd) : errno;
         if (::close(fd) != 0 && !error)
             error = errno;
     }
     if (!error)
-        error = replaceTarget(temporary, file);
-    if (error) {
-        QFile::remove(temporary);
-        return failed(error);
+        error = replaceTarget(temporary_, target_);
+    if (!error)
+        temporary_.clear();
+    release();
+    return error ? failed(error) : FileWritten{true, false};
+}
+
+FileWritten ReservedFile::discard()
+{
+    // 64 KB more: a disk that still takes them was not what stopped the writer.
+    constexpr qint64 kProbe = 64 * 1024;
+    int error = ENOENT;
+    if (!temporary_.isEmpty()) {
+        const int fd = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        error = fd < 0 ? errno : 0;
+        struct stat st = {};
+        if (!error && ::fstat(fd, &st) != 0)
+            error = errno;
+        if (!error) {
+            if (const auto fault = disk::faultFor(target_, qint64(st.st_size), kProbe)) {
+                error = fault->error;
+            } else {
+                const QByteArray zeros(kProbe, '\0');
+                for (qint64 done = 0; done < kProbe && !error;) {
+                    const ssize_t n = ::write(fd, zeros.constData() + done, size_t(kProbe - done));
+                    if (n > 0)
+                        done += n;
+                    else if (n == 0 || errno != EINTR)
+                        error = n < 0 ? errno : EIO;
+                }
+                if (!error && ::fsync(fd) != 0)
+                    error = errno;
+            }
+        }
+        if (fd >= 0)
+            ::close(fd);
     }
-    return {true, false};
+    release();
+    return failed(error ? error : EIO);
 }
 
 namespace msg {

@@ -4,6 +4,12 @@
 // each write, the sync and the close are checked. Otherwise the temporary file goes and the target stays
 // byte-identical (or missing, as it was). A new file gets the user's default permissions; a replaced one
 // keeps its own. A symbolic link is kept: the file it points to is the one replaced.
+//
+// The temporary name is "<target>.orvantis-XXXXXX.tmp" (six letters or digits), a name only this program
+// makes, and its writer holds an exclusive lock on it (flock) until it has taken the target's place or gone.
+// A crash leaves the file but not the lock: the next write of the same target removes the leftovers of that
+// target which no one holds. A file of another name, or one a running copy of the program is still writing,
+// is never touched.
 #include "common/FileWritten.h"
 #include <QByteArrayView>
 #include <QString>
@@ -30,6 +36,7 @@ private:
     QString target_;
     QString temporary_;
     int fd_ = -1;
+    int lock_ = -1; // holds the temporary file's lock from its making until it is renamed or removed
     qint64 size_ = 0;
     int error_ = 0; // errno of the first step that failed
 };
@@ -38,11 +45,30 @@ private:
 FileWritten writeWholeFile(const QString &path, QByteArrayView bytes);
 
 // For a writer of our own that opens the file by name (the PDF printer): an empty file under a fresh
-// temporary name beside the target, with the permissions the target would get ("" when none can be made).
-QString reserveTemporaryFile(const QString &target);
-// The temporary file, once its writer closed it, synced and put in the target's place; removed when
-// that fails.
-FileWritten putInPlace(const QString &temporary, const QString &target);
+// temporary name beside the target, with the permissions the target would get, held as being written for as
+// long as the reservation lives.
+class ReservedFile
+{
+public:
+    explicit ReservedFile(const QString &target);
+    ~ReservedFile(); // neither put in place nor discarded: the file goes
+    ReservedFile(const ReservedFile &) = delete;
+    ReservedFile &operator=(const ReservedFile &) = delete;
+
+    QString name() const { return temporary_; } // "" when none could be made
+    // Once its writer closed it: synced and put in the target's place; removed when that fails.
+    FileWritten putInPlace();
+    // A file its writer could not finish: removed. Whether the disk was full is learnt by trying to add
+    // a little more to it first, as its writer does not tell why it stopped.
+    FileWritten discard();
+
+private:
+    void release();
+
+    QString target_;
+    QString temporary_;
+    int lock_ = -1;
+};
 
 namespace msg {
 // A whole file the disk had no room for; %1 is the file's name. What was there before stays as it was.

@@ -141,9 +141,13 @@ void TfrmLogo::imgEuroClick()
 
 void TfrmLogo::btnApplicaClick()
 {
-    if (const FileWritten written = saveLogo(programFolder(), picture_); !written)
+    // A logo that could not be written is told, and the dialog stays with the chosen picture, so that the
+    // user can free space and apply again.
+    if (const FileWritten written = saveLogo(programFolder(), picture_); !written) {
         cardeditor::reportFileFailure(
             written, msg::fileNotWritten(written, logoPath(programFolder()), msg::kLogoNonSalvato), &Services::error);
+        return;
+    }
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "common/Services.h"
+#include "common/Printing.h"
 #include "common/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using test::FakeServices;
 using test::Kind;
@@ -433,6 +435,66 @@ TEST(QtServices, APrintoutNotWrittenWholeLeavesTheEarlierPdf)
     }
     EXPECT_EQ(folder.read("Elenco.pdf"), "%PDF-1.4 precedente %%EOF\n");
     EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
+}
+
+// A printout to a file that the disk had no room for is told in the disk-full words naming the file, whether
+// the disk filled while the PDF was written (the file is then cut short) or when it was synced; a file cut
+// short by anything else, or a failed sync of another kind, keeps the printout's own message. The earlier
+// PDF keeps every byte either way.
+TEST(QtServices, APrintoutToAFullDiskNamesTheFile)
+{
+    test::TempFolder folder;
+    const QString path = folder.file("Elenco.pdf");
+    const QByteArray earlier = "%PDF-1.4 precedente %%EOF\n";
+    folder.write("Elenco.pdf", earlier);
+    QtServices svc;
+    Services *before = setServices(&svc);
+    onNextModal([&](QWidget *w) {
+        w->findChild<QComboBox *>("printers")->setCurrentIndex(w->findChild<QComboBox *>("printers")->count() - 1);
+        w->findChild<QLineEdit *>("filename")->setText(path);
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    ASSERT_EQ(svc.printDialog(1), 1);
+    EXPECT_EQ(svc.printFile(), path);
+    const QString diskFull = QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Elenco.pdf non \u00E8 stato "
+                                            "scritto.\n\r\n\rLiberare spazio sul disco e ripetere l'operazione.");
+    const struct {
+        const char *what;
+        std::optional<unsigned long long> room; // the bytes a file may take: the PDF is cut short
+        test::FailingWholeFile::Step step;
+        int error;
+        QString message;
+    } cases[] = {
+        {"full while written", 2048, test::FailingWholeFile::Write, ENOSPC, diskFull},
+        {"quota full while written", 2048, test::FailingWholeFile::Write, EDQUOT, diskFull},
+        {"full at the sync", std::nullopt, test::FailingWholeFile::Sync, ENOSPC, diskFull},
+        {"cut short by a file-size limit", 2048, test::FailingWholeFile::Sync, ENOSPC, kStampaSuFileNonRiuscita},
+        {"an error of the disk at the sync", std::nullopt, test::FailingWholeFile::Sync, EIO, kStampaSuFileNonRiuscita},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        onNextModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->accept();
+        });
+        {
+            test::FailingWholeFile disk(path, c.step, c.error);
+            std::optional<test::FileSizeLimit> limit;
+            if (c.room)
+                limit.emplace(*c.room);
+            EXPECT_FALSE(printCopies(1, PageTurn::AsChosen, [](QPainter &p, QPagedPaintDevice &) {
+                for (int line = 0; line < 40; ++line)
+                    p.drawText(200, 400 + line * 300, QStringLiteral("Riga di prova numero %1").arg(line));
+            }));
+        }
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(folder.read("Elenco.pdf"), earlier);
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
+    }
+    setServices(before);
 }
 
 namespace {

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +145,13 @@ TEST(WholeFile, WhatCannotBeReplacedIsNotWritten)
         EXPECT_FALSE(writeWholeFile("/dev/full", kNew));
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 // A file another writer made under a reserved name takes the target's place only once synced.
 TEST(WholeFile, AReservedFileIsPutInPlaceOrRemoved)
 {
@@ -151,28 +162,193 @@ TEST(WholeFile, AReservedFileIsPutInPlaceOrRemoved)
         if (c.step != test::FailingWholeFile::Sync)
             continue;
         SCOPED_TRACE(c.name);
-        const QString temporary = reserveTemporaryFile(path);
-        ASSERT_TRUE(temporary.startsWith(path + '.'));
-        QFile file(temporary);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kNew);
-        file.close();
+        ReservedFile reserved(path);
+        ASSERT_TRUE(reserved.name().startsWith(path + '.'));
+        writeFile(reserved.name(), kNew);
         test::FailingWholeFile disk(path, c.step, c.error);
-        const FileWritten written = putInPlace(temporary, path);
+        const FileWritten written = reserved.putInPlace();
         EXPECT_EQ(disk.faults(), 1);
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.diskFull, c.diskFull);
         EXPECT_EQ(folder.read("Elenco.pdf"), kOld);
         EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
     }
-    const QString temporary = reserveTemporaryFile(path);
-    QFile file(temporary);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kNew);
-    file.close();
-    EXPECT_TRUE(putInPlace(temporary, path));
+    {
+        ReservedFile dropped(path); // its writer never finished
+        writeFile(dropped.name(), kNew);
+    }
+    EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
+    ReservedFile reserved(path);
+    writeFile(reserved.name(), kNew);
+    EXPECT_TRUE(reserved.putInPlace());
     EXPECT_EQ(folder.read("Elenco.pdf"), kNew);
     EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
+}
+
+// A reserved file its writer could not finish goes; whether the disk was full is learnt from the disk itself,
+// by trying to add to the file, since the writer does not tell.
+TEST(WholeFile, ADiscardedReservedFileTellsWhetherTheDiskWasFull)
+{
+    const FaultCase cases[] = {
+        {"a full disk", test::FailingWholeFile::Write, ENOSPC, true},
+        {"a full quota", test::FailingWholeFile::Write, EDQUOT, true},
+        {"an error of the disk", test::FailingWholeFile::Write, EIO, false},
+        {"a disk with room", test::FailingWholeFile::Sync, ENOSPC, false}, // no write fails
+    };
+    for (const FaultCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        folder.write("Elenco.pdf", kOld);
+        const QString path = folder.file("Elenco.pdf");
+        ReservedFile reserved(path);
+        writeFile(reserved.name(), "%PDF-1.4 tagliato");
+        test::FailingWholeFile disk(path, c.step, c.error);
+        const FileWritten written = reserved.discard();
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.diskFull, c.diskFull);
+        EXPECT_EQ(folder.read("Elenco.pdf"), kOld);
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Elenco.pdf"});
+    }
+    // A file cut short by a limit of its own is no full disk.
+    test::TempFolder folder;
+    ReservedFile reserved(folder.file("Elenco.pdf"));
+    writeFile(reserved.name(), "%PDF-1.4 tagliato");
+    test::FileSizeLimit limit(64);
+    EXPECT_FALSE(reserved.discard().diskFull);
+}
+
+const QRegularExpression kOwnTemporary(QStringLiteral("^Clienti\\.xls\\.orvantis-[A-Za-z0-9]{6}\\.tmp$"));
+
+// Another running copy of the program that holds a temporary file: its lock lives in an open file of its own.
+class OtherCopy
+{
+public:
+    explicit OtherCopy(const QString &path) : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
+    {
+        locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~OtherCopy()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OtherCopy(const OtherCopy &) = delete;
+    OtherCopy &operator=(const OtherCopy &) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+bool heldByAnother(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0)
+        ::close(fd);
+    return held;
+}
+
+// The temporary file is named as the program's own and is held locked while it is written.
+TEST(WholeFile, TheTemporaryFileBearsTheProgramsNameAndIsHeldWhileWritten)
+{
+    test::TempFolder folder;
+    const QString path = folder.file("Clienti.xls");
+    {
+        WholeFileWriter writer(path);
+        ASSERT_TRUE(writer.write(kNew));
+        const QStringList files = test::filesIn(folder.path());
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(kOwnTemporary.match(files[0]).hasMatch()) << files[0].toStdString();
+        EXPECT_TRUE(heldByAnother(folder.file(files[0])));
+        ASSERT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Clienti.xls"});
+    ReservedFile reserved(path);
+    EXPECT_TRUE(kOwnTemporary.match(QFileInfo(reserved.name()).fileName()).hasMatch()) << reserved.name().toStdString();
+    EXPECT_TRUE(heldByAnother(reserved.name()));
+}
+
+// A temporary file a crash left (the program's name, no lock) goes the next time its target is written, by
+// either writer. One that another running copy still holds stays, and so does every file the program did
+// not make or made for another target, a link of the program's name and whatever it points to.
+TEST(WholeFile, TheNextWriteRemovesOnlyTheLeftoversOfItsOwnTargetThatNoOneHolds)
+{
+    const QByteArray crashed(20 * 1024, 'x');
+    const struct {
+        const char *name;
+        bool removed;
+    } files[] = {
+        {"Clienti.xls.orvantis-A41JK8.tmp", true},
+        {"Clienti.xls.orvantis-zz09QQ.tmp", true},
+        {"Clienti.xls.orvantis-Held00.tmp", false}, // another copy is writing it
+        {"Clienti.xls.A41JK8", false},
+        {"Clienti.xls.bak", false},
+        {"Clienti.xls.orvantis-A41JK.tmp", false},
+        {"Clienti.xls.orvantis-A41JK8.tmp.bak", false},
+        {"Clienti.xls.orvantis-A4-JK8.tmp", false},
+        {"Clienti.xls.orvantis-A41JK8.TMP", false},
+        {"Clienti.xls.ORVANTIS-A41JK8.tmp", false},
+        {"Vecchio Clienti.xls.orvantis-A41JK8.tmp", false},
+        {"Fornitori.xls.orvantis-A41JK8.tmp", false},
+        {"Clienti.xl.orvantis-A41JK8.tmp", false},
+    };
+    for (const bool reserving : {false, true}) {
+        SCOPED_TRACE(reserving ? "a reserved file" : "a whole file");
+        test::TempFolder folder;
+        test::TempFolder outside;
+        const QString path = folder.file("Clienti.xls");
+        folder.write("Clienti.xls", kOld);
+        for (const auto &f : files)
+            folder.write(f.name, crashed);
+        OtherCopy other(folder.file("Clienti.xls.orvantis-Held00.tmp"));
+        ASSERT_TRUE(other.locked());
+        // The program's name on what is not a file of its own: a link out of the folder, a folder.
+        outside.write("Clienti.xls.orvantis-L1nk00.tmp", crashed);
+        ASSERT_TRUE(QFile::link(outside.file("Clienti.xls.orvantis-L1nk00.tmp"),
+                                folder.file("Clienti.xls.orvantis-L1nk00.tmp")));
+        ASSERT_TRUE(QDir(folder.path()).mkdir("Clienti.xls.orvantis-Dir000.tmp"));
+
+        if (reserving) {
+            ReservedFile reserved(path);
+            writeFile(reserved.name(), kNew);
+            ASSERT_TRUE(reserved.putInPlace());
+        } else {
+            ASSERT_TRUE(writeWholeFile(path, kNew));
+        }
+
+        EXPECT_EQ(folder.read("Clienti.xls"), kNew);
+        QStringList expected{"Clienti.xls", "Clienti.xls.orvantis-L1nk00.tmp"};
+        for (const auto &f : files)
+            if (!f.removed)
+                expected << f.name;
+        expected.sort();
+        EXPECT_EQ(test::filesIn(folder.path()), expected);
+        for (const auto &f : files)
+            if (!f.removed)
+                EXPECT_EQ(folder.read(f.name), crashed) << f.name;
+        EXPECT_TRUE(QFileInfo(folder.file("Clienti.xls.orvantis-L1nk00.tmp")).isSymLink());
+        EXPECT_EQ(outside.read("Clienti.xls.orvantis-L1nk00.tmp"), crashed);
+        EXPECT_TRUE(QFileInfo(folder.file("Clienti.xls.orvantis-Dir000.tmp")).isDir());
+    }
+}
+
+// Once the other copy has stopped (its lock gone with it), its leftover goes with the next write.
+TEST(WholeFile, ALeftoverGoesOnceTheCopyThatHeldItHasStopped)
+{
+    test::TempFolder folder;
+    const QString path = folder.file("Clienti.xls");
+    folder.write("Clienti.xls.orvantis-Held00.tmp", "parziale");
+    {
+        OtherCopy other(folder.file("Clienti.xls.orvantis-Held00.tmp"));
+        ASSERT_TRUE(other.locked());
+        ASSERT_TRUE(writeWholeFile(path, kOld));
+        EXPECT_EQ(test::filesIn(folder.path()), QStringList({"Clienti.xls", "Clienti.xls.orvantis-Held00.tmp"}));
+    }
+    ASSERT_TRUE(writeWholeFile(path, kNew));
+    EXPECT_EQ(test::filesIn(folder.path()), QStringList{"Clienti.xls"});
+    EXPECT_EQ(folder.read("Clienti.xls"), kNew);
 }
 
 TEST(WholeFile, TheMessageNamesTheFileOnlyWhenTheDiskWasFull)

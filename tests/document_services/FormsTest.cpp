@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -420,21 +421,37 @@ TEST_F(ServiceForms, LogoDialogRefusesWhatIsNotAPictureAndStoresTheChosenOne)
     EXPECT_EQ(docservices::printedLogo(folder.path()).size(), QSize(400, 200));
 }
 
-TEST_F(ServiceForms, LogoDialogTellsAFullDiskAndKeepsTheOldLogo)
+// A full disk is told; the dialog stays with the chosen picture and the old logo keeps every byte, so that
+// once the user has freed space a second apply writes the choice.
+TEST_F(ServiceForms, LogoDialogTellsAFullDiskAndStaysWithTheChosenPicture)
 {
     openEditor<TfrmRicevute>();
     ASSERT_TRUE(docservices::saveLogo(folder.path(), docservices::defaultLogo()));
     const QByteArray before = folder.read(QStringLiteral("Logo.bmp"));
-    test::FailingWholeFile disk(folder.file(QStringLiteral("Logo.bmp")), test::FailingWholeFile::Write, ENOSPC);
+    QImage chosen(400, 200, QImage::Format_RGB32);
+    chosen.fill(Qt::darkGreen);
+    ASSERT_TRUE(chosen.save(folder.file(QStringLiteral("marchio.bmp"))));
+    auto disk = std::make_optional<test::FailingWholeFile>(folder.file(QStringLiteral("Logo.bmp")),
+                                                           test::FailingWholeFile::Write, ENOSPC);
     withDialog("btnLogo", [&](QDialog &d) {
-        click(&d, "btnCancLogo");
+        auto &logo = static_cast<TfrmLogo &>(d);
+        svc.expectOpenFile(folder.file(QStringLiteral("marchio.bmp")));
+        click(&d, "btnSfoglia");
         svc.expectWarning(QStringLiteral("Attenzione: il disco \u00E8 pieno, il file Logo.bmp non \u00E8 stato scritto."
                                          "\n\r\n\rLiberare spazio sul disco e ripetere l'operazione."));
         click(&d, "btnApplica");
         EXPECT_FALSE(svc.pending());
+        EXPECT_EQ(disk->faults(), 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(logo.picture().size(), QSize(400, 200));
+        EXPECT_EQ(folder.read(QStringLiteral("Logo.bmp")), before);
+        EXPECT_EQ(test::filesIn(folder.path()).filter(QStringLiteral("Logo")), QStringList{"Logo.bmp"});
+        disk.reset(); // the user frees space
+        click(&d, "btnApplica");
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
     });
-    EXPECT_EQ(disk.faults(), 1);
-    EXPECT_EQ(folder.read(QStringLiteral("Logo.bmp")), before);
+    EXPECT_EQ(docservices::printedLogo(folder.path()).size(), QSize(400, 200));
 }
 
 // A picture the image reader will not load for its size is called too large, not unreadable; the preview

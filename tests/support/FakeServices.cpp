@@ -267,10 +267,10 @@ std::unique_ptr<QPagedPaintDevice> FakeServices::startPrintJob(bool landscape)
     return writer;
 }
 
-bool FakeServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
+FileWritten FakeServices::finishPrintJob(std::unique_ptr<QPagedPaintDevice> job)
 {
     job.reset();
-    return factory_ || printedFileWhole(printed_.back());
+    return {factory_ || printedFileWhole(printed_.back()), false};
 }
 
 QString FakeServices::openFileName(const QString &title, const QString &filter)

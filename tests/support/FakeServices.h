@@ -95,8 +95,9 @@ public:
     std::optional<int> printDialog(int copies) override;
     std::unique_ptr<QPagedPaintDevice> startPrintJob(bool landscape) override;
     // A job's PDF file must be whole; a device of the factory always ends well.
-    bool finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) override;
+    FileWritten finishPrintJob(std::unique_ptr<QPagedPaintDevice> job) override;
     bool printsToFile() override { return !printToFile_.isEmpty(); }
+    QString printFile() override { return printToFile_; }
     QString openFileName(const QString &title, const QString &filter) override;
     void open(const QString &target) override;
     void playSound(const QString &path) override;
