@@ -1,4 +1,5 @@
 #include "common/FormHelpers.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -14,6 +16,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace formhelpers {
 
@@ -126,18 +130,84 @@ QString keepAllowed(const QString &text, const QString &allowed)
     return kept;
 }
 
+// A new maximum length makes QLineEdit set its text again, which moves the cursor to the end and drops the
+// selection: both are put back, so an edit in the middle goes on in the middle.
+void setMaxLengthKeepingCursor(QLineEdit *edit, int length)
+{
+    const int cursor = edit->cursorPosition();
+    const bool selected = edit->hasSelectedText();
+    const int start = edit->selectionStart();
+    const int end = edit->selectionEnd();
+    edit->setMaxLength(length);
+    if (selected && cursor == start)
+        edit->setSelection(end, start - end);
+    else if (selected)
+        edit->setSelection(start, end - start);
+    else
+        edit->setCursorPosition(cursor);
+}
+
+// The box's own maximum length while a longer text widens it (text the program writes, a paste waiting for
+// its rounding); the limit comes back as soon as the box's text fits it again.
+class OwnLimit : public QObject
+{
+public:
+    static OwnLimit *of(QLineEdit *edit)
+    {
+        // Not findChild: without a meta-object of its own, any child would pass for one.
+        for (QObject *child : edit->children())
+            if (auto *own = dynamic_cast<OwnLimit *>(child))
+                return own;
+        return nullptr;
+    }
+
+    // The length the box keeps for typed text, widened or not.
+    static int limitOf(QLineEdit *edit)
+    {
+        const OwnLimit *own = of(edit);
+        return own && own->own_ >= 0 ? own->own_ : edit->maxLength();
+    }
+
+    static void widen(QLineEdit *edit, qsizetype length)
+    {
+        if (length <= edit->maxLength())
+            return;
+        OwnLimit *own = of(edit);
+        if (!own)
+            own = new OwnLimit(edit);
+        if (own->own_ < 0)
+            own->own_ = edit->maxLength();
+        setMaxLengthKeepingCursor(edit, int(length));
+    }
+
+private:
+    explicit OwnLimit(QLineEdit *edit) : QObject(edit)
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
+            if (own_ < 0 || text.size() > own_)
+                return;
+            const int own = std::exchange(own_, -1);
+            if (edit->maxLength() > own)
+                setMaxLengthKeepingCursor(edit, own);
+        });
+    }
+
+    int own_ = -1;
+};
+
 // Typed keys pass only when their character is allowed. Text that arrives any other way (paste by keys or
 // by the context menu, a drop, the mouse's middle button) keeps only its pasted characters (the allowed
-// ones, or a wider set): the paste is filtered before it goes in, so a box's maximum length counts the
-// characters kept; anything else is mended after the edit, around the part that was inserted. Text the
-// program writes is left alone. In a box that rounds to a whole number when left, the maximum length counts
-// a paste's whole digits only: its decimals go in too, for the rounding to use.
+// ones, or a wider set) and goes in whole or not at all: the paste is filtered and judged before it goes in,
+// against the box's own maximum length and validator, or against what the box's leave rule makes of it.
+// Anything else is mended after the edit, around the part that was inserted. Text the program writes is
+// left alone.
 class KeyFilter : public QObject
 {
 public:
-    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted, bool roundsOnLeave = false)
+    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted, LeaveRule leave = {},
+              bool wholeNumber = false)
         : QObject(widget), edit_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted)),
-          roundsOnLeave_(roundsOnLeave)
+          leave_(std::move(leave)), wholeNumber_(wholeNumber)
     {
         widget->installEventFilter(this);
         if (edit && edit != widget)
@@ -149,10 +219,14 @@ public:
         }
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ContextMenu && edit_)
             return contextMenu(static_cast<QContextMenuEvent *>(event));
+        if (watched == edit_ && event->type() == QEvent::Drop)
+            return drop(static_cast<QDropEvent *>(event));
+        if (watched == edit_ && event->type() == QEvent::MouseButtonRelease)
+            return middleButtonPaste(static_cast<QMouseEvent *>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
@@ -180,38 +254,85 @@ public:
     }
 
 private:
-    void paste()
+    void paste() { insertWhole(QGuiApplication::clipboard()->text()); }
+
+    bool middleButtonPaste(QMouseEvent *event)
+    {
+        if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (!edit_->isReadOnly()) {
+            edit_->deselect();
+            insertWhole(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return true;
+    }
+
+    bool drop(QDropEvent *event)
+    {
+        if (edit_->isReadOnly() || event->source() == edit_ || !event->mimeData()->hasText())
+            return false;
+        edit_->deselect();
+        edit_->setCursorPosition(edit_->cursorPositionAt(event->position().toPoint()));
+        insertWhole(event->mimeData()->text());
+        event->acceptProposedAction();
+        edit_->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+
+    // The paste goes in whole, or the box keeps its text, cursor and selection.
+    void insertWhole(const QString &clipboard)
     {
         if (edit_->isReadOnly())
             return;
-        const QString kept = keepAllowed(QGuiApplication::clipboard()->text(), pasted_);
-        if (roundsOnLeave_)
-            makeRoomForDecimals(kept);
+        if (wholeNumber_ && !isWholeNumber(text::trim(clipboard))) {
+            QApplication::beep();
+            return;
+        }
+        const QString kept = keepAllowed(clipboard, pasted_);
+        if (kept.isEmpty()) { // nothing of it can go in: a selection stays as it was
+            if (!clipboard.isEmpty())
+                QApplication::beep();
+            return;
+        }
+        const int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        const qsizetype removed = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
+        const QString before = edit_->text();
+        const QString after = before.left(start) + kept + before.mid(start + removed);
+        if (!takes(after)) {
+            QApplication::beep();
+            return;
+        }
+        // A paste that fits once rounded waits for the leave rule in a box widened to hold it whole.
+        OwnLimit::widen(edit_, after.size());
         edit_->insert(kept);
     }
 
-    // A pasted "7,6" in a box of two characters would be cut to "7," and rounded to 7: the box widens by the
-    // decimals of the paste, and its own limit comes back as soon as its text fits it again (the rounding
-    // on leaving, or an edit).
-    void makeRoomForDecimals(const QString &kept)
+    static bool isWholeNumber(const QString &text)
     {
-        const QString before = edit_->text();
-        const int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
-        const qsizetype removed = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
-        const QString after = before.left(start) + kept + before.mid(start + removed);
-        const qsizetype comma = after.indexOf(u',');
-        const int limit = edit_->maxLength();
-        if (comma < 0 || comma > limit || after.size() <= limit)
-            return;
-        if (ownLimit_ < 0)
-            ownLimit_ = limit;
-        // A new maximum length rewrites the text and drops the selection the paste replaces.
-        const int cursor = edit_->cursorPosition();
-        edit_->setMaxLength(int(after.size()));
-        if (removed > 0)
-            edit_->setSelection(start, int(removed));
-        else
-            edit_->setCursorPosition(cursor);
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    }
+
+    bool fits(const QString &text) const
+    {
+        if (text.size() > OwnLimit::limitOf(edit_))
+            return false;
+        return validates(text);
+    }
+
+    bool validates(const QString &text) const
+    {
+        const QValidator *validator = edit_->validator();
+        QString copy = text;
+        int position = int(copy.size());
+        return !validator || validator->validate(copy, position) != QValidator::Invalid;
+    }
+
+    // A number is judged by what the leave rule makes of it; whatever else the box holds is left to the rule.
+    bool takes(const QString &after) const
+    {
+        if (!leave_ || !numbers::parse(after))
+            return fits(after);
+        return validates(after) && fits(leave_(after));
     }
 
     bool contextMenu(QContextMenuEvent *event)
@@ -232,10 +353,6 @@ private:
     {
         before_ = shown_;
         shown_ = text;
-        if (ownLimit_ >= 0 && text.size() <= ownLimit_) {
-            edit_->setMaxLength(ownLimit_);
-            ownLimit_ = -1;
-        }
     }
 
     // Whichever of the two signals comes first, before_ ends up as the text ahead of this edit.
@@ -262,8 +379,8 @@ private:
     QString pasted_;
     QString shown_;
     QString before_;
-    bool roundsOnLeave_;
-    int ownLimit_ = -1; // the box's own maximum length while a paste's decimals widen it
+    LeaveRule leave_;
+    bool wholeNumber_;
 };
 
 QString highlightName(const QWidget *field)
@@ -612,15 +729,22 @@ void digitsOnly(QWidget *edit)
     allowOnly(edit, QStringLiteral("0123456789"));
 }
 
-void digitsPastingComma(QWidget *edit)
+void digitsPastingComma(QWidget *edit, const LeaveRule &leave)
 {
     if (edit)
-        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789,"), true);
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789,"), leave);
 }
 
-void digitsAndComma(QWidget *edit)
+void digitsAndComma(QWidget *edit, const LeaveRule &leave)
 {
-    allowOnly(edit, QStringLiteral("0123456789,"));
+    if (edit)
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789,"), QStringLiteral("0123456789,"), leave);
+}
+
+void wholeNumberOnly(QWidget *edit)
+{
+    if (edit)
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789"), {}, true);
 }
 
 QWidget *installFocusHighlight(QWidget *field)
@@ -665,8 +789,7 @@ void setTextWhole(QWidget *box, const QString &text)
     QLineEdit *edit = lineEditOf(box);
     if (!edit)
         return;
-    if (text.size() > edit->maxLength())
-        edit->setMaxLength(int(text.size()));
+    OwnLimit::widen(edit, text.size());
     edit->setText(text);
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace formhelpers {
 
@@ -53,15 +54,26 @@ bool isLeave(QObject *box, const QEvent *event);
 // time, or away from the spot, is a new click and goes through. Called with the double click that picked.
 void endClickSeries(const QEvent *doubleClick);
 
+// What a box's leave rule makes of the text it holds.
+using LeaveRule = std::function<QString(const QString &)>;
+
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
 // and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed
 // characters go in, and the rest of the box stays as it was. A line edit or a combo edit.
+// A paste or a drop goes in whole or not at all: one that the box cannot take whole (its allowed characters
+// with the box's text make more than the box's own maximum length, or more than its validator takes) is
+// refused with a beep, and the box keeps its text, cursor and selection. Given the box's leave rule, a paste
+// that makes a number is judged by what the rule makes of it: it goes in whole when that fits the box (the box
+// widens until the rule has rounded it: "1,23456" in a box of 6 whose rule keeps 4 decimals), and is refused
+// when that does not fit, however short the paste ("99999,5" in a box of 5 that rounds to whole numbers).
 void digitsOnly(QWidget *edit);
-void digitsAndComma(QWidget *edit);
+void digitsAndComma(QWidget *edit, const LeaveRule &leave = {});
 // Digits only by the keys, for a box whose leave rule rounds what it holds to a whole number: a paste
-// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127. The box's
-// maximum length counts the whole digits of a paste: a "7,6" pasted in a box of two characters goes in whole.
-void digitsPastingComma(QWidget *edit);
+// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127.
+void digitsPastingComma(QWidget *edit, const LeaveRule &leave);
+// Digits only, for a box that holds a whole number and has no leave rule: a paste goes in only when it is one
+// (digits, with blanks around), never made one by dropping a sign, a decimal comma or a word.
+void wholeNumberOnly(QWidget *edit);
 void allowOnly(QWidget *edit, const QString &allowed);
 
 // A number box whose field keeps at most digits figures before the decimal comma: a typed key, paste or drop
@@ -84,7 +96,10 @@ void installHints(QLabel *status, const QList<QPair<QWidget *, QString>> &hints,
 void asciiUpperOnKey(QWidget *edit, bool trim = false);
 
 // Writes text the program fills in: a box cuts setText to its maximum length, so a longer text widens the
-// limit and is shown whole; whoever stores it cuts it to its field or refuses it. A line edit or a combo edit.
+// limit and is shown whole; whoever stores it cuts it to its field or refuses it. The box's own limit comes
+// back as soon as its text fits it again (another card shown, the user's edit), so a box never takes typed
+// text longer than its field. Leave rules write their result this way too: a rule never cuts its own result.
+// A line edit or a combo edit.
 void setTextWhole(QWidget *edit, const QString &text);
 
 // Writes the result of a box's rule (upper-casing, trimming, cutting to a length) back into the box, keeping

@@ -1,4 +1,5 @@
 #include "common/Forms.h"
+#include "common/FormHelpers.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHash>
@@ -30,12 +31,11 @@ DialogRunner &runner()
     return r;
 }
 
-// A line edit cuts setText to its maximum length; a value written by a dialog is shown whole.
+// A line edit cuts setText to its maximum length; a value written by a dialog is shown whole, and the box
+// takes its own length back once its text fits it again.
 void setWhole(QLineEdit *edit, const QString &value)
 {
-    if (value.size() > edit->maxLength())
-        edit->setMaxLength(int(value.size()));
-    edit->setText(value);
+    formhelpers::setTextWhole(edit, value);
 }
 
 } // namespace

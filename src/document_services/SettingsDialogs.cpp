@@ -173,7 +173,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner)
     txtInizio = new QLineEdit(group);
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setMaxLength(8);
-    formhelpers::digitsPastingComma(txtInizio);
+    formhelpers::digitsPastingComma(txtInizio, NormalizzaUno);
     formhelpers::installFocusHighlight(txtInizio);
     inGroup->addWidget(txtInizio);
     layout->addWidget(group);
@@ -219,7 +219,7 @@ void TfrmNumerazione::FormShow()
 
 void TfrmNumerazione::txtInizioExit()
 {
-    txtInizio->setText(NormalizzaUno(txtInizio->text()));
+    formhelpers::setTextWhole(txtInizio, NormalizzaUno(txtInizio->text()));
 }
 
 void TfrmNumerazione::btnApplicaClick()

@@ -73,7 +73,7 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
     QFont copies = verdana;
     copies.setBold(true);
     txtCopie->setFont(copies);
-    formhelpers::digitsPastingComma(txtCopie);
+    formhelpers::digitsPastingComma(txtCopie, NormalizzaUno);
     formhelpers::installFocusHighlight(txtCopie);
     layout->addWidget(txtCopie);
     auto *buttons = new QHBoxLayout;
@@ -103,7 +103,7 @@ void TfrmStampaDocumento::showEvent(QShowEvent *event)
 
 void TfrmStampaDocumento::txtCopieExit()
 {
-    txtCopie->setText(NormalizzaUno(txtCopie->text()));
+    formhelpers::setTextWhole(txtCopie, NormalizzaUno(txtCopie->text()));
 }
 
 void TfrmStampaDocumento::btnStampaClick()

@@ -85,6 +85,22 @@ QFrame *framed(const QString &frameName, QLabel *label, QWidget *parent, int wid
 enum class Keys { All, Digits, DigitsComma };
 enum class Leave { Nothing, Decimale, Importo, Upper };
 
+// What a box's leave rule makes of its text; the paste filter judges a pasted number by it too.
+QString afterLeave(Leave leave, const QString &shown)
+{
+    switch (leave) {
+    case Leave::Nothing:
+        break;
+    case Leave::Decimale:
+        return NormalizzaDecimale(shown);
+    case Leave::Importo:
+        return NormalizzaImporto(shown);
+    case Leave::Upper:
+        return text::asciiUpper(text::trim(shown));
+    }
+    return shown;
+}
+
 // The rules of one box: wiping, Return, key filter on a key press; the leave rule when it loses the focus.
 class BoxRules : public QObject
 {
@@ -140,22 +156,9 @@ private:
         QLineEdit *e = qobject_cast<QLineEdit *>(box_);
         if (auto *c = qobject_cast<QComboBox *>(box_))
             e = c->lineEdit();
-        if (!e)
+        if (!e || leave_ == Leave::Nothing)
             return;
-        QString after = e->text();
-        switch (leave_) {
-        case Leave::Nothing:
-            return;
-        case Leave::Decimale:
-            after = NormalizzaDecimale(after);
-            break;
-        case Leave::Importo:
-            after = NormalizzaImporto(after);
-            break;
-        case Leave::Upper:
-            after = text::asciiUpper(text::trim(after));
-            break;
-        }
+        const QString after = afterLeave(leave_, e->text());
         if (after != e->text())
             formhelpers::setTextWhole(box_, after);
     }
@@ -682,7 +685,8 @@ void DocumentEditor::installRules()
         if (b.keys == Keys::Digits)
             formhelpers::digitsOnly(box);
         else if (b.keys == Keys::DigitsComma)
-            formhelpers::digitsAndComma(box);
+            formhelpers::digitsAndComma(box,
+                                        [leave = b.leave](const QString &shown) { return afterLeave(leave, shown); });
         // A price leaves its box with at least two decimals, which its field must keep with the comma.
         if (b.leave == Leave::Importo)
             formhelpers::limitWholeDigits(box, schedaDocumento().field(b.name.mid(3)).def.capacity - 3);

@@ -37,9 +37,10 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     txtInizio->setMaxLength(kCifreInizio);
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setFixedWidth(140);
-    formhelpers::digitsPastingComma(txtInizio);
+    const auto leave = [](const QString &shown) { return NormalizzaUno(text::trim(shown)); };
+    formhelpers::digitsPastingComma(txtInizio, leave);
     reports::satellite::onLeave(txtInizio,
-                                [this] { txtInizio->setText(NormalizzaUno(text::trim(txtInizio->text()))); });
+                                [this, leave] { formhelpers::setTextWhole(txtInizio, leave(txtInizio->text())); });
     g->addStretch(1);
     g->addWidget(txtInizio);
     g->addStretch(1);

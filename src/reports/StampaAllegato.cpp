@@ -64,7 +64,7 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
     txtCopie->setAlignment(Qt::AlignCenter);
     txtCopie->setMaxLength(4);
     txtCopie->setFixedWidth(60);
-    formhelpers::digitsPastingComma(txtCopie);
+    formhelpers::digitsPastingComma(txtCopie, NormalizzaUno);
     copies->addWidget(titCopie);
     copies->addWidget(txtCopie);
     copies->addStretch();
@@ -90,7 +90,7 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
 
 void TfrmStampaAllegato::txtCopieExit()
 {
-    txtCopie->setText(NormalizzaUno(txtCopie->text()));
+    formhelpers::setTextWhole(txtCopie, NormalizzaUno(txtCopie->text()));
 }
 
 void TfrmStampaAllegato::btnStampaClick()

@@ -356,7 +356,7 @@ void TfrmScadenzario::installInput()
             edit->setAcceptDrops(false);
         }
     }
-    formhelpers::digitsOnly(forms::control(this, QStringLiteral("txtAvviso")));
+    formhelpers::wholeNumberOnly(forms::control(this, QStringLiteral("txtAvviso")));
     formhelpers::installReturnChain(chain);
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -397,7 +397,7 @@ bool TfrmScadenzario::eventFilter(QObject *watched, QEvent *event)
         QLineEdit *edit = formhelpers::lineEditOf(box);
         const QString after = afterLeave(box->objectName(), edit->text());
         if (after != edit->text())
-            edit->setText(after);
+            formhelpers::setTextWhole(edit, after);
     }
     return QWidget::eventFilter(watched, event);
 }

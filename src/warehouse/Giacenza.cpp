@@ -65,7 +65,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     setTabOrder(btnAggiorna, btnChiudi);
     formhelpers::installReturnChain({txtGiacenza, txtAggiunta, btnTotale}, false);
     for (QLineEdit *e : {txtGiacenza, txtAggiunta}) {
-        formhelpers::digitsPastingComma(e);
+        formhelpers::digitsPastingComma(e, NormalizzaQuantita);
         // As many digits as the stock field keeps: sixteen 9s would be read as 10^16.
         formhelpers::limitWholeDigits(e, warehouse::kCifreGiacenza);
         e->installEventFilter(this);
@@ -86,7 +86,7 @@ bool TfrmGiacenza::eventFilter(QObject *watched, QEvent *event)
     } else if (edit && formhelpers::isLeave(watched, event)) {
         const QString after = NormalizzaQuantita(edit->text());
         if (after != edit->text())
-            edit->setText(after);
+            formhelpers::setTextWhole(edit, after);
     }
     return QDialog::eventFilter(watched, event);
 }

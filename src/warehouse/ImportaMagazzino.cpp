@@ -91,7 +91,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : FinderForm(descript
     txtQuant->setObjectName(QStringLiteral("txtQuant"));
     txtQuant->setMaxLength(6);
     txtQuant->setMaximumWidth(100);
-    formhelpers::digitsAndComma(txtQuant);
+    formhelpers::digitsAndComma(txtQuant, normalizeQuantity);
     formhelpers::installFocusHighlight(txtQuant);
     txtQuant->installEventFilter(this);
     grid->addWidget(txtQuant, 2, 1);
@@ -124,7 +124,7 @@ bool TfrmImportaMagazzino::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtQuant && formhelpers::isLeave(watched, event)) {
         const QString after = normalizeQuantity(txtQuant->text());
         if (after != txtQuant->text())
-            txtQuant->setText(after);
+            formhelpers::setTextWhole(txtQuant, after);
     }
     return FinderForm::eventFilter(watched, event);
 }

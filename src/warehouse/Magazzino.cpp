@@ -169,10 +169,11 @@ QWidget *TfrmMagazzino::buildCard()
         ++row;
         chain << edit;
         formhelpers::installFocusHighlight(edit);
+        const auto leave = [rule = box.rule](const QString &shown) { return afterLeave(rule, shown); };
         if (box.rule == BoxRule::Whole)
-            formhelpers::digitsPastingComma(edit);
+            formhelpers::digitsPastingComma(edit, leave);
         else if (box.rule == BoxRule::Amount)
-            formhelpers::digitsAndComma(edit);
+            formhelpers::digitsAndComma(edit, leave);
         // An amount leaves its box with two decimals at least, which its field must keep with the comma.
         if (box.rule == BoxRule::Amount)
             formhelpers::limitWholeDigits(edit, box.maxLength - 3);
@@ -197,7 +198,7 @@ bool TfrmMagazzino::eventFilter(QObject *watched, QEvent *event)
             auto *edit = static_cast<QLineEdit *>(watched);
             const QString after = afterLeave(*rule, edit->text());
             if (after != edit->text())
-                edit->setText(after);
+                formhelpers::setTextWhole(edit, after);
         }
     }
     return QWidget::eventFilter(watched, event);

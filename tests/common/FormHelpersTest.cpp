@@ -1,4 +1,5 @@
 #include "common/FormHelpers.h"
+#include "common/Numbers.h"
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QClipboard>
@@ -289,7 +290,7 @@ TEST(NumericFilterKeys, ABoxThatRoundsOnLeavingKeepsTheCommaOfAPaste)
     QWidget form;
     auto *edit = add<QLineEdit>(&form, "txtInizio", {10, 10, 100, 20});
     showActive(form);
-    digitsPastingComma(edit);
+    digitsPastingComma(edit, NormalizzaQuantita);
     edit->setFocus();
     QTest::keyClicks(edit, "1,2a");
     EXPECT_EQ(edit->text(), "12"); // the keys give digits only
@@ -298,18 +299,19 @@ TEST(NumericFilterKeys, ABoxThatRoundsOnLeavingKeepsTheCommaOfAPaste)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "12,7");
     edit->clear();
-    edit->insert("x3,5"); // a drop
+    edit->insert("x3,5"); // text inserted without a key
     EXPECT_EQ(edit->text(), "3,5");
 }
 
-// The maximum length of a box that rounds on leaving counts the whole digits of a paste: its decimals go in
-// for the rounding, and the box's own limit is back once the text fits it again.
-TEST(NumericFilterKeys, APasteKeepsItsDecimalsWhateverTheLengthOfTheBox)
+// A paste that makes a number is judged by what the box's leave rule makes of it: it goes in whole when that
+// fits (the box widening for its decimals until the rule rounds them), and is refused when it does not, the
+// box keeping its text, cursor and selection. The box's own limit is back once the text fits it again.
+TEST(NumericFilterKeys, APasteGoesInWholeWhenItsRoundingFitsAndIsRefusedOtherwise)
 {
     QWidget form;
     auto *edit = add<QLineEdit>(&form, "txtPercIva", {10, 10, 100, 20});
     showActive(form);
-    digitsPastingComma(edit);
+    digitsPastingComma(edit, NormalizzaQuantita);
     edit->setMaxLength(2);
     edit->setFocus();
     const struct {
@@ -317,9 +319,15 @@ TEST(NumericFilterKeys, APasteKeepsItsDecimalsWhateverTheLengthOfTheBox)
         int from, length; // the selection the paste replaces (length 0: the cursor at from)
         const char *pasted, *shown;
     } cases[] = {
-        {"", 0, 0, "7,6", "7,6"}, {"22", 0, 2, "IVA 9,5%", "9,5"},
-        {"1", 1, 0, ",5", "1,5"}, {"", 0, 0, "123,4", "12"}, // the whole digits still count
+        {"", 0, 0, "7,6", "7,6"},
+        {"22", 0, 2, "IVA 9,5%", "9,5"},
+        {"1", 1, 0, ",5", "1,5"},
         {"", 0, 0, "76", "76"},
+        // refused: the whole digits do not fit, or the rounding makes one more
+        {"", 0, 0, "123,4", ""},
+        {"22", 0, 2, "99,5", "22"},
+        {"9", 1, 0, "9,5", "9"},
+        {"22", 0, 1, "123", "22"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pasted);
@@ -331,12 +339,123 @@ TEST(NumericFilterKeys, APasteKeepsItsDecimalsWhateverTheLengthOfTheBox)
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
-        edit->setText(QStringLiteral("8")); // the leave rule's rounding
+        if (edit->text() == QLatin1String(c.before) && c.length > 0) { // a refusal keeps the selection
+            EXPECT_EQ(edit->selectionStart(), c.from);
+            EXPECT_EQ(edit->selectedText().size(), c.length);
+        }
+        setTextWhole(edit, NormalizzaQuantita(edit->text())); // the leave rule's rounding
         EXPECT_EQ(edit->maxLength(), 2);
         edit->selectAll();
         QTest::keyClicks(edit, "345");
         EXPECT_EQ(edit->text(), "34");
     }
+}
+
+// The same judgement in boxes of the other families: digits and comma with a rule of four decimals, amounts
+// whose validator keeps the whole figures their field holds, and boxes with no leave rule at all.
+struct JudgedPaste {
+    enum Rule { None, Decimale, Importo } rule;
+    int maxLength;
+    int wholeDigits; // 0: no validator
+    const char *before, *pasted, *shown;
+};
+
+class PasteJudged : public ::testing::TestWithParam<JudgedPaste>
+{
+};
+
+TEST_P(PasteJudged, ByCtrlV)
+{
+    const JudgedPaste &c = GetParam();
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtQuant01", {10, 10, 200, 20});
+    showActive(form);
+    LeaveRule rule;
+    if (c.rule == JudgedPaste::Decimale)
+        rule = NormalizzaDecimale;
+    else if (c.rule == JudgedPaste::Importo)
+        rule = NormalizzaImporto;
+    digitsAndComma(edit, rule);
+    if (c.wholeDigits > 0)
+        limitWholeDigits(edit, c.wholeDigits);
+    edit->setMaxLength(c.maxLength);
+    edit->setText(QString::fromLatin1(c.before));
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+    if (rule)
+        setTextWhole(edit, rule(edit->text()));
+    EXPECT_EQ(edit->maxLength(), c.maxLength);
+    EXPECT_LE(edit->text().size(), c.maxLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteJudged,
+    ::testing::Values(JudgedPaste{JudgedPaste::Decimale, 6, 0, "5", "2,5", "2,5"},
+                      JudgedPaste{JudgedPaste::Decimale, 6, 0, "5", "1,23456789", "1,23456789"},
+                      JudgedPaste{JudgedPaste::Decimale, 6, 0, "5", "99999999,5", "5"},
+                      JudgedPaste{JudgedPaste::Decimale, 6, 0, "5", "9999,99999", "9999,99999"}, // 10000
+                      JudgedPaste{JudgedPaste::Decimale, 6, 0, "5", "1,2,3", "1,2,3"},           // left to the rule
+                      JudgedPaste{JudgedPaste::Importo, 10, 7, "5", "1234567,1", "1234567,1"},
+                      JudgedPaste{JudgedPaste::Importo, 10, 7, "5", "12,345678", "12,345678"},
+                      JudgedPaste{JudgedPaste::Importo, 10, 7, "5", "99999999,5", "5"},
+                      JudgedPaste{JudgedPaste::Importo, 10, 7, "5", "1234567,125", "5"},
+                      JudgedPaste{JudgedPaste::Importo, 10, 7, "5", "9999999,999", "5"},
+                      JudgedPaste{JudgedPaste::None, 6, 0, "5", "123456", "123456"},
+                      JudgedPaste{JudgedPaste::None, 6, 0, "5", "1234567", "5"}));
+
+// A box for a whole number takes a paste only when it is one: dropping a comma or a sign would make another.
+TEST(NumericFilterKeys, AWholeNumberBoxTakesOnlyAWholeNumber)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtAvviso", {10, 10, 100, 20});
+    showActive(form);
+    wholeNumberOnly(edit);
+    edit->setMaxLength(3);
+    edit->setFocus();
+    const struct {
+        const char *pasted, *shown;
+    } cases[] = {{" 15 ", "15"}, {"1,5", "7"}, {"-5", "7"}, {"5 giorni", "7"}, {"1234", "7"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        edit->setText("7");
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+    }
+    QTest::keyClicks(edit, "a9,");
+    EXPECT_EQ(edit->text(), "9");
+}
+
+// Text the program writes is shown whole, past the box's length; the box takes its own length back as soon as
+// its text fits it again, whether the program writes a shorter text or the user edits it (the caret stays).
+TEST(NumericFilterKeys, ATextWrittenWholeWidensTheBoxUntilItsTextFitsAgain)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtGiacenza", {10, 10, 200, 20});
+    showActive(form);
+    digitsPastingComma(edit, NormalizzaQuantita);
+    edit->setMaxLength(15);
+    setTextWhole(edit, "-999999999999996");
+    EXPECT_EQ(edit->text(), "-999999999999996");
+    EXPECT_EQ(edit->maxLength(), 16);
+    setTextWhole(edit, "5");
+    EXPECT_EQ(edit->maxLength(), 15);
+    edit->setFocus();
+    QTest::keyClicks(edit, "9999999999999999");
+    EXPECT_EQ(edit->text(), "599999999999999");
+
+    setTextWhole(edit, "-999999999999996");
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "999999999999996");
+    EXPECT_EQ(edit->maxLength(), 15);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    QTest::keyClick(edit, Qt::Key_1);
+    EXPECT_EQ(edit->text(), "999999999999996");
 }
 
 // ---- Return on a focused button, program-wide ----

@@ -516,6 +516,34 @@ TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
 
 // A settings file that cannot be written is named as such; the dialog stays with what was typed. Escape,
 // from the number box too, closes it without writing.
+// The start box keeps eight figures: a paste whose rounding would need nine is refused, the box keeping the
+// start it had, and a rounding that fits goes in.
+TEST_F(ServiceForms, NumberingDialogRefusesAPastedStartThatDoesNotFit)
+{
+    openEditor<TfrmRicevute>();
+    withDialog("cmdNumerazione", [&](QDialog &d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *inizio = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        const struct {
+            const char *pasted, *shown;
+        } cases[] = {{"99999999,5", "1"}, {"123456789", "1"}, {"9999999,5", "10000000"}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.pasted);
+            inizio->setFocus();
+            inizio->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(inizio, Qt::Key_Return);
+            EXPECT_EQ(inizio->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(inizio->maxLength(), 8);
+        }
+        click(&d, "btnApplica");
+    });
+    const IniFile ini(folder.file(QStringLiteral("Orvantis.ini")));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("10000000"));
+}
+
 TEST_F(ServiceForms, NumberingDialogTellsASettingsFileItCannotWriteAndClosesOnEscape)
 {
     openEditor<TfrmFatture>();

@@ -314,3 +314,53 @@ TEST_F(DocumentInput, TheCalculateButtonComputesTheCard)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(text(kTotals[i]), want[i]);
 }
+
+// A paste into a number box goes in whole when it, or what leaving the box makes of it, fits the box; one that
+// does not fit is refused, the box keeping what it had, and the next save stores the document byte for byte.
+struct NumberPaste {
+    const char *box, *before, *pasted, *left;
+};
+
+class DocumentNumberPaste : public DocumentInput, public ::testing::WithParamInterface<NumberPaste>
+{
+};
+
+TEST_P(DocumentNumberPaste, GoesInWholeOrIsRefused)
+{
+    const NumberPaste &c = GetParam();
+    const QString box = QString::fromLatin1(c.box);
+    fillRequired();
+    setText(box, QString::fromLatin1(c.before));
+    svc.expectNotice(::msg::kSchedaInserita);
+    click("cmdSalva");
+    const QByteArray saved = bytes();
+
+    QLineEdit *e = edit(box);
+    const int maxLength = e->maxLength();
+    e->setFocus();
+    e->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    const bool refused = QLatin1String(c.left) == QLatin1String(c.before);
+    EXPECT_EQ(text(box), QString::fromLatin1(refused ? c.before : c.pasted));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(text(box), QString::fromLatin1(c.left));
+    EXPECT_EQ(e->maxLength(), maxLength);
+    svc.expectNotice(::msg::kSchedaSalvata);
+    click("cmdSalva");
+    EXPECT_EQ(record(1).get(box.mid(3)), QString::fromLatin1(c.left));
+    if (refused)
+        EXPECT_EQ(bytes(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, DocumentNumberPaste,
+                         ::testing::Values(NumberPaste{"txtQuant01", "2", "2,5", "2,5"},
+                                           NumberPaste{"txtQuant01", "2", "1,234567", "1,2346"},
+                                           NumberPaste{"txtQuant01", "2", "99999999,5", "2"},
+                                           NumberPaste{"txtPercSconto02", "10", "12,5", "12,5"},
+                                           NumberPaste{"txtPercSconto02", "10", "99999999,5", "10"},
+                                           NumberPaste{"txtPrezzo03", "10,00", "12,345678", "12,3457"},
+                                           NumberPaste{"txtPrezzo03", "10,00", "99999999,5", "10,00"},
+                                           NumberPaste{"txtPrezzo03", "10,00", "1234567,125", "10,00"},
+                                           NumberPaste{"txtPercIva", "22", "7,6", "7,6"},
+                                           NumberPaste{"txtPercIva", "22", "12345678901", "22"}));

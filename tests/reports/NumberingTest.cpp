@@ -241,6 +241,34 @@ TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
     }
 }
 
+// A start of eight figures at most: a paste whose rounding still has eight goes in, one that would round to
+// nine is refused, the box and the settings file keeping the start they had.
+TEST_F(NumberingDialog, APastedStartThatDoesNotFitIsRefused)
+{
+    const struct {
+        const char *pasted, *shown, *stored;
+    } cases[] = {{"9999999,5", "10000000", "10000000"}, {"99999999,5", "7", "7"}, {"123456789", "7", "7"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=7\r\n"));
+        open(QStringLiteral("AllegatoII"), [&c](QDialog &d) {
+            auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+            box->setFocus();
+            box->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(box->maxLength(), 8);
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        });
+        IniFile ini(folder.file("Orvantis.ini"));
+        EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati II"), QStringLiteral("Inizio")),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
 TEST_F(NumberingDialog, APastedStartIsStoredRoundedAndNumbersTheNextReport)
 {
     writeRecords(folder, QStringLiteral("2015.al2"), 3, 2627);

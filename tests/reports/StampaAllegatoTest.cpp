@@ -7,6 +7,7 @@
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -162,6 +163,30 @@ TEST_F(ReportsPrintForm, OneJobPerCopyOfTheFormsBox)
             EXPECT_FALSE(job->landscape);
         }
         EXPECT_FALSE(form_->isVisible()) << c.typed.toStdString();
+    }
+}
+
+// The copies box of four figures takes a paste whose rounding it can hold, and refuses one it cannot hold:
+// the box keeps what it had, never a number cut from the paste.
+TEST_F(ReportsPrintForm, ACopiesPasteThatDoesNotFitIsRefused)
+{
+    open();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const struct {
+        const char *pasted, *shown, *left;
+    } cases[] = {{"2,6", "2,6", "3"}, {"999,6", "999,6", "1000"}, {"9999,6", "1", "1"}, {"12345", "1", "1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        copies()->setText(QStringLiteral("1"));
+        copies()->setFocus();
+        copies()->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(copies(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(copies()->text(), QString::fromLatin1(c.shown));
+        QTest::keyClick(copies(), Qt::Key_Return); // on to "Stampa": the box is left
+        EXPECT_EQ(copies()->text(), QString::fromLatin1(c.left));
+        EXPECT_EQ(copies()->maxLength(), 4);
     }
 }
 

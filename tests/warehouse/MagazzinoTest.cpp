@@ -259,6 +259,108 @@ TEST_F(ArticleEditor, APastedStockThresholdOrRateIsRoundedWhenTheBoxIsLeft)
     EXPECT_EQ(stored.get("Prezzo_con_Iva"), "10,80");
 }
 
+// A paste into a number box of the card goes in whole when it, or what leaving the box makes of it, fits the
+// field; otherwise the box keeps what it had and the next save stores the card as it was, byte for byte.
+TEST_F(ArticleEditor, APasteThatDoesNotFitItsBoxIsRefused)
+{
+    const struct {
+        const char *box, *before, *pasted, *left, *stored;
+    } cases[] = {
+        {"txtGiacenza", "42", "1234", "1234", "1234"},
+        {"txtGiacenza", "42", "99999999999999,6", "100000000000000", "100000000000000"},
+        {"txtGiacenza", "42", "999999999999999,5", "42", "42"},
+        {"txtGiacenza", "42", "1234567890123456", "42", "42"},
+        {"txtSottoscorta", "5", "99999999,5", "100000000", "100000000"},
+        {"txtPercIva", "22", "9,5", "10", "10"},
+        {"txtPercIva", "22", "99,5", "22", "22"},
+        {"txtCosto", "2,50", "1,234567", "1,2346", "1,2346"},
+        {"txtCosto", "2,50", "123456789012,5", "123456789012,50", "123456789012,50"},
+        {"txtCosto", "2,50", "1234567890123", "2,50", "2,50"},
+        {"txtPrezzo", "10,00", "999999999999,99999", "10,00", "10,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.pasted);
+        click("cmdNuovo");
+        retype("txtCodice", "A");
+        retype(c.box, c.before);
+        svc.expectNotice(kInserita);
+        click("cmdSalva");
+        const QByteArray saved = archive();
+
+        auto *edit = w<QLineEdit>(c.box);
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        const bool refused = QLatin1String(c.left) == QLatin1String(c.before);
+        EXPECT_EQ(text(c.box), refused ? QString::fromLatin1(c.before) : QString::fromLatin1(c.pasted));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(text(c.box), QString::fromLatin1(c.left));
+        EXPECT_EQ(edit->maxLength(), QLatin1String(c.box) == QLatin1String("txtPercIva") ? 2 : 15);
+        svc.expectNotice(kSalvata);
+        click("cmdSalva");
+        EXPECT_EQ(test::recordAt(archive(), 1).get(QString::fromLatin1(c.box).mid(3)), QString::fromLatin1(c.stored));
+        if (refused)
+            EXPECT_EQ(archive(), saved);
+        folder.write("Magazzino.pro", QByteArray());
+    }
+}
+
+// The stock dialog writes a total longer than the stock field into the card, shown whole. On the next card
+// the box keeps the fifteen figures of its field again: sixteen 9s typed there are fifteen, and leaving the box
+// never makes them a number ten times smaller, cut from 10^16.
+TEST_F(ArticleEditor, AfterTheStockDialogTheBoxTakesItsFieldsLengthBack)
+{
+    put({article("A", "3"), article("B", "5")});
+    click("cmdPrimo");
+    forms::setDialogRunner([&](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>("txtAggiunta");
+        box->setFocus();
+        box->selectAll();
+        test::typeText(box, "999999999999999");
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
+    });
+    click("btnSottrai");
+    EXPECT_EQ(text("txtGiacenza"), "-999999999999996");
+    EXPECT_EQ(w<QLineEdit>("txtGiacenza")->maxLength(), 16);
+
+    click("cmdAvanti");
+    EXPECT_EQ(text("lblPosizione"), "2");
+    EXPECT_EQ(w<QLineEdit>("txtGiacenza")->maxLength(), 15);
+    retype("txtGiacenza", "9999999999999999");
+    QTest::keyClick(w("txtGiacenza"), Qt::Key_Return);
+    EXPECT_EQ(text("txtGiacenza"), "999999999999999");
+    EXPECT_NE(text("txtGiacenza"), "1000000000000000");
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 2).get("Giacenza"), "999999999999999");
+}
+
+// The stock dialog's boxes judge a paste by the fifteen figures of the stock field, after rounding.
+TEST_F(ArticleEditor, TheStockDialogRefusesAPasteWhoseRoundingTheStockCannotKeep)
+{
+    put({article("A", "3")});
+    click("cmdPrimo");
+    QStringList shown;
+    forms::setDialogRunner([&](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *box = d.findChild<QLineEdit *>("txtAggiunta");
+        for (const char *pasted : {"999999999999999,5", "12,6"}) {
+            box->setFocus();
+            box->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Return); // on to "Calcola totale": the box is left
+            shown << box->text();
+        }
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
+    });
+    click("btnAggiungi");
+    EXPECT_EQ(shown, QStringList({"0", "13"}));
+    EXPECT_EQ(text("txtGiacenza"), "16");
+}
+
 // Sixteen 9s (or 10^15) typed in the stock dialog: the quantity box keeps the fifteen figures the stock
 // field keeps, no box ever shows an exponent, and the save refuses what its fields cannot keep, naming it.
 TEST_F(ArticleEditor, TheStockDialogNeverTurnsALongQuantityIntoAnExponent)
