@@ -206,7 +206,7 @@ class KeyFilter : public QObject
 public:
     KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted, LeaveRule leave = {},
               bool wholeNumber = false)
-        : QObject(widget), edit_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted)),
+        : QObject(widget), edit_(edit), editObject_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted)),
           leave_(std::move(leave)), wholeNumber_(wholeNumber)
     {
         widget->installEventFilter(this);
@@ -223,9 +223,9 @@ public:
     {
         if (event->type() == QEvent::ContextMenu && edit_)
             return contextMenu(static_cast<QContextMenuEvent *>(event));
-        if (watched == edit_ && event->type() == QEvent::Drop)
+        if (watched == editObject_ && event->type() == QEvent::Drop)
             return drop(static_cast<QDropEvent *>(event));
-        if (watched == edit_ && event->type() == QEvent::MouseButtonRelease)
+        if (watched == editObject_ && event->type() == QEvent::MouseButtonRelease)
             return middleButtonPaste(static_cast<QMouseEvent *>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -375,6 +375,9 @@ private:
     }
 
     QPointer<QLineEdit> edit_;
+    // The box as the events name it: compared without reading the pointer as a box, which it no longer is
+    // while the box is being destroyed and its last events still come through.
+    const QObject *editObject_ = nullptr;
     QString allowed_;
     QString pasted_;
     QString shown_;
