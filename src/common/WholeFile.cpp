@@ -168,6 +168,18 @@ int replaceTarget(const QString &temporary, const QString &target)
     return 0;
 }
 
+// Removes a temporary file and then lets go of its lock: the name goes while the lock is still held, so
+// no other copy ever finds it unlocked and takes it for a leftover.
+void dropTemporary(QString &temporary, int &lock)
+{
+    if (!temporary.isEmpty())
+        ::unlink(QFile::encodeName(temporary).constData());
+    temporary.clear();
+    if (lock >= 0)
+        ::close(lock);
+    lock = -1;
+}
+
 } // namespace
 
 WholeFileWriter::WholeFileWriter(const QString &target) : target_(resolved(target))
@@ -197,16 +209,11 @@ WholeFileWriter::~WholeFileWriter()
 
 void WholeFileWriter::discard()
 {
-    // The name goes while the lock is still held, so no other copy ever sees it unlocked.
-    if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
-    temporary_.clear();
+    // Closing the written descriptor keeps the lock: the lock's own descriptor shares its open file.
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    if (lock_ >= 0)
-        ::close(lock_);
-    lock_ = -1;
+    dropTemporary(temporary_, lock_);
 }
 
 bool WholeFileWriter::write(QByteArrayView bytes)
@@ -292,12 +299,7 @@ ReservedFile::~ReservedFile()
 
 void ReservedFile::release()
 {
-    if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
-    temporary_.clear();
-    if (lock_ >= 0)
-        ::close(lock_);
-    lock_ = -1;
+    dropTemporary(temporary_, lock_);
 }
 
 FileWritten ReservedFile::putInPlace()

@@ -1,6 +1,7 @@
 // The windows around a document editor, opened from the real editors and driven like a user: finder and
 // pick, open-document list, summary, quote import, print form copies, logo and numbering dialogs.
 #include "common/Forms.h"
+#include "EditorWindows.h"
 #include "Fixture.h"
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
@@ -38,11 +39,6 @@
 
 namespace {
 
-template <typename Form> void registerDialog(const char *className)
-{
-    forms::registerDialog(QLatin1String(className), [](QWidget *owner) { return new Form(owner); });
-}
-
 void click(QWidget *form, const char *name)
 {
     QWidget *w = form->findChild<QWidget *>(QLatin1String(name));
@@ -74,15 +70,12 @@ QStringList entries(QDialog &d)
     return out;
 }
 
-class ServiceForms : public ::testing::Test
+class ServiceForms : public EditorWindows
 {
 protected:
     void SetUp() override
     {
-        setProgramFolder(folder.path());
-        forms::clearModules();
-        startMenu = std::make_unique<QWidget>();
-        forms::registerModule(QStringLiteral("frmAvvio"), startMenu.get());
+        EditorWindows::SetUp();
         registerDialog<TfrmTrovaFatture>("TfrmTrovaFatture");
         registerDialog<TfrmSospese>("TfrmSospese");
         registerDialog<TfrmSospeseRic>("TfrmSospeseRic");
@@ -94,15 +87,6 @@ protected:
         registerDialog<TfrmLogo>("TfrmLogo");
         registerDialog<TfrmNumerazione>("TfrmNumerazione");
         registerDialog<TfrmDatiImpianto>("TfrmDatiImpianto");
-        svc.setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
-    }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        forms::clearModules();
-        editor.reset();
-        startMenu.reset();
-        setProgramFolder({});
     }
     template <typename Editor> void openEditor(const QString &year = QStringLiteral("2025"))
     {
@@ -126,11 +110,6 @@ protected:
         forms::setDialogRunner({});
         EXPECT_TRUE(ran) << button;
     }
-
-    test::TempFolder folder;
-    test::FakeServices svc;
-    std::unique_ptr<QWidget> startMenu;
-    std::unique_ptr<documents::DocumentEditor> editor;
 };
 
 Record invoice(const char *number, const char *cliente, const QString &saldata, const char *note = "")

@@ -2,12 +2,13 @@
 // window, the editor comes back with the caret in the box that had it, and keys typed next land there. The
 // list may lie over any control of the editor: the press that ends a user's quick click series on the list
 // reaches the editor only after the list has gone, and must neither move the caret nor tick a box.
+#include "EditorWindows.h"
 #include "Fixture.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
 #include "document_services/ImportaPreventivi.h"
 #include "document_services/TrovaDocumenti.h"
-#include "documents/Editors.h"
+#include "documents/EditorOfKind.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
 #include "support/ListTesting.h"
@@ -30,11 +31,6 @@ namespace {
 
 // The editors open maximised: laid out on the smallest screen a user has, as the program shows them.
 const bool smallestScreen = test::useSmallestScreen();
-
-template <typename Form> void registerDialog(const char *className)
-{
-    forms::registerDialog(QLatin1String(className), [](QWidget *owner) { return new Form(owner); });
-}
 
 struct Case {
     const char *name;
@@ -60,47 +56,23 @@ Record stored(const char *number, const char *cliente)
                               {"TotFattura", "122,00"}});
 }
 
-class PickFixture : public ::testing::Test
+class PickFixture : public EditorWindows
 {
 protected:
     void SetUp() override
     {
-        setProgramFolder(folder.path());
-        forms::clearModules();
-        startMenu = std::make_unique<QWidget>();
-        forms::registerModule(QStringLiteral("frmAvvio"), startMenu.get());
+        EditorWindows::SetUp();
         registerDialog<TfrmTrovaFatture>("TfrmTrovaFatture");
         registerDialog<TfrmTrovaRicevute>("TfrmTrovaRicevute");
         registerDialog<TfrmTrovaPreventivi>("TfrmTrovaPreventivi");
         registerDialog<TfrmImportaPreventivi>("TfrmImportaPreventivi");
-        svc.setNow(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
         for (const char *extension : {".pre", ".ric", ".fat"})
             fixture::writeArchive(folder.file(QStringLiteral("2025") + QLatin1String(extension)),
                                   {stored("4", "Rossi Mario")});
     }
-    void TearDown() override
-    {
-        forms::setDialogRunner({});
-        forms::clearModules();
-        editor.reset();
-        startMenu.reset();
-        setProgramFolder({});
-    }
-
     void openEditor(TTipoDocumento tipo)
     {
-        switch (tipo) {
-        case TTipoDocumento::Fattura:
-            editor = std::make_unique<TfrmFatture>();
-            break;
-        case TTipoDocumento::Ricevuta:
-            editor = std::make_unique<TfrmRicevute>();
-            break;
-        case TTipoDocumento::Preventivo:
-            editor = std::make_unique<TfrmPreventivi>();
-            break;
-        }
-        forms::registerModule(editor->kind().editorName, editor.get());
+        editor = documents_test::editorOfKind(tipo);
         editor->show();
         editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
@@ -146,10 +118,6 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
-    test::TempFolder folder;
-    test::FakeServices svc;
-    std::unique_ptr<QWidget> startMenu;
-    std::unique_ptr<documents::DocumentEditor> editor;
     QPoint pickedAt;
 };
 

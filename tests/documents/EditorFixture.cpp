@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 #include "common/Forms.h"
 #include "common/ProgramFolder.h"
-#include "documents/Editors.h"
+#include "documents/EditorOfKind.h"
 #include "support/FormTesting.h"
 #include "support/RecordTesting.h"
 #include "support/TestSupport.h"
@@ -38,18 +38,7 @@ void DocumentEditorTest::TearDown()
 void DocumentEditorTest::make(TTipoDocumento tipo)
 {
     editor.reset();
-    switch (tipo) {
-    case TTipoDocumento::Fattura:
-        editor = std::make_unique<TfrmFatture>();
-        break;
-    case TTipoDocumento::Ricevuta:
-        editor = std::make_unique<TfrmRicevute>();
-        break;
-    case TTipoDocumento::Preventivo:
-        editor = std::make_unique<TfrmPreventivi>();
-        break;
-    }
-    forms::registerModule(editor->kind().editorName, editor.get());
+    editor = documents_test::editorOfKind(tipo);
 }
 
 void DocumentEditorTest::showEditor()
