@@ -1,8 +1,7 @@
 #include "access/AccessLook.h"
 #include "common/Pictures.h"
-#include <QGuiApplication>
+#include "common/WindowPlacement.h"
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 
 namespace accesslook {
@@ -66,15 +65,7 @@ void addFrame(QWidget *form)
 
 void centreOnScreen(QWidget *form)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The client area is what is centred, every time. The window manager's frame is known only once the
-    // window has been shown, and move() places the frame when it is known and the client area before:
-    // a window that came back would sit a title bar lower than it first did.
-    QRect client(QPoint(0, 0), form->size());
-    client.moveCenter(screen->availableGeometry().center());
-    form->setGeometry(client);
+    windowplacement::centreOnScreen(form);
 }
 
 void addHeader(QWidget *form, const QString &sidePictureName, const QString &sidePicture, const QRect &sideGeometry)

@@ -4,6 +4,7 @@
 #include "common/Forms.h"
 #include "common/ListForms.h"
 #include "common/Services.h"
+#include "common/WindowPlacement.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
@@ -80,7 +81,9 @@ ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
     connect(chiudi, &QPushButton::clicked, this, &ListForm::btnChiudiClick);
     layout->addWidget(panContainer);
 
-    if (d_.fixedSize)
+    if (d_.fixedCentred)
+        windowplacement::fixedFrame(this, d_.size);
+    else if (d_.fixedSize)
         setFixedSize(d_.size);
     else
         resize(d_.size);
@@ -89,8 +92,11 @@ ListForm::ListForm(ListDescription description, QWidget *owner, bool withCount)
 void ListForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    if (d_.fixedCentred)
+        windowplacement::centreOnScreen(this);
+    FormShow();
 }
 
 void ListForm::FormShow()
@@ -343,9 +349,11 @@ void FinderForm::btnCercaClick()
     txtTrova->clear();
     txtTrova->setFocus(Qt::OtherFocusReason);
     // The list is drawn before the window takes anything else from its queue, so that what the user
-    // clicks next is what the screen shows.
+    // clicks next is what the screen shows. The presses still queued from before it was on screen were meant
+    // for the criteria and the stop button that were there: they select and pick nothing.
     layout()->activate();
     repaint();
+    formhelpers::dropPressesMadeBefore(this, services().inputTime());
 }
 
 void FinderForm::btnInterrompiClick()

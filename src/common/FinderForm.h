@@ -44,6 +44,8 @@ struct ListDescription {
     QString caption;
     QSize size;
     bool fixedSize = false;
+    // Fixed single border, no window buttons and the fixed size; centred on the screen each time it is shown.
+    bool fixedCentred = false;
     bool focusHighlight = false; // the focused box shows its highlight rectangle
 
     QString printTitle;

@@ -24,6 +24,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -196,18 +197,19 @@ private:
 };
 
 // Typed keys pass only when their character is allowed. Text that arrives any other way (paste by keys or
-// by the context menu, a drop, the mouse's middle button) keeps only its pasted characters (the allowed
-// ones, or a wider set) and goes in whole or not at all: the paste is filtered and judged before it goes in,
-// against the box's own maximum length and validator, or against what the box's leave rule makes of it.
-// Anything else is mended after the edit, around the part that was inserted. Text the program writes is
-// left alone.
+// by the context menu, a drop, the mouse's middle button) goes in whole or not at all: the paste is checked
+// and judged before it goes in, against the box's own maximum length and validator, or against what the box's
+// leave rule makes of it. A code keeps only the allowed characters of a paste; a number takes a paste only
+// when all of it is allowed. Anything else is mended after the edit, around the part that was inserted (a
+// number box puts back what it had). Text the program writes is left alone.
 class KeyFilter : public QObject
 {
 public:
-    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, QString pasted, LeaveRule leave = {},
-              bool wholeNumber = false)
-        : QObject(widget), edit_(edit), editObject_(edit), allowed_(std::move(allowed)), pasted_(std::move(pasted)),
-          leave_(std::move(leave)), wholeNumber_(wholeNumber)
+    enum class Holds { Code, Number };
+
+    KeyFilter(QWidget *widget, QLineEdit *edit, QString allowed, Holds holds, LeaveRule leave = {})
+        : QObject(widget), edit_(edit), editObject_(edit), allowed_(std::move(allowed)), holds_(holds),
+          leave_(std::move(leave))
     {
         widget->installEventFilter(this);
         if (edit && edit != widget)
@@ -253,6 +255,18 @@ public:
         return !(typed.size() == 1 && allowed_.contains(typed.at(0)));
     }
 
+    // The filter installed on a box (the line edit or the combo it was installed on); nullptr when none is.
+    static KeyFilter *of(QWidget *box)
+    {
+        // Not findChild: without a meta-object of its own, any child would pass for one.
+        for (QObject *child : box->children())
+            if (auto *filter = dynamic_cast<KeyFilter *>(child))
+                return filter;
+        return nullptr;
+    }
+
+    void setLongestPaste(int longest) { longestPaste_ = longest; }
+
 private:
     void paste() { insertWhole(QGuiApplication::clipboard()->text()); }
 
@@ -279,16 +293,22 @@ private:
         return true;
     }
 
+    // What of a paste goes into the box: a code's allowed characters, a number whole and without the blanks
+    // around it; empty when nothing of it can.
+    QString accepted(const QString &clipboard) const
+    {
+        if (holds_ == Holds::Code)
+            return keepAllowed(clipboard, allowed_);
+        const QString number = text::trim(clipboard);
+        return keepAllowed(number, allowed_) == number ? number : QString();
+    }
+
     // The paste goes in whole, or the box keeps its text, cursor and selection.
     void insertWhole(const QString &clipboard)
     {
         if (edit_->isReadOnly())
             return;
-        if (wholeNumber_ && !isWholeNumber(text::trim(clipboard))) {
-            QApplication::beep();
-            return;
-        }
-        const QString kept = keepAllowed(clipboard, pasted_);
+        const QString kept = accepted(clipboard);
         if (kept.isEmpty()) { // nothing of it can go in: a selection stays as it was
             if (!clipboard.isEmpty())
                 QApplication::beep();
@@ -298,18 +318,13 @@ private:
         const qsizetype removed = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
         const QString before = edit_->text();
         const QString after = before.left(start) + kept + before.mid(start + removed);
-        if (!takes(after)) {
+        if (!takes(after) || (longestPaste_ > 0 && after.size() > longestPaste_)) {
             QApplication::beep();
             return;
         }
         // A paste that fits once rounded waits for the leave rule in a box widened to hold it whole.
         OwnLimit::widen(edit_, after.size());
         edit_->insert(kept);
-    }
-
-    static bool isWholeNumber(const QString &text)
-    {
-        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     }
 
     bool fits(const QString &text) const
@@ -367,9 +382,15 @@ private:
                old.at(old.size() - 1 - tail) == text.at(text.size() - 1 - tail))
             ++tail;
         const QString inserted = text.mid(head, text.size() - head - tail);
-        const QString kept = keepAllowed(inserted, pasted_);
+        const QString kept = keepAllowed(inserted, allowed_);
         if (kept == inserted)
             return;
+        if (holds_ == Holds::Number) { // never a number made of what is left
+            QApplication::beep();
+            edit_->setText(old);
+            edit_->setCursorPosition(int(old.size() - tail));
+            return;
+        }
         edit_->setText(text.left(head) + kept + text.right(tail));
         edit_->setCursorPosition(int(head + kept.size()));
     }
@@ -379,11 +400,11 @@ private:
     // while the box is being destroyed and its last events still come through.
     const QObject *editObject_ = nullptr;
     QString allowed_;
-    QString pasted_;
+    Holds holds_;
     QString shown_;
     QString before_;
     LeaveRule leave_;
-    bool wholeNumber_;
+    int longestPaste_ = 0; // 0: as long as the box takes
 };
 
 QString highlightName(const QWidget *field)
@@ -676,6 +697,75 @@ private:
     bool held_ = false; // a dropped press whose button is still down
 };
 
+// The presses a window got after its content changed but made before (dropPressesMadeBefore). They are dropped
+// where the platform hands them to the window, before the window gives the focus to the control under them.
+// With the window system's clock, a press is judged by its stamp for a while (the queued ones come at once;
+// the while only bounds a clock read wrong); without, the presses already queued are the ones made before.
+class EarlyPresses : public QObject
+{
+public:
+    EarlyPresses(QWidget *window, std::optional<quint64> shownAt)
+        : QObject(window), window_(window->windowHandle()), shownAt_(shownAt)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (shownAt_) {
+            constexpr int kJudgedMs = 2000;
+            QTimer::singleShot(kJudgedMs, this, [this] { deleteLater(); });
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto *mouse = static_cast<const QMouseEvent *>(event);
+            if (madeBefore(mouse) || (event->type() == QEvent::MouseButtonDblClick && beganBefore(mouse))) {
+                if (event->type() == QEvent::MouseButtonPress)
+                    droppedAt_ = mouse->timestamp();
+                held_ = true;
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!held_)
+                return false;
+            held_ = static_cast<const QMouseEvent *>(event)->buttons() != Qt::NoButton;
+            return true;
+        case QEvent::MouseMove:
+            return held_;
+        case QEvent::Hide:
+            deleteLater();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool madeBefore(const QMouseEvent *mouse) const
+    {
+        // A press with no stamp cannot be judged by one.
+        return !shownAt_ || (mouse->timestamp() != 0 && mouse->timestamp() < *shownAt_);
+    }
+
+    // The double click's first press was dropped: the click series began on what the window showed before.
+    bool beganBefore(const QMouseEvent *doubleClick) const
+    {
+        const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return droppedAt_ && doubleClick->timestamp() >= *droppedAt_ &&
+               doubleClick->timestamp() - *droppedAt_ <= interval;
+    }
+
+    QPointer<QWindow> window_;
+    std::optional<quint64> shownAt_;
+    std::optional<quint64> droppedAt_; // the stamp of the last press dropped
+    bool held_ = false;                // a dropped press whose button is still down
+};
+
 } // namespace
 
 bool isLeave(QObject *box, const QEvent *event)
@@ -702,6 +792,17 @@ void endClickSeries(const QEvent *doubleClick)
         new ClickSeriesEnd(static_cast<const QMouseEvent *>(doubleClick));
 }
 
+void dropPressesMadeBefore(QWidget *window, std::optional<quint64> shownAt)
+{
+    if (!window || !window->windowHandle() || !QCoreApplication::instance())
+        return;
+    const QPointer<EarlyPresses> early = new EarlyPresses(window, shownAt);
+    if (shownAt)
+        return; // judged by their stamps as they come
+    QCoreApplication::processEvents();
+    delete early.data();
+}
+
 void installReturnChain(const QList<QWidget *> &chain, bool wrap)
 {
     QList<QWidget *> members = chain;
@@ -724,7 +825,7 @@ void clickOnReturn(QAbstractButton *button)
 void allowOnly(QWidget *edit, const QString &allowed)
 {
     if (edit)
-        new KeyFilter(edit, lineEditOf(edit), allowed, allowed);
+        new KeyFilter(edit, lineEditOf(edit), allowed, KeyFilter::Holds::Code);
 }
 
 void digitsOnly(QWidget *edit)
@@ -732,22 +833,22 @@ void digitsOnly(QWidget *edit)
     allowOnly(edit, QStringLiteral("0123456789"));
 }
 
-void digitsPastingComma(QWidget *edit, const LeaveRule &leave)
+void wholeNumberOnly(QWidget *edit, const LeaveRule &leave)
 {
     if (edit)
-        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789,"), leave);
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), KeyFilter::Holds::Number, leave);
 }
 
 void digitsAndComma(QWidget *edit, const LeaveRule &leave)
 {
     if (edit)
-        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789,"), QStringLiteral("0123456789,"), leave);
+        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789,"), KeyFilter::Holds::Number, leave);
 }
 
-void wholeNumberOnly(QWidget *edit)
+void refuseLongerPastes(QWidget *edit, int longest)
 {
-    if (edit)
-        new KeyFilter(edit, lineEditOf(edit), QStringLiteral("0123456789"), QStringLiteral("0123456789"), {}, true);
+    if (KeyFilter *filter = edit ? KeyFilter::of(edit) : nullptr)
+        filter->setLongestPaste(longest);
 }
 
 QWidget *installFocusHighlight(QWidget *field)

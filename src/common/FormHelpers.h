@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace formhelpers {
 
@@ -54,27 +55,42 @@ bool isLeave(QObject *box, const QEvent *event);
 // time, or away from the spot, is a new click and goes through. Called with the double click that picked.
 void endClickSeries(const QEvent *doubleClick);
 
+// A window whose content has just changed (a search's list drawn where its criteria and stop button were) takes
+// no press made before the change was on screen: the presses the user made while the window was busy are
+// still queued, and they were meant for what the window showed then. A press is judged by when it was made:
+// shownAt is the window system's clock once the new content was drawn, and a press stamped earlier is dropped
+// where the window gets it, with its release and the double click it began. With no clock to read, the presses
+// already queued are dropped. Called right after the window has drawn its new content.
+void dropPressesMadeBefore(QWidget *window, std::optional<quint64> shownAt);
+
 // What a box's leave rule makes of the text it holds.
 using LeaveRule = std::function<QString(const QString &)>;
 
 // Key filters: only the allowed characters plus Backspace, Delete, Left and Right (and Return, Tab,
-// and shortcut chords) get through. Pasted or dropped text goes through the same rule: only its allowed
-// characters go in, and the rest of the box stays as it was. A line edit or a combo edit.
-// A paste or a drop goes in whole or not at all: one that the box cannot take whole (its allowed characters
-// with the box's text make more than the box's own maximum length, or more than its validator takes) is
-// refused with a beep, and the box keeps its text, cursor and selection. Given the box's leave rule, a paste
-// that makes a number is judged by what the rule makes of it: it goes in whole when that fits the box (the box
-// widens until the rule has rounded it: "1,23456" in a box of 6 whose rule keeps 4 decimals), and is refused
-// when that does not fit, however short the paste ("99999,5" in a box of 5 that rounds to whole numbers).
+// and shortcut chords) get through the keys. A line edit or a combo edit. Text that comes any other way (a
+// paste by keys or by the context menu, a drop, the mouse's middle button) goes in whole or not at all: one
+// the box cannot take whole is refused with a beep, and the box keeps its text, cursor and selection.
+
+// A box that holds a code made of digits (a VAT number, a card number): a paste keeps only its allowed
+// characters, dropping blanks and separators, and is refused when what it keeps would make more than the
+// box's own maximum length.
 void digitsOnly(QWidget *edit);
-void digitsAndComma(QWidget *edit, const LeaveRule &leave = {});
-// Digits only by the keys, for a box whose leave rule rounds what it holds to a whole number: a paste
-// keeps its commas too, so a pasted "12,7" is rounded to 13 on leaving, never read as the digits 127.
-void digitsPastingComma(QWidget *edit, const LeaveRule &leave);
-// Digits only, for a box that holds a whole number and has no leave rule: a paste goes in only when it is one
-// (digits, with blanks around), never made one by dropping a sign, a decimal comma or a word.
-void wholeNumberOnly(QWidget *edit);
 void allowOnly(QWidget *edit, const QString &allowed);
+
+// A box that holds a number: a whole number (digits by the keys) or one with decimals (digits and the decimal
+// comma). A paste goes in only when every character of it, blanks around it aside, is one the box's keys take:
+// a point, a sign, an exponent or a letter is never dropped to make a number of the rest ("1.05" is no 105).
+// It is then judged: against the box's own maximum length and validator, or, given the box's leave rule, by
+// what the rule makes of it: it goes in whole when that fits the box (the box widens until the rule has rounded
+// it: "1,23456" in a box of 6 whose rule keeps 4 decimals), and is refused when that does not fit, however
+// short the paste ("99999,5" in a box of 5 that rounds to whole numbers). Years, days, copies and numbering
+// starts are whole numbers with or without a rule.
+void wholeNumberOnly(QWidget *edit, const LeaveRule &leave = {});
+void digitsAndComma(QWidget *edit, const LeaveRule &leave = {});
+
+// The longest text a paste may leave in a number box whose own rules empty a longer one at the next key: a
+// paste that would make more is refused rather than taken and then emptied.
+void refuseLongerPastes(QWidget *edit, int longest);
 
 // A number box whose field keeps at most digits figures before the decimal comma: a typed key, paste or drop
 // that would make more is refused, so whatever the box accepts can be stored. Text the program writes is

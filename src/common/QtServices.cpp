@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QInputEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QUrl>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -48,6 +50,42 @@ public:
 
 private:
     std::unique_ptr<ReservedFile> reserved_;
+};
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Every input event the window system hands to a window says when it was made: the input clock learns from
+// each how the window system's clock stands to ours.
+class InputStamps : public QObject
+{
+public:
+    explicit InputStamps(InputClock &clock) : clock_(clock) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            if (watched->isWindowType())
+                clock_.seen(static_cast<const QInputEvent *>(event)->timestamp(), steadyMs());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    InputClock &clock_;
 };
 
 // Besides its caption, a title bar holds the window's icon and its buttons.
@@ -111,10 +149,15 @@ QtServices::QtServices() : printer_(std::make_unique<QPrinter>(QPrinter::HighRes
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator.get()))
         translator_ = std::move(translator);
+    if (QCoreApplication::instance()) {
+        inputStamps_ = new InputStamps(inputClock_);
+        QCoreApplication::instance()->installEventFilter(inputStamps_);
+    }
 }
 
 QtServices::~QtServices()
 {
+    delete inputStamps_;
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
     delete player_;
@@ -295,4 +338,9 @@ void QtServices::playSound(const QString &path)
 QDateTime QtServices::now()
 {
     return QDateTime::currentDateTime();
+}
+
+std::optional<quint64> QtServices::inputTime()
+{
+    return inputClock_.now(steadyMs());
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The program's real services: Qt dialogs, QPrinter, QDesktopServices, QMediaPlayer, the system clock.
+#include "common/InputClock.h"
 #include "common/Services.h"
 #include <memory>
 
@@ -7,6 +8,7 @@ class QPrinter;
 class QMediaPlayer;
 class QAudioOutput;
 class QTranslator;
+class QObject;
 
 class QtServices : public Services
 {
@@ -29,10 +31,13 @@ public:
     void open(const QString &target) override;
     void playSound(const QString &path) override;
     QDateTime now() override;
+    std::optional<quint64> inputTime() override;
 
 private:
     std::unique_ptr<QPrinter> printer_;
     QMediaPlayer *player_ = nullptr;
     QAudioOutput *audio_ = nullptr;
     std::unique_ptr<QTranslator> translator_; // Qt's own dialogs in Italian, when the system has them
+    InputClock inputClock_;
+    QObject *inputStamps_ = nullptr; // feeds inputClock_ with every input event a window gets
 };

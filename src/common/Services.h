@@ -1,7 +1,7 @@
 #pragma once
 // The one seam between the program and whatever blocks on a person or reaches outside:
 // message dialogs, questions, input box, print dialog and printer, file dialog, opener,
-// media player and clock. The program installs QtServices; tests install test::FakeServices.
+// media player, clock and the window system's clock. The program installs QtServices; tests install test::FakeServices.
 #include "common/FileWritten.h"
 #include <QDateTime>
 #include <QPagedPaintDevice>
@@ -49,6 +49,9 @@ public:
     virtual void playSound(const QString &path) = 0;
     // Clock: "now" of every rule that needs today or the time.
     virtual QDateTime now() = 0;
+    // The window system's clock now, in the time its input events are stamped with (milliseconds); nullopt
+    // when it cannot be told. A window tells by it whether a press was made before what it shows was drawn.
+    virtual std::optional<quint64> inputTime() = 0;
 };
 
 // The installed services; the program and each test install theirs before any form is made.

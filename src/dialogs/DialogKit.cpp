@@ -4,10 +4,8 @@
 #include "dialogs/Art.h"
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShortcut>
 
 namespace dialogkit {
@@ -43,35 +41,7 @@ void setupFrame(QDialog *dialog, const QString &caption, QSize client)
 {
     dialog->installEventFilter(new NoEscape(dialog));
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setFixedSize(client);
-    dialog->setSizeGripEnabled(false);
-}
-
-namespace {
-void centreIn(QWidget *window, const QRect &area)
-{
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
-}
-} // namespace
-
-void centreOnScreen(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        centreIn(window, screen->availableGeometry());
-}
-
-void centreOnOwner(QWidget *window)
-{
-    QWidget *owner = window->parentWidget();
-    if (owner && owner->isVisible())
-        centreIn(window, owner->window()->frameGeometry());
-    else
-        centreOnScreen(window);
+    windowplacement::fixedFrame(dialog, client);
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, const QFont &font)

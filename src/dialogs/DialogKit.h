@@ -1,6 +1,7 @@
 #pragma once
 // What the shared dialogs have in common: the fixed frame, fonts by name, placed controls, clickable
 // pictures and links, key hooks on an edit, and the frame of the check dialogs.
+#include "common/WindowPlacement.h"
 #include "dialogs/Checks.h"
 #include <QColor>
 #include <QDialog>
@@ -28,8 +29,8 @@ QFont makeFont(const QString &family, int pixelSize, bool bold = false, bool und
 // escapePresses names the button it presses (the dialog's "Chiudi" or "Annulla"), from any control.
 void setupFrame(QDialog *dialog, const QString &caption, QSize client);
 void escapePresses(QDialog *dialog, QAbstractButton *button);
-void centreOnScreen(QWidget *window);
-void centreOnOwner(QWidget *window);
+using windowplacement::centreOnOwner;
+using windowplacement::centreOnScreen;
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, const QFont &font);
 QLabel *picture(QWidget *parent, const QString &name, const QPixmap &pixmap, const QRect &geometry);

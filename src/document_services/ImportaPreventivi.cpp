@@ -59,7 +59,7 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(std::shared_ptr<QString> archive, Q
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
     txtAnno->setFixedWidth(80);
-    formhelpers::digitsOnly(txtAnno);
+    formhelpers::wholeNumberOnly(txtAnno);
     formhelpers::installFocusHighlight(txtAnno);
     auto *apri = new QPushButton(QStringLiteral("Apri"), panAnno);
     apri->setObjectName(QStringLiteral("btnApri"));

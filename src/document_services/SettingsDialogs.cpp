@@ -173,7 +173,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner)
     txtInizio = new QLineEdit(group);
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setMaxLength(8);
-    formhelpers::digitsPastingComma(txtInizio, NormalizzaUno);
+    formhelpers::wholeNumberOnly(txtInizio, NormalizzaUno);
     formhelpers::installFocusHighlight(txtInizio);
     inGroup->addWidget(txtInizio);
     layout->addWidget(group);

@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/WindowPlacement.h"
 #include "document_services/DocumentPage.h"
 #include "document_services/DocumentSettings.h"
 #include "document_services/Satellites.h"
@@ -73,7 +74,7 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
     QFont copies = verdana;
     copies.setBold(true);
     txtCopie->setFont(copies);
-    formhelpers::digitsPastingComma(txtCopie, NormalizzaUno);
+    formhelpers::wholeNumberOnly(txtCopie, NormalizzaUno);
     formhelpers::installFocusHighlight(txtCopie);
     layout->addWidget(txtCopie);
     auto *buttons = new QHBoxLayout;
@@ -91,14 +92,16 @@ TfrmStampaDocumento::TfrmStampaDocumento(documents::TTipoDocumento tipo, QWidget
     onLeave(txtCopie, [this] { txtCopieExit(); });
     connect(stampa, &QPushButton::clicked, this, &TfrmStampaDocumento::btnStampaClick);
     connect(annulla, &QPushButton::clicked, this, &TfrmStampaDocumento::btnAnnullaClick);
-    setFixedSize(364, 287);
+    windowplacement::fixedFrame(this, QSize(364, 287));
 }
 
 void TfrmStampaDocumento::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        logo_ = printedLogo(programFolder());
+    if (event->spontaneous())
+        return;
+    windowplacement::centreOnOwner(this);
+    logo_ = printedLogo(programFolder());
 }
 
 void TfrmStampaDocumento::txtCopieExit()

@@ -82,7 +82,8 @@ QFrame *framed(const QString &frameName, QLabel *label, QWidget *parent, int wid
     return f;
 }
 
-enum class Keys { All, Digits, DigitsComma };
+// Digits: a code of digits (a VAT number); Year: digits, and a paste only when it is a whole number.
+enum class Keys { All, Digits, Year, DigitsComma };
 enum class Leave { Nothing, Decimale, Importo, Upper };
 
 // What a box's leave rule makes of its text; the paste filter judges a pasted number by it too.
@@ -131,7 +132,7 @@ public:
         if (keys_ == Keys::All)
             return false;
         // Shortcut chords (select all, copy, cut, undo) work as in every box of the program; a paste goes
-        // through the shared filter, which keeps only the allowed characters.
+        // through the shared filter, which judges it.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
             return false;
         switch (key->key()) {
@@ -650,7 +651,7 @@ void DocumentEditor::installRules()
         bool upperOnKey = false;
         int wipeLine = -1; // -1 nothing, 0 the totals, n the line's amount and the totals
     };
-    std::vector<Box> boxes = {{"txtAnno", "btnApri", Keys::Digits}};
+    std::vector<Box> boxes = {{"txtAnno", "btnApri", Keys::Year}};
     const QStringList cycle = {
         "txtNumFatt",      "txtData",        "txtPagamento",  "txtBanca",          "txtIban",       "txtNote",
         "txtDitta",        "txtViaDitta",    "txtCapDitta",   "txtCittaDitta",     "txtProvDitta",  "txtIvaDitta",
@@ -684,6 +685,8 @@ void DocumentEditor::installRules()
             throw std::logic_error(("document editor: no box " + b.name).toStdString());
         if (b.keys == Keys::Digits)
             formhelpers::digitsOnly(box);
+        else if (b.keys == Keys::Year)
+            formhelpers::wholeNumberOnly(box);
         else if (b.keys == Keys::DigitsComma)
             formhelpers::digitsAndComma(box,
                                         [leave = b.leave](const QString &shown) { return afterLeave(leave, shown); });

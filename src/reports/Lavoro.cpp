@@ -127,7 +127,7 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : QWidget(parent)
         year->setMaxLength(4);
         year->setFixedWidth(year->fontMetrics().averageCharWidth() * 6 + 16);
         year->setAlignment(Qt::AlignCenter);
-        formhelpers::digitsOnly(year);
+        formhelpers::wholeNumberOnly(year);
         formhelpers::installFocusHighlight(year);
         grid->addWidget(year, r, 2);
         auto *open = new QPushButton(QStringLiteral("Apri archivio"), panel);

@@ -38,7 +38,7 @@ TfrmNumerazioneAllegati::TfrmNumerazioneAllegati(QWidget *parent) : QDialog(pare
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setFixedWidth(140);
     const auto leave = [](const QString &shown) { return NormalizzaUno(text::trim(shown)); };
-    formhelpers::digitsPastingComma(txtInizio, leave);
+    formhelpers::wholeNumberOnly(txtInizio, leave);
     reports::satellite::onLeave(txtInizio,
                                 [this, leave] { formhelpers::setTextWhole(txtInizio, leave(txtInizio->text())); });
     g->addStretch(1);

@@ -64,7 +64,7 @@ TfrmStampaAllegato::TfrmStampaAllegato(int type, QWidget *owner) : QDialog(owner
     txtCopie->setAlignment(Qt::AlignCenter);
     txtCopie->setMaxLength(4);
     txtCopie->setFixedWidth(60);
-    formhelpers::digitsPastingComma(txtCopie, NormalizzaUno);
+    formhelpers::wholeNumberOnly(txtCopie, NormalizzaUno);
     copies->addWidget(titCopie);
     copies->addWidget(txtCopie);
     copies->addStretch();

@@ -361,7 +361,7 @@ void TfrmScadenzario::installInput()
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
-    formhelpers::digitsOnly(txtAnno);
+    formhelpers::wholeNumberOnly(txtAnno);
     formhelpers::installFocusHighlight(txtAnno);
     formhelpers::installReturnChain({txtAnno, forms::control(this, QStringLiteral("btnApri"))}, false);
 }

@@ -122,7 +122,7 @@ QWidget *ChartForm::buildYearPanel()
     for (const Month &month : months())
         hiddenLabel(month.control, QStringLiteral("0"), panAvvio);
 
-    formhelpers::digitsOnly(txtAnno);
+    formhelpers::wholeNumberOnly(txtAnno);
     formhelpers::installReturnChain({txtAnno, apri}, false);
     formhelpers::installFocusHighlight(txtAnno);
     return panAvvio;

@@ -4,6 +4,7 @@
 #include "common/Forms.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/WindowPlacement.h"
 #include "warehouse/SchedaArticolo.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,14 +12,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 TfrmGiacenza *frmGiacenza = nullptr;
+
+namespace {
+// The longest text the two boxes keep: a key pressed in a longer one empties it first.
+constexpr int kLongestText = 15;
+} // namespace
 
 TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmGiacenza"));
     setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     formatsettings::apply();
 
     auto *grid = new QGridLayout(this);
@@ -65,23 +71,37 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner)
     setTabOrder(btnAggiorna, btnChiudi);
     formhelpers::installReturnChain({txtGiacenza, txtAggiunta, btnTotale}, false);
     for (QLineEdit *e : {txtGiacenza, txtAggiunta}) {
-        formhelpers::digitsPastingComma(e, NormalizzaQuantita);
+        formhelpers::wholeNumberOnly(e, NormalizzaQuantita);
         // As many digits as the stock field keeps: sixteen 9s would be read as 10^16.
         formhelpers::limitWholeDigits(e, warehouse::kCifreGiacenza);
+        formhelpers::refuseLongerPastes(e, kLongestText);
         e->installEventFilter(this);
     }
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
-    setFixedSize(sizeHint().expandedTo(QSize(420, 170)));
+    windowplacement::fixedFrame(this, sizeHint().expandedTo(QSize(420, 170)));
+}
+
+void TfrmGiacenza::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        windowplacement::centreOnScreen(this);
 }
 
 bool TfrmGiacenza::eventFilter(QObject *watched, QEvent *event)
 {
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (edit && event->type() == QEvent::KeyPress) {
-        // A box already longer than 15 characters starts again from empty with the next key.
-        if (edit->text().size() > 15 && !text::trim(edit->text()).isEmpty())
+        // A box already longer than kLongestText characters starts again from empty with the next key. A paste
+        // by the keys is judged whole by the box's filter instead: one the box cannot take leaves it as it was;
+        // the modifier that begins the chord (Ctrl, Shift) is no key of its own.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool modifier = key->key() == Qt::Key_Control || key->key() == Qt::Key_Shift ||
+                              key->key() == Qt::Key_Alt || key->key() == Qt::Key_AltGr || key->key() == Qt::Key_Meta;
+        const bool paste = key->matches(QKeySequence::Paste);
+        if (!modifier && !paste && edit->text().size() > kLongestText && !text::trim(edit->text()).isEmpty())
             edit->clear();
     } else if (edit && formhelpers::isLeave(watched, event)) {
         const QString after = NormalizzaQuantita(edit->text());

@@ -19,6 +19,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool calculate(); // "Calcola totale"; false when a box is not a number

@@ -29,7 +29,7 @@ ListDescription description()
     d.objectName = QStringLiteral("frmImportaMagazzino");
     d.caption = QStringLiteral(" Importa articoli da magazzino");
     d.size = QSize(1000, 680);
-    d.fixedSize = true;
+    d.fixedCentred = true;
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Articoli in magazzino");
     d.criteria = warehouse::criterionBoxes();
@@ -62,7 +62,6 @@ QString normalizeQuantity(const QString &s)
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner) : FinderForm(description(), owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     formatsettings::apply();
 
     auto *box = new QWidget(panContainer);

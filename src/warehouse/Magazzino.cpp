@@ -171,7 +171,7 @@ QWidget *TfrmMagazzino::buildCard()
         formhelpers::installFocusHighlight(edit);
         const auto leave = [rule = box.rule](const QString &shown) { return afterLeave(rule, shown); };
         if (box.rule == BoxRule::Whole)
-            formhelpers::digitsPastingComma(edit, leave);
+            formhelpers::wholeNumberOnly(edit, leave);
         else if (box.rule == BoxRule::Amount)
             formhelpers::digitsAndComma(edit, leave);
         // An amount leaves its box with two decimals at least, which its field must keep with the comma.

@@ -15,6 +15,7 @@ ListDescription description()
     d.objectName = QStringLiteral("frmSottoscorta");
     d.caption = QStringLiteral(" Materiali in Esaurimento");
     d.size = QSize(1000, 600);
+    d.fixedCentred = true;
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Materiali in esaurimento");
     // An archive that is there but cannot be read is told, and lists nothing: not an empty warehouse. A

@@ -13,6 +13,7 @@ ListDescription description()
     d.objectName = QStringLiteral("frmTrovaMagazzino");
     d.caption = QStringLiteral(" Trova articoli in magazzino");
     d.size = QSize(1000, 600);
+    d.fixedCentred = true;
     d.focusHighlight = true;
     d.printTitle = QStringLiteral("Articoli in magazzino");
     d.criteria = warehouse::criterionBoxes();

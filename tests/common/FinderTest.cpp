@@ -15,12 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -743,6 +746,91 @@ TEST_F(SharedFinderForms, TheListTakesNoClickBeforeItIsDrawn)
 
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, test::rowRect(l, 1).center());
     EXPECT_EQ(test::selectedRow(l), 1);
+}
+
+// A click the user made on the window, stamped at `stamp` on the window system's clock, queued for the window as
+// the platform queues it: the press (with its double click when asked) and the release.
+void postClick(QWidget *form, QPoint at, quint64 stamp, bool doubleClick = false)
+{
+    QWindow *window = form->windowHandle();
+    const QPointF global = form->mapToGlobal(QPointF(at));
+    const auto post = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        auto *event = new QMouseEvent(type, QPointF(at), QPointF(at), global, Qt::LeftButton, buttons, Qt::NoModifier);
+        event->setTimestamp(stamp);
+        QCoreApplication::postEvent(window, event);
+    };
+    post(QEvent::MouseButtonPress, Qt::LeftButton);
+    if (doubleClick)
+        post(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Where the window shows an entry (its rows are wider than the window).
+QPoint entryAt(QWidget *form, int row)
+{
+    const QListView *l = form->findChild<QListView *>("lstRecords");
+    return l->viewport()->mapTo(form, QPoint(20, test::rowRect(l, row).center().y()));
+}
+
+// Presses the user made while a search was under way wait in the window's queue until the list is drawn.
+// Judged by when they were made, those made before the list was on screen select, pick and stop nothing, on an
+// entry or on the stop button's place, and so does a double click begun before; a press made after it was on
+// screen selects. Without a clock to read, the presses queued when the list is drawn are the ones made before.
+TEST_F(SharedFinderForms, PressesMadeBeforeTheListWasOnScreenSelectPickAndStopNothing)
+{
+    put({record("Rossi", "Roma"), record("Verdi", "Roma")});
+    constexpr quint64 kOnScreen = 500000;
+    enum class Target { Entry, Stop };
+    const struct {
+        const char *what;
+        bool clock;
+        Target target;
+        bool secondClickAfter; // the double click's second press made once the list was on screen
+    } cases[] = {
+        {"click and double click on an entry", true, Target::Entry, false},
+        {"click and double click on the stop button", true, Target::Stop, false},
+        {"a double click begun before", true, Target::Entry, true},
+        {"no clock: on an entry", false, Target::Entry, false},
+        {"no clock: on the stop button", false, Target::Stop, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        svc.setInputTime(c.clock ? std::optional<quint64>(kOnScreen) : std::nullopt);
+        FinderForm *form = nullptr;
+        QPoint stopAt;
+        ListDescription d = description();
+        d.search = [&, search = d.search](const QStringList &typed, const scan::Progress &progress) {
+            const auto *stop = form->findChild<QWidget *>("btnInterrompi");
+            stopAt = stop->mapTo(form, stop->rect().center());
+            return search(typed, progress);
+        };
+        auto finder = open<FinderForm>(std::move(d));
+        form = finder.get();
+        QListView *l = list(form);
+        bool queued = false;
+        EventWatch drawn(l->viewport(), QEvent::Paint, [&] {
+            if (std::exchange(queued, true))
+                return;
+            const QPoint at = c.target == Target::Stop ? stopAt : entryAt(form, 0);
+            postClick(form, at, kOnScreen - 60);
+            if (c.secondClickAfter) {
+                postClick(form, at, kOnScreen + 5, true);
+            } else {
+                postClick(form, at, kOnScreen - 30, true);
+            }
+        });
+        QTest::mouseClick(form->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(queued);
+        EXPECT_TRUE(form->isVisible()); // no pick
+        EXPECT_EQ(written("txtNome"), "");
+        EXPECT_TRUE(form->findChild<QWidget *>("panContainer")->isVisible()); // not stopped
+        EXPECT_EQ(test::selectedRow(l), c.secondClickAfter ? 0 : -1);
+
+        postClick(form, entryAt(form, 1), kOnScreen + 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::selectedRow(l), 1);
+    }
 }
 
 } // namespace

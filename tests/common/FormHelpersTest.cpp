@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -173,7 +175,8 @@ TEST(NumericFilterKeys, EditingKeysWorkAndOthersAreBlocked)
     EXPECT_EQ(edit->text(), "9");
 }
 
-// Text pasted into a filtered box keeps only its allowed characters; the box's own text stays.
+// Text pasted into a box for a code of digits keeps only its allowed characters; the box's own text stays. A
+// number box takes a paste only when all of it, blanks around aside, is made of its keys.
 struct PasteCase {
     bool comma;
     const char *shown;
@@ -245,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilteredPaste,
                                            PasteCase{false, "15", 1, 0, "a2 b3-4", "12345", 4},
                                            // the characters dropped do not count against the box's length
                                            PasteCase{false, "", 0, 11, "IT 017 4311 0157", "01743110157", 11},
-                                           PasteCase{true, "7", 1, 0, "1,5 \u20AC", "71,5", 4},
+                                           PasteCase{true, "7", 1, 0, " 1,5 ", "71,5", 4},
+                                           PasteCase{true, "7", 1, 0, "1,5 \u20AC", "7", 1},
                                            // the text the program wrote stays as it is around the paste
                                            PasteCase{false, "ab", 1, 0, "x9y", "a9b", 2},
                                            PasteCase{false, "12", 2, 0, "abc", "12", 2}));
@@ -285,22 +289,116 @@ TEST(NumericFilterKeys, PasteIntoAComboEditIsFiltered)
     EXPECT_EQ(combo->currentText(), "20245");
 }
 
-TEST(NumericFilterKeys, ABoxThatRoundsOnLeavingKeepsTheCommaOfAPaste)
+// A number box takes a paste, a drop or a middle-button paste only when every character of it (blanks around it
+// aside) is one its keys take: nothing is dropped to make a number of what is left, and the box keeps its text,
+// cursor and selection. Text inserted any other way is put back as it was.
+enum class Insert { CtrlV, Drop, MiddleButton };
+
+class NumberBoxPaste : public ::testing::TestWithParam<Insert>
+{
+protected:
+    void insert(QLineEdit *edit, const QString &text)
+    {
+        switch (GetParam()) {
+        case Insert::CtrlV:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Insert::Drop: {
+            // A drag enters the box before it drops there: the drop goes to the box the drag entered.
+            QMimeData data;
+            data.setText(text);
+            const QPoint at(edit->width() - 2, edit->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            break;
+        }
+        case Insert::MiddleButton:
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit->width() - 2, edit->height() / 2));
+            break;
+        }
+    }
+};
+
+TEST_P(NumberBoxPaste, GoesInOnlyWhenMadeOfTheBoxsKeys)
+{
+    if (GetParam() == Insert::MiddleButton && !QApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection to paste with the middle button";
+    QWidget form;
+    auto *whole = add<QLineEdit>(&form, "txtGiacenza", {10, 10, 200, 20});
+    auto *decimal = add<QLineEdit>(&form, "txtQuant01", {10, 40, 200, 20});
+    showActive(form);
+    wholeNumberOnly(whole, NormalizzaQuantita);
+    whole->setMaxLength(15);
+    digitsAndComma(decimal, NormalizzaDecimale);
+    decimal->setMaxLength(10);
+    const struct {
+        QLineEdit *box;
+        const char *pasted, *shown;
+    } cases[] = {
+        {whole, "0.75", "5"},       {whole, "-10", "5"},
+        {whole, "1e5", "5"},        {whole, "-2,5e1", "5"},
+        {whole, "1.05", "5"},       {whole, "12a", "5"},
+        {whole, "20,26", "5"},      {whole, "99999999999999,5", "5"},
+        {whole, "1.234,56", "5"},   {whole, "2026", "52026"},
+        {whole, " 12 ", "512"},     {whole, "12,5", "5"},
+        {decimal, "0.75", "5"},     {decimal, "-10", "5"},
+        {decimal, "1e5", "5"},      {decimal, "-2,5e1", "5"},
+        {decimal, "1.05", "5"},     {decimal, "12a", "5"},
+        {decimal, "1.234,56", "5"}, {decimal, "99999999999999,5", "5"},
+        {decimal, "12,5", "512,5"}, {decimal, "\t,25 ", "5,25"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        c.box->setText("5");
+        c.box->setFocus();
+        c.box->setCursorPosition(1);
+        insert(c.box, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown));
+        if (c.box->text() == QLatin1String("5")) {
+            EXPECT_EQ(c.box->cursorPosition(), 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, NumberBoxPaste, ::testing::Values(Insert::CtrlV, Insert::Drop, Insert::MiddleButton));
+
+TEST(NumericFilterKeys, ANumberBoxPutsBackTextInsertedWithOtherCharacters)
 {
     QWidget form;
     auto *edit = add<QLineEdit>(&form, "txtInizio", {10, 10, 100, 20});
     showActive(form);
-    digitsPastingComma(edit, NormalizzaQuantita);
+    wholeNumberOnly(edit, NormalizzaQuantita);
     edit->setFocus();
     QTest::keyClicks(edit, "1,2a");
     EXPECT_EQ(edit->text(), "12"); // the keys give digits only
-    edit->clear();
-    QApplication::clipboard()->setText("n. 12,7");
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), "12,7");
-    edit->clear();
+    edit->setCursorPosition(1);
     edit->insert("x3,5"); // text inserted without a key
-    EXPECT_EQ(edit->text(), "3,5");
+    EXPECT_EQ(edit->text(), "12");
+    edit->insert("3");
+    EXPECT_EQ(edit->text(), "132");
+}
+
+// A box whose own rule empties it past a length takes no paste that would make it longer.
+TEST(NumericFilterKeys, APasteLongerThanTheBoxKeepsIsRefused)
+{
+    QWidget form;
+    auto *edit = add<QLineEdit>(&form, "txtAggiunta", {10, 10, 200, 20});
+    showActive(form);
+    wholeNumberOnly(edit, NormalizzaQuantita);
+    refuseLongerPastes(edit, 15);
+    setTextWhole(edit, "-1");
+    edit->setFocus();
+    edit->setCursorPosition(2);
+    QApplication::clipboard()->setText("23456789012345"); // 16 characters with the sign
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "-1");
+    QApplication::clipboard()->setText("2345678901234");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "-12345678901234");
 }
 
 // A paste that makes a number is judged by what the box's leave rule makes of it: it goes in whole when that
@@ -311,7 +409,7 @@ TEST(NumericFilterKeys, APasteGoesInWholeWhenItsRoundingFitsAndIsRefusedOtherwis
     QWidget form;
     auto *edit = add<QLineEdit>(&form, "txtPercIva", {10, 10, 100, 20});
     showActive(form);
-    digitsPastingComma(edit, NormalizzaQuantita);
+    wholeNumberOnly(edit, NormalizzaQuantita);
     edit->setMaxLength(2);
     edit->setFocus();
     const struct {
@@ -319,14 +417,14 @@ TEST(NumericFilterKeys, APasteGoesInWholeWhenItsRoundingFitsAndIsRefusedOtherwis
         int from, length; // the selection the paste replaces (length 0: the cursor at from)
         const char *pasted, *shown;
     } cases[] = {
-        {"", 0, 0, "7,6", "7,6"},
-        {"22", 0, 2, "IVA 9,5%", "9,5"},
-        {"1", 1, 0, ",5", "1,5"},
         {"", 0, 0, "76", "76"},
-        // refused: the whole digits do not fit, or the rounding makes one more
-        {"", 0, 0, "123,4", ""},
-        {"22", 0, 2, "99,5", "22"},
-        {"9", 1, 0, "9,5", "9"},
+        {"22", 0, 2, " 9 ", "9"},
+        {"", 0, 0, "007", "007"}, // 7 once the rule has run
+        // refused: not made of digits, the digits do not fit
+        {"", 0, 0, "7,6", ""},
+        {"22", 0, 2, "IVA 9,5%", "22"},
+        {"1", 1, 0, ",5", "1"},
+        {"", 0, 0, "123", ""},
         {"22", 0, 1, "123", "22"},
     };
     for (const auto &c : cases) {
@@ -437,7 +535,7 @@ TEST(NumericFilterKeys, ATextWrittenWholeWidensTheBoxUntilItsTextFitsAgain)
     QWidget form;
     auto *edit = add<QLineEdit>(&form, "txtGiacenza", {10, 10, 200, 20});
     showActive(form);
-    digitsPastingComma(edit, NormalizzaQuantita);
+    wholeNumberOnly(edit, NormalizzaQuantita);
     edit->setMaxLength(15);
     setTextWhole(edit, "-999999999999996");
     EXPECT_EQ(edit->text(), "-999999999999996");

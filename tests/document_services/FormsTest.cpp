@@ -377,6 +377,87 @@ TEST_F(ServiceForms, PrintFormMakesOneJobPerCopyAndNoneForZero)
     EXPECT_EQ(printer.jobs().size(), before);
 }
 
+// The copies box takes a paste only when it is a whole number (blanks around it aside): the box keeps its count
+// and its selection otherwise, and "Stampa" prints the count the box shows, one job a copy.
+TEST_F(ServiceForms, PrintFormTakesOnlyAPastedWholeNumberOfCopies)
+{
+    openEditor<TfrmFatture>();
+    forms::setControlText(editor.get(), QStringLiteral("txtNumFatt"), QStringLiteral("12"));
+    test::RecordingPrinter printer;
+    svc.setDeviceFactory(printer.factory());
+    withDialog("cmdStampa", [&](QDialog &d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *copies = d.findChild<QLineEdit *>(QStringLiteral("txtCopie"));
+        copies->setFocus();
+        EXPECT_EQ(copies->text(), QStringLiteral("1"));
+        for (const char *pasted :
+             {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", "12,5"}) {
+            SCOPED_TRACE(pasted);
+            copies->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(copies, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(copies->text(), QStringLiteral("1"));
+            EXPECT_EQ(copies->selectedText(), QStringLiteral("1"));
+        }
+        copies->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        QTest::keyClick(copies, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(copies->text(), QStringLiteral("12"));
+        svc.expectPrintDialog(1); // what the dialog is left at: the box's count wins
+        click(&d, "btnStampa");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(svc.texts(test::Kind::PrintDialog), QStringList{QStringLiteral("12")});
+    ASSERT_EQ(printer.jobs().size(), 12u);
+    EXPECT_NE(printer.job(11).exact(QStringLiteral("FATTURA N. 12")), nullptr);
+}
+
+// The year box of the editor and that of the quote import take a paste only when it is a whole number (blanks
+// around it aside); any other paste leaves the year the box had, selected. "Apri" then opens the year shown.
+TEST_F(ServiceForms, YearBoxesTakeOnlyAPastedWholeNumber)
+{
+    const auto pasteYears = [](QLineEdit *anno) {
+        anno->setFocus();
+        anno->selectAll();
+        QTest::keyClicks(anno, QStringLiteral("2015"));
+        for (const char *pasted :
+             {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
+            SCOPED_TRACE(pasted);
+            anno->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(anno->text(), QStringLiteral("2015"));
+            EXPECT_EQ(anno->selectedText(), QStringLiteral("2015"));
+        }
+        anno->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("2026"));
+        QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(anno->text(), QStringLiteral("2026"));
+    };
+    editor = std::make_unique<TfrmFatture>();
+    forms::registerModule(editor->kind().editorName, editor.get());
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    {
+        SCOPED_TRACE("frmFatture");
+        pasteYears(editor->findChild<QLineEdit *>(QStringLiteral("txtAnno")));
+    }
+    click(editor.get(), "btnApri");
+    EXPECT_EQ(editor->windowTitle(), editor->kind().yearCaptionPrefix + QStringLiteral("2026"));
+
+    withDialog("cmdImporta", [&](QDialog &d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        SCOPED_TRACE("frmImportaPreventivi");
+        pasteYears(d.findChild<QLineEdit *>(QStringLiteral("txtAnno")));
+        click(&d, "btnApri");
+        EXPECT_EQ(text(&d, "lblFile"), folder.file(QStringLiteral("2026.pre")));
+        click(&d, "btnAnnulla");
+    });
+}
+
 TEST_F(ServiceForms, LogoDialogRefusesWhatIsNotAPictureAndStoresTheChosenOne)
 {
     openEditor<TfrmPreventivi>();
@@ -477,11 +558,12 @@ TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
         EXPECT_EQ(inizio->text(), QStringLiteral("007"));
         QTest::keyClick(inizio, Qt::Key_Return); // on to "Applica e chiudi": leaving the box normalises it
         EXPECT_EQ(inizio->text(), QStringLiteral("7"));
-        // A paste keeps its comma, so leaving rounds the number instead of running its digits together.
+        // A pasted decimal is refused whole: never rounded, never read as its digits run together.
         inizio->setFocus();
         inizio->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("6,7"));
         QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(inizio->text(), QStringLiteral("7"));
         QTest::keyClick(inizio, Qt::Key_Return);
         EXPECT_EQ(inizio->text(), QStringLiteral("7"));
         d.findChild<QCheckBox *>(QStringLiteral("chkTipo"))->setChecked(true);
@@ -493,10 +575,8 @@ TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
     EXPECT_EQ(ini.read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QString());
 }
 
-// A settings file that cannot be written is named as such; the dialog stays with what was typed. Escape,
-// from the number box too, closes it without writing.
-// The start box keeps eight figures: a paste whose rounding would need nine is refused, the box keeping the
-// start it had, and a rounding that fits goes in.
+// The start box keeps eight figures: a paste of nine is refused, and so is one with a comma whatever its rounding,
+// the box keeping the start it had; eight figures go in.
 TEST_F(ServiceForms, NumberingDialogRefusesAPastedStartThatDoesNotFit)
 {
     openEditor<TfrmRicevute>();
@@ -506,7 +586,7 @@ TEST_F(ServiceForms, NumberingDialogRefusesAPastedStartThatDoesNotFit)
         auto *inizio = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         const struct {
             const char *pasted, *shown;
-        } cases[] = {{"99999999,5", "1"}, {"123456789", "1"}, {"9999999,5", "10000000"}};
+        } cases[] = {{"99999999,5", "1"}, {"123456789", "1"}, {"9999999,5", "1"}, {" 12345678 ", "12345678"}};
         for (const auto &c : cases) {
             SCOPED_TRACE(c.pasted);
             inizio->setFocus();
@@ -520,9 +600,43 @@ TEST_F(ServiceForms, NumberingDialogRefusesAPastedStartThatDoesNotFit)
         click(&d, "btnApplica");
     });
     const IniFile ini(folder.file(QStringLiteral("Orvantis.ini")));
-    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("10000000"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Ricevute"), QStringLiteral("Inizio")), QStringLiteral("12345678"));
 }
 
+// A paste that is anything but a whole number is refused whole: no point, sign, exponent, letter or comma is
+// dropped to make a start of the rest. The box keeps its start and its selection, and "Applica e chiudi" stores
+// the start the box shows.
+TEST_F(ServiceForms, NumberingDialogTakesOnlyAPastedWholeNumber)
+{
+    folder.write(QStringLiteral("Orvantis.ini"), "[Numerazione Fatture]\r\nInizio=7\r\n");
+    openEditor<TfrmFatture>();
+    withDialog("cmdNumerazione", [&](QDialog &d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *inizio = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        inizio->setFocus();
+        for (const char *pasted :
+             {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", "12,5"}) {
+            SCOPED_TRACE(pasted);
+            inizio->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(inizio->text(), QStringLiteral("7"));
+            EXPECT_EQ(inizio->selectedText(), QStringLiteral("7"));
+        }
+        inizio->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(inizio->text(), QStringLiteral("12"));
+        click(&d, "btnApplica");
+        EXPECT_FALSE(d.isVisible());
+    });
+    const IniFile ini(folder.file(QStringLiteral("Orvantis.ini")));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")), QStringLiteral("12"));
+}
+
+// A settings file that cannot be written is named as such; the dialog stays with what was typed. Escape,
+// from the number box too, closes it without writing.
 TEST_F(ServiceForms, NumberingDialogTellsASettingsFileItCannotWriteAndClosesOnEscape)
 {
     openEditor<TfrmFatture>();

@@ -206,7 +206,8 @@ TEST_F(DocumentInput, EveryLineRefusesACharacterBeyondItsField)
 }
 
 // A price leaves its box with two decimals at least: a box that took ten figures would hold a price that its
-// field of ten characters cannot keep, so an eighth figure before the comma is refused, typed or pasted.
+// field of ten characters cannot keep, so an eighth figure before the comma is refused, typed or pasted. A
+// pasted price written with thousands points is refused whole, never read as its digits run together.
 TEST_F(DocumentInput, APriceTakesNoMoreFiguresThanItsFieldKeeps)
 {
     type("txtPrezzo04", "1234567890");
@@ -223,6 +224,9 @@ TEST_F(DocumentInput, APriceTakesNoMoreFiguresThanItsFieldKeeps)
     QTest::keyClick(edit("txtPrezzo06"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("txtPrezzo06"), "");
     QGuiApplication::clipboard()->setText(QStringLiteral("1.234.567,5"));
+    QTest::keyClick(edit("txtPrezzo06"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("txtPrezzo06"), "");
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567,5"));
     QTest::keyClick(edit("txtPrezzo06"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("txtPrezzo06"), "1234567,5");
 }
@@ -364,3 +368,50 @@ INSTANTIATE_TEST_SUITE_P(Boxes, DocumentNumberPaste,
                                            NumberPaste{"txtPrezzo03", "10,00", "1234567,125", "10,00"},
                                            NumberPaste{"txtPercIva", "22", "7,6", "7,6"},
                                            NumberPaste{"txtPercIva", "22", "12345678901", "22"}));
+
+// A quantity, a price, a discount and the VAT rate take a paste only when every character of it (blanks around
+// it aside) is a digit or the decimal comma: a point, a sign, an exponent or a letter is never dropped to make a
+// number of the rest, and the box keeps what it had. A number with a decimal comma goes in, and the document is
+// computed and saved from what the boxes show.
+TEST_F(DocumentInput, ANumberBoxTakesOnlyAPasteMadeOfItsKeys)
+{
+    fillRequired();
+    const struct {
+        const char *box, *before, *stored;
+    } boxes[] = {{"txtQuant01", "2", "12,5"},
+                 {"txtPrezzo01", "10,00", "12,50"},
+                 {"txtPercSconto01", "5", "12,5"},
+                 {"txtPercIva", "22", "12,5"}};
+    const char *refused[] = {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"};
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box);
+        setText(b.box, b.before);
+        QLineEdit *e = edit(b.box);
+        e->setFocus();
+        for (const char *pasted : refused) {
+            SCOPED_TRACE(pasted);
+            e->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(text(b.box), b.before);
+            EXPECT_EQ(e->selectedText(), b.before);
+        }
+        for (const char *pasted : {"20,26", "12,5"}) {
+            e->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(text(b.box), pasted);
+        }
+    }
+    click("cmdCalcola");
+    // 12,5 at 12,50 less 12,5 % is 136,71875, kept to four decimals; the VAT is 12,5 % of it.
+    EXPECT_EQ(text("txtImporto01"), "136,7188");
+    svc.expectNotice(::msg::kSchedaInserita);
+    click("cmdSalva");
+    const Record stored = record(1);
+    for (const auto &b : boxes)
+        EXPECT_EQ(stored.get(QString::fromLatin1(b.box).mid(3)), b.stored) << b.box;
+    EXPECT_EQ(stored.get("Importo01"), "136,7188");
+    EXPECT_EQ(stored.get("TotImposta"), "17,09");
+    EXPECT_EQ(stored.get("TotFattura"), "153,81");
+}

@@ -5,12 +5,15 @@
 #include "common/ProgramFolder.h"
 #include "reports/AllegatoII.h"
 #include "reports/AllegatoIII.h"
+#include "reports/AllegatoIV.h"
+#include "reports/AllegatoV.h"
 #include "reports/NumerazioneAllegati.h"
 #include "reports/Register.h"
 #include "reports/ReportContent.h"
 #include "support/FakeServices.h"
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +113,52 @@ TEST_F(LavoroTest, YearThatIsNotFourDigitsIsRefused)
         EXPECT_TRUE(menu.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), year("AllegatoII"));
         EXPECT_EQ(forms::controlText(&editorII, QStringLiteral("lblFile")), QString());
+    }
+}
+
+// Each year box takes a paste only when it is a whole number (blanks around it aside): a comma, a sign, a point or
+// a letter is never dropped to make a year of the rest. The box keeps its year and its selection, and its button
+// opens the year it shows.
+TEST_F(LavoroTest, YearBoxesTakeOnlyAPastedWholeNumber)
+{
+    TfrmAllegatoIV editorIV;
+    TfrmAllegatoV editorV;
+    forms::registerModule(QStringLiteral("frmAllegatoIV"), &editorIV);
+    forms::registerModule(QStringLiteral("frmAllegatoV"), &editorV);
+    const struct {
+        const char *tag;
+        QWidget *editor;
+        const char *archive;
+    } boxes[] = {{"AllegatoII", &editorII, "/2026.al2"},
+                 {"AllegatoIII", &editorIII, "/2026.al3"},
+                 {"AllegatoIV", &editorIV, "/2026.al4"},
+                 {"AllegatoV", &editorV, "/2026.al5"}};
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.tag);
+        menu.show();
+        menu.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+        QLineEdit *box = year(b.tag);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2015"));
+        for (const char *pasted :
+             {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
+            SCOPED_TRACE(pasted);
+            box->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), QStringLiteral("2015"));
+            EXPECT_EQ(box->selectedText(), QStringLiteral("2015"));
+        }
+        box->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("2026"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("2026"));
+        QTest::mouseClick(menu.findChild<QWidget *>(QStringLiteral("btn") + QLatin1String(b.tag)), Qt::LeftButton);
+        EXPECT_EQ(forms::controlText(b.editor, QStringLiteral("lblFile")), folder.path() + QLatin1String(b.archive));
+        EXPECT_TRUE(b.editor->isVisible());
+        b.editor->hide();
     }
 }
 

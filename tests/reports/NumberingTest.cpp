@@ -214,15 +214,17 @@ TEST_F(NumberingDialog, EscapeClosesWithoutWriting)
     EXPECT_EQ(settings(), before);
 }
 
-// Pasted, since the keys give digits only: the paste keeps its commas, so leaving the box rounds the number
-// it holds instead of reading its digits run together.
+// The keys give digits only, and a paste goes in only when it is a whole number (blanks around it aside); leaving
+// the box makes what it holds the start: a blank box is 1, leading zeros go. A paste with anything else in it
+// leaves the box as it was, here empty.
 TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
 {
     const struct {
         const char *pasted;
-        const char *shown;
-    } cases[] = {{"12,7", "13"}, {"", "1"},    {",", "1"},       {",5", "1"},        {"5,", "1"},
-                 {"0", "0"},     {"2,5", "3"}, {"n. 4,49", "4"}, {"1.234,5", "1235"}};
+        const char *pastedShows;
+        const char *left;
+    } cases[] = {{"", "", "1"},   {"0", "0", "0"},  {" 0042 ", "0042", "42"}, {"12,7", "", "1"},   {",5", "", "1"},
+                 {"5,", "", "1"}, {"2,5", "", "1"}, {"n. 4,49", "", "1"},     {"1.234,5", "", "1"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pasted);
         open(QStringLiteral("AllegatoII"), [&c](QDialog &d) {
@@ -232,22 +234,26 @@ TEST_F(NumberingDialog, LeavingTheBoxMakesAWholeNumber)
             QTest::keyClick(box, Qt::Key_Delete);
             QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.pastedShows));
             // Return moves the focus to "Applica e chiudi" without pressing it.
             QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.left));
             EXPECT_TRUE(d.isVisible());
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         });
     }
 }
 
-// A start of eight figures at most: a paste whose rounding still has eight goes in, one that would round to
-// nine is refused, the box and the settings file keeping the start they had.
+// A start of eight figures at most: a paste of eight goes in; one of nine is refused, and so is one with a comma
+// whatever its rounding, the box and the settings file keeping the start they had.
 TEST_F(NumberingDialog, APastedStartThatDoesNotFitIsRefused)
 {
     const struct {
         const char *pasted, *shown, *stored;
-    } cases[] = {{"9999999,5", "10000000", "10000000"}, {"99999999,5", "7", "7"}, {"123456789", "7", "7"}};
+    } cases[] = {{"12345678", "12345678", "12345678"},
+                 {"9999999,5", "7", "7"},
+                 {"99999999,5", "7", "7"},
+                 {"123456789", "7", "7"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pasted);
         writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=7\r\n"));
@@ -269,7 +275,7 @@ TEST_F(NumberingDialog, APastedStartThatDoesNotFitIsRefused)
     }
 }
 
-TEST_F(NumberingDialog, APastedStartIsStoredRoundedAndNumbersTheNextReport)
+TEST_F(NumberingDialog, APastedWholeStartIsStoredAndNumbersTheNextReport)
 {
     writeRecords(folder, QStringLiteral("2015.al2"), 3, 2627);
     open(QStringLiteral("AllegatoII"), [](QDialog &d) {
@@ -280,7 +286,11 @@ TEST_F(NumberingDialog, APastedStartIsStoredRoundedAndNumbersTheNextReport)
         box->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("12,7"));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box->text(), QStringLiteral("12,7"));
+        EXPECT_EQ(box->text(), QStringLiteral("4")); // nor pasted
+        EXPECT_EQ(box->selectedText(), QStringLiteral("4"));
+        QApplication::clipboard()->setText(QStringLiteral(" 13\t"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("13"));
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(d.isVisible());
@@ -289,6 +299,35 @@ TEST_F(NumberingDialog, APastedStartIsStoredRoundedAndNumbersTheNextReport)
     EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati II"), QStringLiteral("Inizio")), QStringLiteral("13"));
     EXPECT_EQ(ProssimoNumeroRapporto(folder.path(), reportType(1), folder.file("2015.al2")).number,
               QStringLiteral("16"));
+}
+
+// A paste that is anything but a whole number is refused whole: no point, sign, exponent, letter or comma is
+// dropped to make a start of the rest. The box keeps its start and its selection, and "Applica e chiudi"
+// stores the start the box shows.
+TEST_F(NumberingDialog, APasteThatIsNoWholeNumberIsRefused)
+{
+    writeSettings(folder, QStringLiteral("[Numerazione Allegati II]\r\nInizio=7\r\n"));
+    open(QStringLiteral("AllegatoII"), [](QDialog &d) {
+        auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        box->setFocus();
+        const struct {
+            const char *pasted, *shown;
+        } cases[] = {{"0.75", "7"},     {"-10", "7"},  {"1e5", "7"},   {"-2,5e1", "7"},
+                     {"1.05", "7"},     {"12a", "7"},  {"20,26", "7"}, {"99999999999999,5", "7"},
+                     {"1.234,56", "7"}, {"12,5", "7"}, {"12", "12"}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.pasted);
+            box->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(box->selectedText(), box->text() == QLatin1String("7") ? QStringLiteral("7") : QString());
+        }
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    IniFile ini(folder.file("Orvantis.ini"));
+    EXPECT_EQ(ini.read(QStringLiteral("Numerazione Allegati II"), QStringLiteral("Inizio")), QStringLiteral("12"));
 }
 
 TEST_F(NumberingDialog, UnknownTagReadsAndWritesNothing)

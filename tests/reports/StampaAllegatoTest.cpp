@@ -166,8 +166,8 @@ TEST_F(ReportsPrintForm, OneJobPerCopyOfTheFormsBox)
     }
 }
 
-// The copies box of four figures takes a paste whose rounding it can hold, and refuses one it cannot hold:
-// the box keeps what it had, never a number cut from the paste.
+// The copies box of four figures takes a pasted whole number it can hold, and refuses one it cannot hold or
+// one with a comma: the box keeps what it had, never a number cut from the paste or rounded from it.
 TEST_F(ReportsPrintForm, ACopiesPasteThatDoesNotFitIsRefused)
 {
     open();
@@ -175,7 +175,8 @@ TEST_F(ReportsPrintForm, ACopiesPasteThatDoesNotFitIsRefused)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     const struct {
         const char *pasted, *shown, *left;
-    } cases[] = {{"2,6", "2,6", "3"}, {"999,6", "999,6", "1000"}, {"9999,6", "1", "1"}, {"12345", "1", "1"}};
+    } cases[] = {{"9999", "9999", "9999"}, {" 0042 ", "0042", "42"}, {"2,6", "1", "1"},
+                 {"999,6", "1", "1"},      {"9999,6", "1", "1"},     {"12345", "1", "1"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pasted);
         copies()->setText(QStringLiteral("1"));
@@ -188,6 +189,36 @@ TEST_F(ReportsPrintForm, ACopiesPasteThatDoesNotFitIsRefused)
         EXPECT_EQ(copies()->text(), QString::fromLatin1(c.left));
         EXPECT_EQ(copies()->maxLength(), 4);
     }
+}
+
+// A paste that is anything but a whole number is refused whole, never made one by dropping what is not a digit:
+// the box keeps its count and its selection, and "Stampa" prints the count the box shows.
+TEST_F(ReportsPrintForm, ACopiesPasteThatIsNoWholeNumberIsRefused)
+{
+    test::RecordingPrinter printer;
+    svc_.setDeviceFactory(printer.factory());
+    open();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    copies()->setFocus();
+    const struct {
+        const char *pasted, *shown;
+    } cases[] = {{"0.75", "1"},     {"-10", "1"},  {"1e5", "1"},   {"-2,5e1", "1"},
+                 {"1.05", "1"},     {"12a", "1"},  {"20,26", "1"}, {"99999999999999,5", "1"},
+                 {"1.234,56", "1"}, {"12,5", "1"}, {"12", "12"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        copies()->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(copies(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(copies()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(copies()->selectedText(), copies()->text() == QLatin1String("1") ? QStringLiteral("1") : QString());
+    }
+    svc_.expectPrintDialog(1); // what the dialog is left at: the box's count wins
+    QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
+    EXPECT_EQ(svc_.texts(test::Kind::PrintDialog), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(printer.jobs().size(), 12u);
+    EXPECT_FALSE(form_->isVisible());
 }
 
 TEST_F(ReportsPrintForm, CancelInThePrintDialogKeepsTheFormOpen)

@@ -13,6 +13,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -119,6 +120,38 @@ TEST_F(ChartForm, TheYearIsFourDigits)
         EXPECT_EQ(QApplication::focusWidget(), w("txtAnno")) << typed;
     }
     EXPECT_FALSE(QFileInfo::exists(folder.file("203.fat")));
+}
+
+// The year box takes a paste only when it is a whole number (blanks around it aside): a comma, a sign, a point or
+// a letter is never dropped to make a year of the rest. The box keeps its year and its selection, and "Apri"
+// opens the year it shows.
+TEST_F(ChartForm, TheYearBoxTakesOnlyAPastedWholeNumber)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *anno = qobject_cast<QLineEdit *>(w("txtAnno"));
+    ASSERT_NE(anno, nullptr);
+    anno->setFocus();
+    anno->selectAll();
+    QTest::keyClicks(anno, "2015");
+    for (const char *pasted :
+         {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
+        SCOPED_TRACE(pasted);
+        anno->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(anno->text(), "2015");
+        EXPECT_EQ(anno->selectedText(), "2015");
+    }
+    anno->selectAll();
+    QApplication::clipboard()->setText("2026");
+    QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(anno->text(), "2026");
+    journey::click(form.get(), "btnApri");
+    EXPECT_TRUE(w("panContainer")->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(folder.file("2026.fat")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("2015.fat")));
 }
 
 TEST_F(ChartForm, OpeningAYearShowsTwelveBarsWithTheMonthSumsLabelsAndColours)

@@ -67,6 +67,8 @@ public:
     int jobCount() const { return jobs_; }
 
     void setNow(const QDateTime &now) { now_ = now; }
+    // The window system's clock that inputTime() reads; none until set.
+    void setInputTime(std::optional<quint64> time) { inputTime_ = time; }
 
     // With windows on, every prompt (message, question, input box, print or file dialog) comes up as a real
     // window that takes the activation, as the program's dialogs do. Once it is answered the window that had
@@ -102,6 +104,7 @@ public:
     void open(const QString &target) override;
     void playSound(const QString &path) override;
     QDateTime now() override { return now_; }
+    std::optional<quint64> inputTime() override { return inputTime_; }
 
 private:
     struct Expect {
@@ -132,6 +135,7 @@ private:
     QStringList printed_;
     int jobs_ = 0;
     QDateTime now_;
+    std::optional<quint64> inputTime_;
     Services *previous_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "warehouse/ImportaMagazzino.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -369,6 +370,48 @@ TEST_F(ArticleImport, AnUnknownTagStillUnloadsButWritesNoLine)
     EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "4");
     d.reset();
     EXPECT_EQ(changes(before), std::vector<QStringList>(3));
+}
+
+// The quantity to unload takes a paste only when every character of it (blanks around it aside) is a digit or the
+// decimal comma: a point, a sign, an exponent or a letter is never dropped to make a quantity of the rest, and the
+// box keeps the line's quantity and its selection. A quantity with a decimal comma goes in, and the stock is
+// unloaded by what the box shows.
+TEST_F(ArticleImport, TheQuantityBoxTakesOnlyAPasteMadeOfItsKeys)
+{
+    const Record first = test::recordAt(archive(), 1);
+    Record boiler = test::recordAt(archive(), 2);
+    boiler.set("Giacenza", "20");
+    folder.write("Magazzino.pro", test::archiveBytes({first, boiler}));
+    DocumentEditor &e = editor(TTipoDocumento::Fattura);
+    openYear(e);
+    typeQuantity(e, 1, "3");
+    importInto(e, 1, [&](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        click(&d, "btnCerca");
+        choose(&d, "CALD-01");
+        auto *quant = d.findChild<QLineEdit *>("txtQuant");
+        quant->setFocus();
+        for (const char *pasted : {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
+            SCOPED_TRACE(pasted);
+            quant->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(quant, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(quant->text(), "3");
+            EXPECT_EQ(quant->selectedText(), "3");
+        }
+        for (const char *pasted : {"20,26", "12,5"}) {
+            quant->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(quant, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(quant->text(), pasted);
+        }
+        click(&d, "btnAggiorna");
+        EXPECT_FALSE(d.isVisible());
+    });
+    boiler.set("Giacenza", "7,5");
+    boiler.set("Valore", "18,75");
+    EXPECT_TRUE(archive() == first.bytes() + boiler.bytes());
 }
 
 TEST_F(ArticleImport, QuantityBoxTakesDigitsAndCommaAndIsNormalisedWhenLeft)

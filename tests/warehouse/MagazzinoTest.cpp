@@ -230,33 +230,60 @@ TEST_F(ArticleEditor, NumericBoxesTakeTheirKeysOnly)
     EXPECT_EQ(focused(), "txtCodice");
 }
 
-// The keys give digits only, but a paste keeps its comma: leaving the box rounds the number it holds
-// instead of reading its digits run together (7,6 is 8 pieces, never 76). The VAT box of two characters
-// takes the paste whole too, and the price with VAT follows the rounded rate.
-TEST_F(ArticleEditor, APastedStockThresholdOrRateIsRoundedWhenTheBoxIsLeft)
+// Every number box of the card takes a paste only when every character of it (blanks around it aside) is one its
+// keys take: digits for the stock, the threshold and the VAT rate, digits and the decimal comma for the amounts.
+// A point, a sign, an exponent, a letter or, in a whole-number box, a comma is never dropped to make a number of
+// the rest: the box keeps what it had and its selection. What goes in is saved as leaving the box made it, and
+// the save computes the value and the price with VAT from it.
+TEST_F(ArticleEditor, ANumberBoxTakesOnlyAPasteMadeOfItsKeys)
 {
     retype("txtCodice", "CALD-01");
-    retype("txtPrezzo", "10");
-    for (const char *box : {"txtGiacenza", "txtSottoscorta", "txtPercIva"}) {
-        SCOPED_TRACE(box);
-        retype(box, "");
-        QApplication::clipboard()->setText(QStringLiteral("7,6"));
-        QTest::keyClick(w(box), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(text(box), "7,6");
-        QTest::keyClick(w(box), Qt::Key_Return);
-        EXPECT_EQ(text(box), "8");
+    const struct {
+        const char *box, *before;
+        bool decimals;
+        const char *plain, *left;
+    } boxes[] = {{"txtCosto", "2,50", true, "12,5", "12,50"},
+                 {"txtPrezzo", "10,00", true, "12,5", "12,50"},
+                 {"txtGiacenza", "4", false, "12", "12"},
+                 {"txtSottoscorta", "3", false, "12", "12"},
+                 {"txtPercIva", "22", false, "12", "12"}};
+    const char *refused[] = {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"};
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box);
+        retype(b.box, b.before);
+        auto *edit = w<QLineEdit>(b.box);
+        const auto paste = [edit](const char *pasted) {
+            edit->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        };
+        for (const char *pasted : refused) {
+            SCOPED_TRACE(pasted);
+            paste(pasted);
+            EXPECT_EQ(text(b.box), b.before);
+            EXPECT_EQ(edit->selectedText(), b.before);
+        }
+        // A number with a decimal comma goes into an amount box only.
+        for (const char *pasted : {"20,26", "12,5"}) {
+            SCOPED_TRACE(pasted);
+            paste(pasted);
+            EXPECT_EQ(text(b.box), b.decimals ? pasted : b.before);
+        }
+        paste(b.plain);
+        EXPECT_EQ(text(b.box), b.plain);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(text(b.box), b.left);
     }
-    // The rate box is back to two figures for the keys.
+    // The rate box still takes two figures from the keys.
     retype("txtPercIva", "123");
     EXPECT_EQ(text("txtPercIva"), "12");
-    retype("txtPercIva", "8");
     svc.expectNotice(kInserita);
     click("cmdSalva");
     const Record stored = test::recordAt(archive(), 1);
-    EXPECT_EQ(stored.get("Giacenza"), "8");
-    EXPECT_EQ(stored.get("Sottoscorta"), "8");
-    EXPECT_EQ(stored.get("PercIva"), "8");
-    EXPECT_EQ(stored.get("Prezzo_con_Iva"), "10,80");
+    for (const auto &b : boxes)
+        EXPECT_EQ(stored.get(QString::fromLatin1(b.box).mid(3)), b.left) << b.box;
+    EXPECT_EQ(stored.get("Valore"), "150,00");
+    EXPECT_EQ(stored.get("Prezzo_con_Iva"), "14,00");
 }
 
 // A paste into a number box of the card goes in whole when it, or what leaving the box makes of it, fits the
@@ -267,11 +294,15 @@ TEST_F(ArticleEditor, APasteThatDoesNotFitItsBoxIsRefused)
         const char *box, *before, *pasted, *left, *stored;
     } cases[] = {
         {"txtGiacenza", "42", "1234", "1234", "1234"},
-        {"txtGiacenza", "42", "99999999999999,6", "100000000000000", "100000000000000"},
-        {"txtGiacenza", "42", "999999999999999,5", "42", "42"},
+        {"txtGiacenza", "42", "999999999999999", "999999999999999", "999999999999999"},
         {"txtGiacenza", "42", "1234567890123456", "42", "42"},
-        {"txtSottoscorta", "5", "99999999,5", "100000000", "100000000"},
-        {"txtPercIva", "22", "9,5", "10", "10"},
+        // a whole-number box takes no comma, however its rounding would fit
+        {"txtGiacenza", "42", "99999999999999,6", "42", "42"},
+        {"txtGiacenza", "42", "999999999999999,5", "42", "42"},
+        {"txtSottoscorta", "5", "99999999,5", "5", "5"},
+        {"txtPercIva", "22", "99", "99", "99"},
+        {"txtPercIva", "22", "123", "22", "22"},
+        {"txtPercIva", "22", "9,5", "22", "22"},
         {"txtPercIva", "22", "99,5", "22", "22"},
         {"txtCosto", "2,50", "1,234567", "1,2346", "1,2346"},
         {"txtCosto", "2,50", "123456789012,5", "123456789012,50", "123456789012,50"},
@@ -336,17 +367,32 @@ TEST_F(ArticleEditor, AfterTheStockDialogTheBoxTakesItsFieldsLengthBack)
     EXPECT_EQ(test::recordAt(archive(), 2).get("Giacenza"), "999999999999999");
 }
 
-// The stock dialog's boxes judge a paste by the fifteen figures of the stock field, after rounding.
-TEST_F(ArticleEditor, TheStockDialogRefusesAPasteWhoseRoundingTheStockCannotKeep)
+// The stock dialog's boxes take a paste only when it is a whole number (blanks around it aside) that the stock
+// field can keep: fifteen figures, and no more than the fifteen characters a key in the box leaves alone. Any
+// other paste leaves the box as it was, and the stock is updated from what the boxes show.
+TEST_F(ArticleEditor, TheStockDialogTakesOnlyAPastedWholeNumberTheStockCanKeep)
 {
-    put({article("A", "3")});
+    put({article("A", "-1")});
     click("cmdPrimo");
     QStringList shown;
     forms::setDialogRunner([&](QDialog &d) {
         QApplication::setActiveWindow(&d);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(forms::controlText(&d, "lblAggiunta"), QString::fromUtf8("Quantità da sottrarre:"));
+        auto *stock = d.findChild<QLineEdit *>("txtGiacenza");
+        stock->setFocus();
+        stock->setCursorPosition(2);
+        QApplication::clipboard()->setText("23456789012345"); // "-123456789012345": sixteen characters
+        QTest::keyClick(stock, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(stock->text(), "-1");
+        EXPECT_EQ(stock->cursorPosition(), 2);
+
         auto *box = d.findChild<QLineEdit *>("txtAggiunta");
-        for (const char *pasted : {"999999999999999,5", "12,6"}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "5");
+        for (const char *pasted : {"9999999999999999", "999999999999999,5", "12,6", "0.75", "-10", "1e5", "-2,5e1",
+                                   "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", " 12 "}) {
             box->setFocus();
             box->selectAll();
             QApplication::clipboard()->setText(QString::fromLatin1(pasted));
@@ -356,9 +402,40 @@ TEST_F(ArticleEditor, TheStockDialogRefusesAPasteWhoseRoundingTheStockCannotKeep
         }
         QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
     });
-    click("btnAggiungi");
-    EXPECT_EQ(shown, QStringList({"0", "13"}));
-    EXPECT_EQ(text("txtGiacenza"), "16");
+    click("btnSottrai");
+    EXPECT_EQ(shown, QStringList({"5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "12"}));
+    EXPECT_EQ(text("txtGiacenza"), "-13");
+    svc.expectNotice(kSalvata);
+    click("cmdSalva");
+    EXPECT_EQ(test::recordAt(archive(), 1).get("Giacenza"), "-13");
+}
+
+// A box of the stock dialog that holds more than fifteen characters starts again from empty at the next typed
+// key; a paste by the keys is judged whole instead, and one the box cannot take leaves the box as it was.
+TEST_F(ArticleEditor, APasteIntoALongStockBoxIsJudgedAndTheNextTypedKeyEmptiesIt)
+{
+    put({article("A", "3")});
+    click("cmdPrimo");
+    // What an earlier subtraction left in the editor: longer than the dialog's boxes keep.
+    forms::setControlText(form.get(), "txtGiacenza", "-999999999999996");
+    QStringList shown;
+    forms::setDialogRunner([&](QDialog &d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *stock = d.findChild<QLineEdit *>("txtGiacenza");
+        stock->setFocus();
+        stock->setCursorPosition(3);
+        for (const char *pasted : {"1.5", "7"}) {
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(stock, Qt::Key_V, Qt::ControlModifier);
+            shown << stock->text();
+        }
+        QTest::keyClick(stock, Qt::Key_7);
+        shown << stock->text();
+        QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
+    });
+    click("btnSottrai");
+    EXPECT_EQ(shown, QStringList({"-999999999999996", "-999999999999996", "7"}));
 }
 
 // Sixteen 9s (or 10^15) typed in the stock dialog: the quantity box keeps the fifteen figures the stock
