@@ -716,20 +716,26 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != window_)
+        if (watched != window_ || forwarding_)
             return false;
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
+        case QEvent::MouseButtonPress: {
             const auto *mouse = static_cast<const QMouseEvent *>(event);
-            if (madeBefore(mouse) || (event->type() == QEvent::MouseButtonDblClick && beganBefore(mouse))) {
-                if (event->type() == QEvent::MouseButtonPress)
-                    droppedAt_ = mouse->timestamp();
-                held_ = true;
-                return true;
-            }
-            return false;
+            previousPress_ = std::exchange(lastPress_, mouse->timestamp());
+            if (!madeBefore(mouse))
+                return false;
+            held_ = true;
+            return true;
         }
+        case QEvent::MouseButtonDblClick:
+            // Its second press came just before: the click series began with the one before.
+            if (!beganBefore())
+                return false;
+            // The window's controls get the double click in place of its second press: one made once the change
+            // was on screen still goes in, as the plain press it is.
+            if (!held_)
+                forwardAsPress(static_cast<const QMouseEvent *>(event));
+            return true;
         case QEvent::MouseButtonRelease:
             if (!held_)
                 return false;
@@ -752,18 +758,30 @@ private:
         return !shownAt_ || (mouse->timestamp() != 0 && mouse->timestamp() < *shownAt_);
     }
 
-    // The double click's first press was dropped: the click series began on what the window showed before.
-    bool beganBefore(const QMouseEvent *doubleClick) const
+    void forwardAsPress(const QMouseEvent *doubleClick)
     {
-        const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        return droppedAt_ && doubleClick->timestamp() >= *droppedAt_ &&
-               doubleClick->timestamp() - *droppedAt_ <= interval;
+        QMouseEvent press(QEvent::MouseButtonPress, doubleClick->position(), doubleClick->scenePosition(),
+                          doubleClick->globalPosition(), doubleClick->button(), doubleClick->buttons(),
+                          doubleClick->modifiers(), doubleClick->pointingDevice());
+        press.setTimestamp(doubleClick->timestamp());
+        forwarding_ = true;
+        QCoreApplication::sendEvent(window_, &press);
+        forwarding_ = false;
+    }
+
+    // The double click's first press was made before the change: dropped here, or taken by the window before this
+    // watch began, while it still showed what it showed before.
+    bool beganBefore() const
+    {
+        return !shownAt_ || !previousPress_ || (*previousPress_ != 0 && *previousPress_ < *shownAt_);
     }
 
     QPointer<QWindow> window_;
     std::optional<quint64> shownAt_;
-    std::optional<quint64> droppedAt_; // the stamp of the last press dropped
-    bool held_ = false;                // a dropped press whose button is still down
+    std::optional<quint64> lastPress_; // the stamps of the last two presses the window got since the change
+    std::optional<quint64> previousPress_;
+    bool held_ = false;       // a dropped press whose button is still down
+    bool forwarding_ = false; // handing the window a press of its own
 };
 
 } // namespace

@@ -833,4 +833,54 @@ TEST_F(SharedFinderForms, PressesMadeBeforeTheListWasOnScreenSelectPickAndStopNo
     }
 }
 
+// A click handed to the window as the platform hands it, made at `stamp`: two near in time and place make a double
+// click, which the window's controls get in place of the second press.
+void platformClick(QWidget *form, QPoint at, quint64 stamp)
+{
+    QWindow *window = form->windowHandle();
+    const QPointF global = window->mapToGlobal(QPointF(at));
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        int(stamp));
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        int(stamp));
+}
+
+// The first press of a double click taken by the window while the search ran, on the criteria where the list was
+// about to appear, the second made once the list was on screen: no pick, and the second press selects the entry
+// under it as a press of its own. A double click made wholly on the list still picks.
+TEST_F(SharedFinderForms, ADoubleClickBegunOnTheCriteriaPicksNothing)
+{
+    put({record("Rossi", "Roma"), record("Verdi", "Roma")});
+    constexpr quint64 kOnScreen = 500000;
+    svc.setInputTime(kOnScreen);
+    // Where the list shows its entries, read off a finder of the same size.
+    QPoint first, second;
+    {
+        auto probe = open<FinderForm>(description());
+        QTest::mouseClick(probe->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+        first = entryAt(probe.get(), 0);
+        second = entryAt(probe.get(), 1);
+    }
+    FinderForm *form = nullptr;
+    ListDescription d = description();
+    d.search = [&, search = d.search](const QStringList &typed, const scan::Progress &progress) {
+        platformClick(form, first, kOnScreen - 25);
+        return search(typed, progress);
+    };
+    auto finder = open<FinderForm>(std::move(d));
+    form = finder.get();
+    QTest::mouseClick(form->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+    platformClick(form, first, kOnScreen + 5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(written("txtNome"), "");
+    EXPECT_EQ(test::selectedRow(list(form)), 0);
+
+    platformClick(form, second, kOnScreen + 1000);
+    platformClick(form, second, kOnScreen + 1030);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(written("txtNome"), "Verdi 2");
+}
+
 } // namespace
