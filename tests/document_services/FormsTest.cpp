@@ -14,6 +14,7 @@
 #include "document_services/TrovaDocumenti.h"
 #include "documents/Editors.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/ListTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
@@ -391,18 +392,8 @@ TEST_F(ServiceForms, PrintFormTakesOnlyAPastedWholeNumberOfCopies)
         auto *copies = d.findChild<QLineEdit *>(QStringLiteral("txtCopie"));
         copies->setFocus();
         EXPECT_EQ(copies->text(), QStringLiteral("1"));
-        for (const char *pasted :
-             {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", "12,5"}) {
-            SCOPED_TRACE(pasted);
-            copies->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(copies, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(copies->text(), QStringLiteral("1"));
-            EXPECT_EQ(copies->selectedText(), QStringLiteral("1"));
-        }
-        copies->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("12"));
-        QTest::keyClick(copies, Qt::Key_V, Qt::ControlModifier);
+        test::expectPastesRefused(copies, test::kNoNumberPastes + test::kCommaPastes);
+        test::pasteOver(copies, QStringLiteral("12"));
         EXPECT_EQ(copies->text(), QStringLiteral("12"));
         svc.expectPrintDialog(1); // what the dialog is left at: the box's count wins
         click(&d, "btnStampa");
@@ -417,24 +408,6 @@ TEST_F(ServiceForms, PrintFormTakesOnlyAPastedWholeNumberOfCopies)
 // around it aside); any other paste leaves the year the box had, selected. "Apri" then opens the year shown.
 TEST_F(ServiceForms, YearBoxesTakeOnlyAPastedWholeNumber)
 {
-    const auto pasteYears = [](QLineEdit *anno) {
-        anno->setFocus();
-        anno->selectAll();
-        QTest::keyClicks(anno, QStringLiteral("2015"));
-        for (const char *pasted :
-             {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
-            SCOPED_TRACE(pasted);
-            anno->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(anno->text(), QStringLiteral("2015"));
-            EXPECT_EQ(anno->selectedText(), QStringLiteral("2015"));
-        }
-        anno->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("2026"));
-        QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(anno->text(), QStringLiteral("2026"));
-    };
     editor = std::make_unique<TfrmFatture>();
     forms::registerModule(editor->kind().editorName, editor.get());
     editor->show();
@@ -442,7 +415,7 @@ TEST_F(ServiceForms, YearBoxesTakeOnlyAPastedWholeNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     {
         SCOPED_TRACE("frmFatture");
-        pasteYears(editor->findChild<QLineEdit *>(QStringLiteral("txtAnno")));
+        test::expectYearBoxTakesOnlyAPastedWholeNumber(editor->findChild<QLineEdit *>(QStringLiteral("txtAnno")));
     }
     click(editor.get(), "btnApri");
     EXPECT_EQ(editor->windowTitle(), editor->kind().yearCaptionPrefix + QStringLiteral("2026"));
@@ -451,7 +424,7 @@ TEST_F(ServiceForms, YearBoxesTakeOnlyAPastedWholeNumber)
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         SCOPED_TRACE("frmImportaPreventivi");
-        pasteYears(d.findChild<QLineEdit *>(QStringLiteral("txtAnno")));
+        test::expectYearBoxTakesOnlyAPastedWholeNumber(d.findChild<QLineEdit *>(QStringLiteral("txtAnno")));
         click(&d, "btnApri");
         EXPECT_EQ(text(&d, "lblFile"), folder.file(QStringLiteral("2026.pre")));
         click(&d, "btnAnnulla");
@@ -560,9 +533,7 @@ TEST_F(ServiceForms, NumberingDialogNormalisesTheStartAndWritesItsKindsKeys)
         EXPECT_EQ(inizio->text(), QStringLiteral("7"));
         // A pasted decimal is refused whole: never rounded, never read as its digits run together.
         inizio->setFocus();
-        inizio->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("6,7"));
-        QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+        test::pasteOver(inizio, QStringLiteral("6,7"));
         EXPECT_EQ(inizio->text(), QStringLiteral("7"));
         QTest::keyClick(inizio, Qt::Key_Return);
         EXPECT_EQ(inizio->text(), QStringLiteral("7"));
@@ -590,9 +561,7 @@ TEST_F(ServiceForms, NumberingDialogRefusesAPastedStartThatDoesNotFit)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.pasted);
             inizio->setFocus();
-            inizio->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-            QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+            test::pasteOver(inizio, QString::fromLatin1(c.pasted));
             QTest::keyClick(inizio, Qt::Key_Return);
             EXPECT_EQ(inizio->text(), QString::fromLatin1(c.shown));
             EXPECT_EQ(inizio->maxLength(), 8);
@@ -615,18 +584,8 @@ TEST_F(ServiceForms, NumberingDialogTakesOnlyAPastedWholeNumber)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         auto *inizio = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         inizio->setFocus();
-        for (const char *pasted :
-             {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", "12,5"}) {
-            SCOPED_TRACE(pasted);
-            inizio->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(inizio->text(), QStringLiteral("7"));
-            EXPECT_EQ(inizio->selectedText(), QStringLiteral("7"));
-        }
-        inizio->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("12"));
-        QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
+        test::expectPastesRefused(inizio, test::kNoNumberPastes + test::kCommaPastes);
+        test::pasteOver(inizio, QStringLiteral("12"));
         EXPECT_EQ(inizio->text(), QStringLiteral("12"));
         click(&d, "btnApplica");
         EXPECT_FALSE(d.isVisible());

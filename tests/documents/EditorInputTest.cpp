@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "common/Archive.h"
 #include "common/Forms.h"
+#include "support/FormTesting.h"
 #include <QClipboard>
 #include <QCursor>
 #include <QEnterEvent>
@@ -342,9 +343,7 @@ TEST_P(DocumentNumberPaste, GoesInWholeOrIsRefused)
     QLineEdit *e = edit(box);
     const int maxLength = e->maxLength();
     e->setFocus();
-    e->selectAll();
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    test::pasteOver(e, QString::fromLatin1(c.pasted));
     const bool refused = QLatin1String(c.left) == QLatin1String(c.before);
     EXPECT_EQ(text(box), QString::fromLatin1(refused ? c.before : c.pasted));
     QTest::keyClick(e, Qt::Key_Return);
@@ -382,24 +381,14 @@ TEST_F(DocumentInput, ANumberBoxTakesOnlyAPasteMadeOfItsKeys)
                  {"txtPrezzo01", "10,00", "12,50"},
                  {"txtPercSconto01", "5", "12,5"},
                  {"txtPercIva", "22", "12,5"}};
-    const char *refused[] = {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"};
     for (const auto &b : boxes) {
         SCOPED_TRACE(b.box);
         setText(b.box, b.before);
         QLineEdit *e = edit(b.box);
         e->setFocus();
-        for (const char *pasted : refused) {
-            SCOPED_TRACE(pasted);
-            e->selectAll();
-            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(text(b.box), b.before);
-            EXPECT_EQ(e->selectedText(), b.before);
-        }
+        test::expectPastesRefused(e, test::kNoNumberPastes);
         for (const char *pasted : {"20,26", "12,5"}) {
-            e->selectAll();
-            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            test::pasteOver(e, QString::fromLatin1(pasted));
             EXPECT_EQ(text(b.box), pasted);
         }
     }

@@ -11,6 +11,7 @@
 #include "reports/Register.h"
 #include "reports/ReportContent.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QClipboard>
@@ -139,22 +140,7 @@ TEST_F(LavoroTest, YearBoxesTakeOnlyAPastedWholeNumber)
         menu.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
         QLineEdit *box = year(b.tag);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("2015"));
-        for (const char *pasted :
-             {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
-            SCOPED_TRACE(pasted);
-            box->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(box->text(), QStringLiteral("2015"));
-            EXPECT_EQ(box->selectedText(), QStringLiteral("2015"));
-        }
-        box->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("2026"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box->text(), QStringLiteral("2026"));
+        test::expectYearBoxTakesOnlyAPastedWholeNumber(box);
         QTest::mouseClick(menu.findChild<QWidget *>(QStringLiteral("btn") + QLatin1String(b.tag)), Qt::LeftButton);
         EXPECT_EQ(forms::controlText(b.editor, QStringLiteral("lblFile")), folder.path() + QLatin1String(b.archive));
         EXPECT_TRUE(b.editor->isVisible());

@@ -7,6 +7,7 @@
 #include "reports/ReportNumbering.h"
 #include "reports/ReportRecords.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QClipboard>
@@ -260,9 +261,7 @@ TEST_F(NumberingDialog, APastedStartThatDoesNotFitIsRefused)
         open(QStringLiteral("AllegatoII"), [&c](QDialog &d) {
             auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
             box->setFocus();
-            box->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            test::pasteOver(box, QString::fromLatin1(c.pasted));
             QTest::keyClick(box, Qt::Key_Return);
             EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
             EXPECT_EQ(box->maxLength(), 8);
@@ -283,9 +282,7 @@ TEST_F(NumberingDialog, APastedWholeStartIsStoredAndNumbersTheNextReport)
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("4,"));
         EXPECT_EQ(box->text(), QStringLiteral("4")); // a comma cannot be typed
-        box->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("12,7"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        test::pasteOver(box, QStringLiteral("12,7"));
         EXPECT_EQ(box->text(), QStringLiteral("4")); // nor pasted
         EXPECT_EQ(box->selectedText(), QStringLiteral("4"));
         QApplication::clipboard()->setText(QStringLiteral(" 13\t"));
@@ -310,19 +307,9 @@ TEST_F(NumberingDialog, APasteThatIsNoWholeNumberIsRefused)
     open(QStringLiteral("AllegatoII"), [](QDialog &d) {
         auto *box = d.findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         box->setFocus();
-        const struct {
-            const char *pasted, *shown;
-        } cases[] = {{"0.75", "7"},     {"-10", "7"},  {"1e5", "7"},   {"-2,5e1", "7"},
-                     {"1.05", "7"},     {"12a", "7"},  {"20,26", "7"}, {"99999999999999,5", "7"},
-                     {"1.234,56", "7"}, {"12,5", "7"}, {"12", "12"}};
-        for (const auto &c : cases) {
-            SCOPED_TRACE(c.pasted);
-            box->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
-            EXPECT_EQ(box->selectedText(), box->text() == QLatin1String("7") ? QStringLiteral("7") : QString());
-        }
+        test::expectPastesRefused(box, test::kNoNumberPastes + test::kCommaPastes);
+        test::pasteOver(box, QStringLiteral("12"));
+        EXPECT_EQ(box->text(), QStringLiteral("12"));
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnApplica")), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });

@@ -4,6 +4,7 @@
 #include "reports/SatelliteFixture.h"
 #include "reports/Satellites.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QApplication>
@@ -181,9 +182,7 @@ TEST_F(ReportsPrintForm, ACopiesPasteThatDoesNotFitIsRefused)
         SCOPED_TRACE(c.pasted);
         copies()->setText(QStringLiteral("1"));
         copies()->setFocus();
-        copies()->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        QTest::keyClick(copies(), Qt::Key_V, Qt::ControlModifier);
+        test::pasteOver(copies(), QString::fromLatin1(c.pasted));
         EXPECT_EQ(copies()->text(), QString::fromLatin1(c.shown));
         QTest::keyClick(copies(), Qt::Key_Return); // on to "Stampa": the box is left
         EXPECT_EQ(copies()->text(), QString::fromLatin1(c.left));
@@ -201,19 +200,9 @@ TEST_F(ReportsPrintForm, ACopiesPasteThatIsNoWholeNumberIsRefused)
     QApplication::setActiveWindow(form_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     copies()->setFocus();
-    const struct {
-        const char *pasted, *shown;
-    } cases[] = {{"0.75", "1"},     {"-10", "1"},  {"1e5", "1"},   {"-2,5e1", "1"},
-                 {"1.05", "1"},     {"12a", "1"},  {"20,26", "1"}, {"99999999999999,5", "1"},
-                 {"1.234,56", "1"}, {"12,5", "1"}, {"12", "12"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.pasted);
-        copies()->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        QTest::keyClick(copies(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(copies()->text(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(copies()->selectedText(), copies()->text() == QLatin1String("1") ? QStringLiteral("1") : QString());
-    }
+    test::expectPastesRefused(copies(), test::kNoNumberPastes + test::kCommaPastes);
+    test::pasteOver(copies(), QStringLiteral("12"));
+    EXPECT_EQ(copies()->text(), QStringLiteral("12"));
     svc_.expectPrintDialog(1); // what the dialog is left at: the box's count wins
     QTest::mouseClick(button("btnStampa"), Qt::LeftButton);
     EXPECT_EQ(svc_.texts(test::Kind::PrintDialog), QStringList{QStringLiteral("12")});

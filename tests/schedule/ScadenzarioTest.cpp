@@ -140,22 +140,7 @@ TEST_F(ScheduleWindow, TheYearBoxTakesOnlyAPastedWholeNumber)
 {
     show();
     auto *anno = child<QLineEdit>(form, "txtAnno");
-    anno->setFocus();
-    anno->selectAll();
-    QTest::keyClicks(anno, "2015");
-    for (const char *pasted :
-         {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
-        SCOPED_TRACE(pasted);
-        anno->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-        QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(anno->text(), "2015");
-        EXPECT_EQ(anno->selectedText(), "2015");
-    }
-    anno->selectAll();
-    QApplication::clipboard()->setText("2026");
-    QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(anno->text(), "2026");
+    test::expectYearBoxTakesOnlyAPastedWholeNumber(anno);
     click("btnApri");
     EXPECT_EQ(form->windowTitle(), " Orvantis Pro - Scadenzario Manutenzioni anno 2026");
     EXPECT_EQ(text("lblFile"), QDir(folder.path()).filePath("2026.sca"));
@@ -169,18 +154,8 @@ TEST_F(ScheduleWindow, TheWarningDaysTakeOnlyAPastedWholeNumber)
     fillCard("05", "Marzo", "Rossi Mario");
     auto *avviso = child<QLineEdit>(form, "txtAvviso");
     avviso->setFocus();
-    for (const char *pasted :
-         {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", "12,5"}) {
-        SCOPED_TRACE(pasted);
-        avviso->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-        QTest::keyClick(avviso, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(avviso->text(), "7");
-        EXPECT_EQ(avviso->selectedText(), "7");
-    }
-    avviso->selectAll();
-    QApplication::clipboard()->setText(" 12 ");
-    QTest::keyClick(avviso, Qt::Key_V, Qt::ControlModifier);
+    test::expectPastesRefused(avviso, test::kNoNumberPastes + test::kCommaPastes);
+    test::pasteOver(avviso, " 12 ");
     EXPECT_EQ(avviso->text(), "12");
     svc.expectNotice(kSalvata);
     click("cmdSalva");

@@ -8,6 +8,7 @@
 #include "statistics/Statistiche.h"
 #include "statistics/StatsFixtures.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 #include <QBarCategoryAxis>
@@ -132,22 +133,7 @@ TEST_F(ChartForm, TheYearBoxTakesOnlyAPastedWholeNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     auto *anno = qobject_cast<QLineEdit *>(w("txtAnno"));
     ASSERT_NE(anno, nullptr);
-    anno->setFocus();
-    anno->selectAll();
-    QTest::keyClicks(anno, "2015");
-    for (const char *pasted :
-         {"20,26", "12,7", "-5", "0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
-        SCOPED_TRACE(pasted);
-        anno->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-        QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(anno->text(), "2015");
-        EXPECT_EQ(anno->selectedText(), "2015");
-    }
-    anno->selectAll();
-    QApplication::clipboard()->setText("2026");
-    QTest::keyClick(anno, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(anno->text(), "2026");
+    test::expectYearBoxTakesOnlyAPastedWholeNumber(anno);
     journey::click(form.get(), "btnApri");
     EXPECT_TRUE(w("panContainer")->isVisible());
     EXPECT_TRUE(QFileInfo::exists(folder.file("2026.fat")));

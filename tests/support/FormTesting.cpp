@@ -1,5 +1,6 @@
 #include "support/FormTesting.h"
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QScrollArea>
@@ -29,6 +30,34 @@ void typeInto(QWidget *form, const QString &name, const QString &text)
     QWidget *w = child(form, name);
     w->setFocus();
     typeText(w, text);
+}
+
+void pasteOver(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void expectPastesRefused(QLineEdit *box, const QStringList &pastes)
+{
+    const QString held = box->text();
+    for (const QString &pasted : pastes) {
+        SCOPED_TRACE(pasted.toStdString());
+        pasteOver(box, pasted);
+        EXPECT_EQ(box->text(), held);
+        EXPECT_EQ(box->selectedText(), held);
+    }
+}
+
+void expectYearBoxTakesOnlyAPastedWholeNumber(QLineEdit *year)
+{
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, QStringLiteral("2015"));
+    expectPastesRefused(year, QStringList{"-5"} + kNoNumberPastes + kCommaPastes);
+    pasteOver(year, QStringLiteral("2026"));
+    EXPECT_EQ(year->text(), QStringLiteral("2026"));
 }
 
 void expectCheckDialogsKeepTheBox(QWidget *form, const QString &box, const QStringList &buttons, const QString &held)

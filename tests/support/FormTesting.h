@@ -47,6 +47,19 @@ QString focusedControl();
 // closed the focus is back in the box, unchanged. Last, Backspace and "t" are typed where the focus is.
 void expectCheckDialogsKeepTheBox(QWidget *form, const QString &box, const QStringList &buttons, const QString &held);
 
+// Pastes that make no number of any box: a point, a sign, an exponent, a letter, more figures than any field
+// keeps. A box that holds a whole number refuses kCommaPastes too.
+inline const QStringList kNoNumberPastes = {"0.75",    "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5",
+                                            "1.234,56"};
+inline const QStringList kCommaPastes = {"20,26", "12,7", "12,5"};
+// Puts text on the clipboard and pastes it by the keys (Ctrl+V) over the box's whole text.
+void pasteOver(QLineEdit *box, const QString &text);
+// Pastes each of pastes over the box's whole text: each is refused, and the box keeps its text, selected.
+void expectPastesRefused(QLineEdit *box, const QStringList &pastes);
+// A year box takes a paste only when it is a whole number: from a typed 2015 every other paste is refused, and a
+// pasted 2026 goes in.
+void expectYearBoxTakesOnlyAPastedWholeNumber(QLineEdit *year);
+
 // An editor form (made by the fixture's SetUp into form) working on a temporary program folder.
 template <class Form, class Base = ::testing::Test> class EditorTest : public Base
 {

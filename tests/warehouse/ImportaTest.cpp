@@ -9,6 +9,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/Editors.h"
 #include "support/FakeServices.h"
+#include "support/FormTesting.h"
 #include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include "warehouse/Articoli.h"
@@ -392,18 +393,9 @@ TEST_F(ArticleImport, TheQuantityBoxTakesOnlyAPasteMadeOfItsKeys)
         choose(&d, "CALD-01");
         auto *quant = d.findChild<QLineEdit *>("txtQuant");
         quant->setFocus();
-        for (const char *pasted : {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"}) {
-            SCOPED_TRACE(pasted);
-            quant->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(quant, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(quant->text(), "3");
-            EXPECT_EQ(quant->selectedText(), "3");
-        }
+        test::expectPastesRefused(quant, test::kNoNumberPastes);
         for (const char *pasted : {"20,26", "12,5"}) {
-            quant->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(quant, Qt::Key_V, Qt::ControlModifier);
+            test::pasteOver(quant, QString::fromLatin1(pasted));
             EXPECT_EQ(quant->text(), pasted);
         }
         click(&d, "btnAggiorna");

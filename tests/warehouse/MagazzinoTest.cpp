@@ -247,22 +247,12 @@ TEST_F(ArticleEditor, ANumberBoxTakesOnlyAPasteMadeOfItsKeys)
                  {"txtGiacenza", "4", false, "12", "12"},
                  {"txtSottoscorta", "3", false, "12", "12"},
                  {"txtPercIva", "22", false, "12", "12"}};
-    const char *refused[] = {"0.75", "-10", "1e5", "-2,5e1", "1.05", "12a", "99999999999999,5", "1.234,56"};
     for (const auto &b : boxes) {
         SCOPED_TRACE(b.box);
         retype(b.box, b.before);
         auto *edit = w<QLineEdit>(b.box);
-        const auto paste = [edit](const char *pasted) {
-            edit->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        };
-        for (const char *pasted : refused) {
-            SCOPED_TRACE(pasted);
-            paste(pasted);
-            EXPECT_EQ(text(b.box), b.before);
-            EXPECT_EQ(edit->selectedText(), b.before);
-        }
+        const auto paste = [edit](const char *pasted) { test::pasteOver(edit, QString::fromLatin1(pasted)); };
+        test::expectPastesRefused(edit, test::kNoNumberPastes);
         // A number with a decimal comma goes into an amount box only.
         for (const char *pasted : {"20,26", "12,5"}) {
             SCOPED_TRACE(pasted);
@@ -320,9 +310,7 @@ TEST_F(ArticleEditor, APasteThatDoesNotFitItsBoxIsRefused)
 
         auto *edit = w<QLineEdit>(c.box);
         edit->setFocus();
-        edit->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        test::pasteOver(edit, QString::fromLatin1(c.pasted));
         const bool refused = QLatin1String(c.left) == QLatin1String(c.before);
         EXPECT_EQ(text(c.box), refused ? QString::fromLatin1(c.before) : QString::fromLatin1(c.pasted));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -394,9 +382,7 @@ TEST_F(ArticleEditor, TheStockDialogTakesOnlyAPastedWholeNumberTheStockCanKeep)
         for (const char *pasted : {"9999999999999999", "999999999999999,5", "12,6", "0.75", "-10", "1e5", "-2,5e1",
                                    "1.05", "12a", "20,26", "99999999999999,5", "1.234,56", " 12 "}) {
             box->setFocus();
-            box->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            test::pasteOver(box, QString::fromLatin1(pasted));
             QTest::keyClick(box, Qt::Key_Return); // on to "Calcola totale": the box is left
             shown << box->text();
         }
