@@ -366,12 +366,19 @@ TEST_P(NumberBoxPaste, GoesInOnlyWhenMadeOfTheBoxsKeys)
 
 INSTANTIATE_TEST_SUITE_P(Routes, NumberBoxPaste, ::testing::Values(Insert::CtrlV, Insert::Drop, Insert::MiddleButton));
 
+// A box of the form, shown and active, that holds a whole number rounded on leaving.
+QLineEdit *roundedWholeBox(QWidget &form, const char *name, int width)
+{
+    auto *edit = add<QLineEdit>(&form, name, {10, 10, width, 20});
+    showActive(form);
+    wholeNumberOnly(edit, NormalizzaQuantita);
+    return edit;
+}
+
 TEST(NumericFilterKeys, ANumberBoxPutsBackTextInsertedWithOtherCharacters)
 {
     QWidget form;
-    auto *edit = add<QLineEdit>(&form, "txtInizio", {10, 10, 100, 20});
-    showActive(form);
-    wholeNumberOnly(edit, NormalizzaQuantita);
+    QLineEdit *edit = roundedWholeBox(form, "txtInizio", 100);
     edit->setFocus();
     QTest::keyClicks(edit, "1,2a");
     EXPECT_EQ(edit->text(), "12"); // the keys give digits only
@@ -386,9 +393,7 @@ TEST(NumericFilterKeys, ANumberBoxPutsBackTextInsertedWithOtherCharacters)
 TEST(NumericFilterKeys, APasteLongerThanTheBoxKeepsIsRefused)
 {
     QWidget form;
-    auto *edit = add<QLineEdit>(&form, "txtAggiunta", {10, 10, 200, 20});
-    showActive(form);
-    wholeNumberOnly(edit, NormalizzaQuantita);
+    QLineEdit *edit = roundedWholeBox(form, "txtAggiunta", 200);
     refuseLongerPastes(edit, 15);
     setTextWhole(edit, "-1");
     edit->setFocus();
@@ -407,9 +412,7 @@ TEST(NumericFilterKeys, APasteLongerThanTheBoxKeepsIsRefused)
 TEST(NumericFilterKeys, APasteGoesInWholeWhenItsRoundingFitsAndIsRefusedOtherwise)
 {
     QWidget form;
-    auto *edit = add<QLineEdit>(&form, "txtPercIva", {10, 10, 100, 20});
-    showActive(form);
-    wholeNumberOnly(edit, NormalizzaQuantita);
+    QLineEdit *edit = roundedWholeBox(form, "txtPercIva", 100);
     edit->setMaxLength(2);
     edit->setFocus();
     const struct {
@@ -533,9 +536,7 @@ TEST(NumericFilterKeys, AWholeNumberBoxTakesOnlyAWholeNumber)
 TEST(NumericFilterKeys, ATextWrittenWholeWidensTheBoxUntilItsTextFitsAgain)
 {
     QWidget form;
-    auto *edit = add<QLineEdit>(&form, "txtGiacenza", {10, 10, 200, 20});
-    showActive(form);
-    wholeNumberOnly(edit, NormalizzaQuantita);
+    QLineEdit *edit = roundedWholeBox(form, "txtGiacenza", 200);
     edit->setMaxLength(15);
     setTextWhole(edit, "-999999999999996");
     EXPECT_EQ(edit->text(), "-999999999999996");

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using test::article;
@@ -47,6 +48,17 @@ protected:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         test::typeText(edit, keys);
+    }
+    // Opens the stock dialog by its button ("btnAggiungi", "btnSottrai") and works in it once it is the active
+    // window, as a user's keys and pastes reach it.
+    void inActiveStockDialog(const char *button, const std::function<void(QDialog &)> &work)
+    {
+        forms::setDialogRunner([&](QDialog &d) {
+            QApplication::setActiveWindow(&d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            work(d);
+        });
+        click(button);
     }
     QByteArray archive() const { return folder.read("Magazzino.pro"); }
     void put(const std::vector<Record> &records) { folder.write("Magazzino.pro", test::archiveBytes(records)); }
@@ -363,9 +375,7 @@ TEST_F(ArticleEditor, TheStockDialogTakesOnlyAPastedWholeNumberTheStockCanKeep)
     put({article("A", "-1")});
     click("cmdPrimo");
     QStringList shown;
-    forms::setDialogRunner([&](QDialog &d) {
-        QApplication::setActiveWindow(&d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    inActiveStockDialog("btnSottrai", [&](QDialog &d) {
         EXPECT_EQ(forms::controlText(&d, "lblAggiunta"), QString::fromUtf8("Quantità da sottrarre:"));
         auto *stock = d.findChild<QLineEdit *>("txtGiacenza");
         stock->setFocus();
@@ -388,7 +398,6 @@ TEST_F(ArticleEditor, TheStockDialogTakesOnlyAPastedWholeNumberTheStockCanKeep)
         }
         QTest::mouseClick(d.findChild<QAbstractButton *>("btnAggiorna"), Qt::LeftButton);
     });
-    click("btnSottrai");
     EXPECT_EQ(shown, QStringList({"5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "12"}));
     EXPECT_EQ(text("txtGiacenza"), "-13");
     svc.expectNotice(kSalvata);
@@ -405,9 +414,7 @@ TEST_F(ArticleEditor, APasteIntoALongStockBoxIsJudgedAndTheNextTypedKeyEmptiesIt
     // What an earlier subtraction left in the editor: longer than the dialog's boxes keep.
     forms::setControlText(form.get(), "txtGiacenza", "-999999999999996");
     QStringList shown;
-    forms::setDialogRunner([&](QDialog &d) {
-        QApplication::setActiveWindow(&d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    inActiveStockDialog("btnSottrai", [&](QDialog &d) {
         auto *stock = d.findChild<QLineEdit *>("txtGiacenza");
         stock->setFocus();
         stock->setCursorPosition(3);
@@ -420,7 +427,6 @@ TEST_F(ArticleEditor, APasteIntoALongStockBoxIsJudgedAndTheNextTypedKeyEmptiesIt
         shown << stock->text();
         QTest::mouseClick(d.findChild<QAbstractButton *>("btnChiudi"), Qt::LeftButton);
     });
-    click("btnSottrai");
     EXPECT_EQ(shown, QStringList({"-999999999999996", "-999999999999996", "7"}));
 }
 
