@@ -4,7 +4,7 @@
 // the median of several runs, printed as a multiple of a plain read of the same file (1 MiB chunks into
 // one reused buffer). The finder forms are also timed on screen, from the press of Cerca to the drawn
 // list, with the longest time in which the window did not answer; the customer finder also as the first
-// search of a fresh process.
+// search of a fresh process. --size N runs every figure on archives of another size (see Sizes).
 #include "common/ArchiveScan.h"
 #include "common/Export.h"
 #include "common/Finder.h"
@@ -12,6 +12,7 @@
 #include "common/Forms.h"
 #include "common/Memory.h"
 #include "common/ProgramFolder.h"
+#include "common/QtServices.h"
 #include "common/RecordModel.h"
 #include "common/Text.h"
 #include "customers/Clienti.h"
@@ -43,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,13 +66,31 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr int kCustomers = 50000;
-constexpr int kManyCustomers = 200000;
-constexpr int kReports = 20000;
-constexpr int kPlants = 50000;
-constexpr int kAppointments = 20000;
-constexpr int kArticles = 50000;
-constexpr int kInvoices = 20000;
+
+// How many cards each archive holds. A size given with --size N takes the place of the 50,000 cards, and the
+// other archives keep their proportion to it (the large customer archive 4 N, reports, appointments and
+// invoices 2 N / 5): a small size runs every figure in seconds, to see that each still comes out.
+struct Sizes {
+    int customers = 50000;
+    int manyCustomers = 200000;
+    int reports = 20000;
+    int plants = 50000;
+    int appointments = 20000;
+    int articles = 50000;
+    int invoices = 20000;
+
+    // The appointments must still spread over the whole year, and three cards of each archive carry the name
+    // searched for.
+    static constexpr int kSmallest = 1000;
+    static Sizes of(int n) { return {n, 4 * n, 2 * n / 5, n, 2 * n / 5, n, 2 * n / 5}; }
+};
+Sizes sizes;
+
+// A figure's text with its archive's count in place of %1, written as in "50,000 cards".
+QString label(const char *text, int count)
+{
+    return QString::fromUtf8(text).arg(QLocale(QLocale::English).toString(count));
+}
 
 // Deterministic words, accented letters included.
 const QString &word(int n)
@@ -183,19 +203,19 @@ double peakGrowth(const std::function<void()> &work)
 // Only the figures whose text holds this (the program's first argument), when given.
 QString only;
 
-bool wanted(const char *what)
+bool wanted(const QString &what)
 {
-    return only.isEmpty() || QString::fromUtf8(what).contains(only);
+    return only.isEmpty() || what.contains(only);
 }
 
 // One line: the median time, its ratio to the plain read, and the peak memory the work adds.
-void figure(const char *what, const std::function<void()> &work, double plain)
+void figure(const QString &what, const std::function<void()> &work, double plain)
 {
     if (!wanted(what))
         return;
     const double growth = peakGrowth(work);
     const double ms = timed(work);
-    std::printf("%-50s %7.1f ms, peak memory +%.1f MiB: %.1fx plain read\n", what, ms, growth, ms / plain);
+    std::printf("%-50s %7.1f ms, peak memory +%.1f MiB: %.1fx plain read\n", qPrintable(what), ms, growth, ms / plain);
     std::fflush(stdout);
 }
 
@@ -206,10 +226,10 @@ void fileSize(const char *what, const QString &file)
         std::printf("%s %.1f MB\n", what, double(QFile(file).size()) / 1e6);
 }
 
-void check(bool ok, const char *what)
+void check(bool ok, const QString &what)
 {
     if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
+        std::fprintf(stderr, "failed: %s\n", qPrintable(what));
         std::exit(1);
     }
 }
@@ -224,7 +244,7 @@ struct FormSearch {
     double longest = 0;
 };
 
-FormSearch searchInForm(FinderForm &form, int expected, const char *what)
+FormSearch searchInForm(FinderForm &form, int expected, const QString &what)
 {
     form.show();
     // Opened and drawn, with nothing left in its queue, as it stands when the user presses Cerca.
@@ -258,7 +278,7 @@ FormSearch searchInForm(FinderForm &form, int expected, const char *what)
     return {double(end) / 1e6, double(longest) / 1e6};
 }
 
-void printFormFigure(const char *what, const std::vector<FormSearch> &runs, double plain)
+void printFormFigure(const QString &what, const std::vector<FormSearch> &runs, double plain)
 {
     std::vector<double> ms;
     std::vector<double> gaps;
@@ -267,13 +287,13 @@ void printFormFigure(const char *what, const std::vector<FormSearch> &runs, doub
         gaps.push_back(run.longest);
     }
     const double m = median(ms);
-    std::printf("%-50s %7.1f ms, longest without answering %.1f ms (worst run %.1f): %.1fx plain read\n", what, m,
-                median(gaps), *std::max_element(gaps.begin(), gaps.end()), m / plain);
+    std::printf("%-50s %7.1f ms, longest without answering %.1f ms (worst run %.1f): %.1fx plain read\n",
+                qPrintable(what), m, median(gaps), *std::max_element(gaps.begin(), gaps.end()), m / plain);
     std::fflush(stdout);
 }
 
 // A finder form searched in this process, a fresh form for each run after one that warms up.
-void formFigure(const char *what, const std::function<FinderForm *()> &make, int expected, double plain)
+void formFigure(const QString &what, const std::function<FinderForm *()> &make, int expected, double plain)
 {
     if (!wanted(what))
         return;
@@ -288,6 +308,7 @@ void formFigure(const char *what, const std::function<FinderForm *()> &make, int
 }
 
 constexpr const char *kFirstSearchArgument = "--first-customer-search";
+constexpr const char *kSizeArgument = "--size";
 
 // In a child process started by firstSearchFigure: the customer finder opened in the program folder given
 // and searched once, the first search of the process; prints the milliseconds and the longest stretch
@@ -301,7 +322,7 @@ int firstCustomerSearch(const QString &folder, int searches)
     for (int n = 0; n < searches; ++n) {
         TfrmTrovaClienti form;
         CALLGRIND_TOGGLE_COLLECT;
-        const FormSearch timed = searchInForm(form, kCustomers, "first customer search");
+        const FormSearch timed = searchInForm(form, sizes.customers, "first customer search");
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_DUMP_STATS;
         std::printf("%.3f %.3f\n", timed.ms, timed.longest);
@@ -316,40 +337,42 @@ int firstCustomerSearch(const QString &folder, int searches)
 // the archive and the libraries into the system's cache, as any earlier start of the program has.
 void firstSearchFigure(const QString &folder, double plain)
 {
-    constexpr const char *kWhat = "customer search through the finder form, first in a fresh process:";
-    if (!wanted(kWhat))
+    const QString what = QStringLiteral("customer search through the finder form, first in a fresh process:");
+    if (!wanted(what))
         return;
     std::vector<FormSearch> runs;
     for (int run = 0; run <= kRuns; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kFirstSearchArgument), folder});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QLatin1String(kSizeArgument), QString::number(sizes.customers),
+                     QLatin1String(kFirstSearchArgument), folder});
         check(child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-              kWhat);
+              what);
         const QList<QByteArray> figures = child.readAllStandardOutput().split('\n').value(0).split(' ');
-        check(figures.size() == 2, kWhat);
+        check(figures.size() == 2, what);
         if (run > 0)
             runs.push_back({figures[0].toDouble(), figures[1].toDouble()});
     }
-    printFormFigure(kWhat, runs, plain);
+    printFormFigure(what, runs, plain);
 }
 
 // The customer finder on an archive four times as large: the window must answer as often at any size.
 void bigCustomerFinder(const QString &folder)
 {
-    constexpr const char *kWhat = "customer search through the finder form, 200,000 cards:";
-    if (!wanted(kWhat))
+    const QString what = label("customer search through the finder form, %1 cards:", sizes.manyCustomers);
+    if (!wanted(what))
         return;
     const QString big = folder + QStringLiteral("/grande");
     check(QDir().mkpath(big), "folder");
     const QString archive = customers::archivePath(big);
-    generate(archive, customers::TSchedaCliente(), kManyCustomers, QStringLiteral("Cognome"));
+    generate(archive, customers::TSchedaCliente(), sizes.manyCustomers, QStringLiteral("Cognome"));
     const double plain = plainRead(archive);
-    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", kManyCustomers,
+    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", sizes.manyCustomers,
                 double(QFile(archive).size()) / 1e6, plain);
     setProgramFolder(big);
     formFigure(
-        kWhat, [] { return new TfrmTrovaClienti; }, kManyCustomers, plain);
+        what, [] { return new TfrmTrovaClienti; }, sizes.manyCustomers, plain);
     QFile::remove(archive);
 }
 
@@ -357,22 +380,23 @@ void customerFigures(const QString &folder)
 {
     using namespace customers;
     const QString archive = archivePath(folder);
-    generate(archive, TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
+    generate(archive, TSchedaCliente(), sizes.customers, QStringLiteral("Cognome"));
     const double plain = plainRead(archive);
-    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", kCustomers, double(QFile(archive).size()) / 1e6,
-                plain);
+    std::printf("customers: %d cards, %.1f MB; plain read %.1f ms\n", sizes.customers,
+                double(QFile(archive).size()) / 1e6, plain);
 
     QStringList three(10);
     three[0] = QStringLiteral("zanardelli");
     const auto searchThree = [&] { check(search(folder, three).value_or(QStringList{}).size() == 3, "3 matches"); };
-    figure("customer search, 50,000 cards, 3 matches:", searchThree, plain);
+    figure(label("customer search, %1 cards, 3 matches:", sizes.customers), searchThree, plain);
     const auto searchAll = [&] {
-        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kCustomers, "all match");
+        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == sizes.customers, "all match");
     };
-    figure("customer search, 50,000 cards, all match:", searchAll, plain);
+    figure(label("customer search, %1 cards, all match:", sizes.customers), searchAll, plain);
     setProgramFolder(folder);
     formFigure(
-        "customer search through the finder form, all match:", [] { return new TfrmTrovaClienti; }, kCustomers, plain);
+        "customer search through the finder form, all match:", [] { return new TfrmTrovaClienti; }, sizes.customers,
+        plain);
     firstSearchFigure(folder, plain);
     bigCustomerFinder(folder);
     setProgramFolder(folder);
@@ -381,24 +405,24 @@ void customerFigures(const QString &folder)
     const auto pickOne = [&] {
         check(pick(folder, chosen, rigaCliente).value_or(std::vector<finder::Picked>{}).size() == 1, "pick");
     };
-    figure("customer pick, 50,000 cards:", pickOne, plain);
+    figure(label("customer pick, %1 cards:", sizes.customers), pickOne, plain);
 
     const QStringList headers(int(exportColumns().size()) + 1);
     const auto gridOpen = [&] {
         RecordModel model(headers);
-        check(model.load(exportSource(folder)) && model.rowCount() == kCustomers, "grid");
+        check(model.load(exportSource(folder)) && model.rowCount() == sizes.customers, "grid");
         for (int row = 0; row < 30; ++row)
             for (int c = 0; c < model.columnCount(); ++c)
                 model.data(model.index(row, c));
     };
-    figure("customer export grid open, 50,000 cards:", gridOpen, plain);
+    figure(label("customer export grid open, %1 cards:", sizes.customers), gridOpen, plain);
 
     const QString file = folder + QStringLiteral("/Clienti.xls");
     const auto write = [&] {
         check(exports::writeRows(file, kFoglioExport, exportColumns(), exportSource(folder)) == scan::Outcome::Done,
               "export");
     };
-    figure("customer export written, 50,000 cards:", write, plain);
+    figure(label("customer export written, %1 cards:", sizes.customers), write, plain);
     fileSize("customer export file:", file);
 }
 
@@ -407,29 +431,29 @@ void typeOneReports(const QString &folder)
     using namespace reports;
     const ReportType &type = reportType(1);
     const QString archive = folder + QStringLiteral("/2015.al2");
-    generate(archive, *type.record, kReports, QStringLiteral("CognomeResp"));
+    generate(archive, *type.record, sizes.reports, QStringLiteral("CognomeResp"));
     const double plain = plainRead(archive);
-    std::printf("type-1 reports: %d reports, %.1f MB; plain read %.1f ms\n", kReports,
+    std::printf("type-1 reports: %d reports, %.1f MB; plain read %.1f ms\n", sizes.reports,
                 double(QFile(archive).size()) / 1e6, plain);
 
     QStringList three(10);
     three[2] = QStringLiteral("zanardelli");
     const auto searchThree = [&] { check(searchReports(archive, type, three).lines.size() == 3, "3 matches"); };
-    figure("report search, 20,000 type-1 reports, 3 matches:", searchThree, plain);
+    figure(label("report search, %1 type-1 reports, 3 matches:", sizes.reports), searchThree, plain);
     const auto searchAll = [&] {
-        check(searchReports(archive, type, QStringList(10)).lines.size() == kReports, "all match");
+        check(searchReports(archive, type, QStringList(10)).lines.size() == sizes.reports, "all match");
     };
-    figure("report search, 20,000 type-1 reports, all match:", searchAll, plain);
+    figure(label("report search, %1 type-1 reports, all match:", sizes.reports), searchAll, plain);
 
     const QString chosen = searchReports(archive, type, three).lines.value(1);
     const auto pickOne = [&] {
         check(pickReports(archive, type, chosen).value_or(std::vector<PickedReport>{}).size() == 1, "pick");
     };
-    figure("report pick, 20,000 type-1 reports:", pickOne, plain);
+    figure(label("report pick, %1 type-1 reports:", sizes.reports), pickOne, plain);
 
     const QString file = folder + QStringLiteral("/Allegati_II.xls");
     const auto write = [&] { check(writeExport(file, archive, type) == scan::Outcome::Done, "export"); };
-    figure("report export written, 20,000 type-1 reports:", write, plain);
+    figure(label("report export written, %1 type-1 reports:", sizes.reports), write, plain);
     fileSize("report export file:", file);
 }
 
@@ -438,40 +462,40 @@ void heatGenerators(const QString &folder)
     using namespace plants;
     const PlantKind &kind = plantKind(1);
     const QString archive = archivePath(folder, kind);
-    generate(archive, *kind.record, kPlants, QStringLiteral("CognomeResp"));
+    generate(archive, *kind.record, sizes.plants, QStringLiteral("CognomeResp"));
     const double plain = plainRead(archive);
-    std::printf("plants: %d kind-1 cards, %.1f MB; plain read %.1f ms\n", kPlants, double(QFile(archive).size()) / 1e6,
-                plain);
+    std::printf("plants: %d kind-1 cards, %.1f MB; plain read %.1f ms\n", sizes.plants,
+                double(QFile(archive).size()) / 1e6, plain);
 
     QStringList three(10);
     three[6] = QStringLiteral("zanardelli"); // txtCognomeResp
     const auto searchThree = [&] {
         check(search(folder, kind, three).value_or(QStringList{}).size() == 3, "3 matches");
     };
-    figure("plant search, 50,000 cards, 3 matches:", searchThree, plain);
+    figure(label("plant search, %1 cards, 3 matches:", sizes.plants), searchThree, plain);
     const auto searchAll = [&] {
-        check(search(folder, kind, QStringList(10)).value_or(QStringList{}).size() == kPlants, "all match");
+        check(search(folder, kind, QStringList(10)).value_or(QStringList{}).size() == sizes.plants, "all match");
     };
-    figure("plant search, 50,000 cards, all match:", searchAll, plain);
+    figure(label("plant search, %1 cards, all match:", sizes.plants), searchAll, plain);
     setProgramFolder(folder);
     formFigure(
-        "plant search through the finder form, all match:", [] { return new TfrmTrovaTipo1; }, kPlants, plain);
+        "plant search through the finder form, all match:", [] { return new TfrmTrovaTipo1; }, sizes.plants, plain);
 
     const QString chosen = search(folder, kind, three)->value(1);
     const auto pickOne = [&] {
         check(pick(folder, kind, chosen).value_or(std::vector<finder::Picked>{}).size() == 1, "pick");
     };
-    figure("plant pick, 50,000 cards:", pickOne, plain);
+    figure(label("plant pick, %1 cards:", sizes.plants), pickOne, plain);
 
     const QStringList headers(int(kind.exportColumns.size()) + 1);
     const auto gridOpen = [&] {
         RecordModel model(headers);
-        check(model.load(exportSource(folder, kind)) && model.rowCount() == kPlants, "grid");
+        check(model.load(exportSource(folder, kind)) && model.rowCount() == sizes.plants, "grid");
         for (int row = 0; row < 30; ++row)
             for (int c = 0; c < model.columnCount(); ++c)
                 model.data(model.index(row, c));
     };
-    figure("plant export grid open, 50,000 cards:", gridOpen, plain);
+    figure(label("plant export grid open, %1 cards:", sizes.plants), gridOpen, plain);
 
     const QString file = folder + QLatin1Char('/') + kind.exportFile;
     const auto write = [&] {
@@ -479,7 +503,7 @@ void heatGenerators(const QString &folder)
                   scan::Outcome::Done,
               "export");
     };
-    figure("plant export written, 50,000 cards:", write, plain);
+    figure(label("plant export written, %1 cards:", sizes.plants), write, plain);
     fileSize("plant export file:", file);
 }
 
@@ -491,7 +515,7 @@ void generateAppointments(const QString &path)
     if (!f.open(QIODevice::WriteOnly))
         std::abort();
     const RecordTable &table = schedule::TSchedaScadenza();
-    for (int n = 1; n <= kAppointments; ++n) {
+    for (int n = 1; n <= sizes.appointments; ++n) {
         Record r = filled(table, n);
         const QDate day = QDate(2026, 1, 1).addDays(n % 365);
         const QString hour = QStringLiteral("%1").arg(8 + n % 10, 2, 10, QLatin1Char('0'));
@@ -514,16 +538,16 @@ void appointments(const QString &folder)
     const QString archive = archivePath(folder, QStringLiteral("2026"));
     generateAppointments(archive);
     const double plain = plainRead(archive);
-    std::printf("schedule: %d appointments, %.1f MB; plain read %.1f ms\n", kAppointments,
+    std::printf("schedule: %d appointments, %.1f MB; plain read %.1f ms\n", sizes.appointments,
                 double(QFile(archive).size()) / 1e6, plain);
 
     const QDate today(2026, 6, 15);
     const int imminent = scanReminder(archive, today).imminent;
     const auto reminder = [&] {
         const ReminderScan scan = scanReminder(archive, today);
-        check(scan.ok && scan.records == kAppointments && scan.imminent == imminent && imminent > 0, "reminder");
+        check(scan.ok && scan.records == sizes.appointments && scan.imminent == imminent && imminent > 0, "reminder");
     };
-    figure("schedule opening: imminent scan, 20,000 cards:", reminder, plain);
+    figure(label("schedule opening: imminent scan, %1 cards:", sizes.appointments), reminder, plain);
 
     const QStringList headers(int(dueColumns().size()) + 1);
     const auto listFill = [&] {
@@ -534,7 +558,7 @@ void appointments(const QString &folder)
             for (int c = 0; c < model.columnCount(); ++c)
                 model.data(model.index(row, c));
     };
-    figure("imminent due-date list fill, 20,000 cards:", listFill, plain);
+    figure(label("imminent due-date list fill, %1 cards:", sizes.appointments), listFill, plain);
 
     const QString file = folder + QLatin1Char('/') + dueListKind(DueList::Imminent).fileName;
     const exports::Source source = dueSource(archive, DueList::Imminent, today, today);
@@ -543,7 +567,7 @@ void appointments(const QString &folder)
                   scan::Outcome::Done,
               "imminent export");
     };
-    figure("imminent due-date list written, 20,000 cards:", write, plain);
+    figure(label("imminent due-date list written, %1 cards:", sizes.appointments), write, plain);
     std::printf("imminent due-date list: %d rows\n", imminent);
 }
 
@@ -560,11 +584,11 @@ void generateArticles(const QString &path)
     if (!f.open(QIODevice::WriteOnly))
         std::abort();
     const RecordTable &table = warehouse::TSchedaArticolo();
-    for (int n = 1; n <= kArticles; ++n) {
+    for (int n = 1; n <= sizes.articles; ++n) {
         Record r = filled(table, n);
         r.set(QStringLiteral("Codice"), QStringLiteral("ART-%1").arg(n, 6, 10, QLatin1Char('0')));
         r.set(QStringLiteral("Tipologia"), types[n % std::size(types)]);
-        if (n == 17 || n == kArticles / 2 || n == kArticles - 3)
+        if (n == 17 || n == sizes.articles / 2 || n == sizes.articles - 3)
             r.set(QStringLiteral("Marca"), QStringLiteral("Zanardelli %1").arg(n));
         const int stock = n % 40;
         r.set(QStringLiteral("Giacenza"), QString::number(stock));
@@ -584,58 +608,60 @@ void articles(const QString &folder)
     const QString archive = archivePath(folder);
     generateArticles(archive);
     const double plain = plainRead(archive);
-    std::printf("warehouse: %d articles, %.1f MB; plain read %.1f ms\n", kArticles, double(QFile(archive).size()) / 1e6,
-                plain);
+    std::printf("warehouse: %d articles, %.1f MB; plain read %.1f ms\n", sizes.articles,
+                double(QFile(archive).size()) / 1e6, plain);
 
     QStringList three(10);
     three[2] = QStringLiteral("zanardelli"); // txtMarca
     const auto searchThree = [&] { check(search(folder, three).value_or(QStringList{}).size() == 3, "3 matches"); };
-    figure("article search, 50,000 cards, 3 matches:", searchThree, plain);
+    figure(label("article search, %1 cards, 3 matches:", sizes.articles), searchThree, plain);
     const auto searchAll = [&] {
-        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == kArticles, "all match");
+        check(search(folder, QStringList(10)).value_or(QStringList{}).size() == sizes.articles, "all match");
     };
-    figure("article search, 50,000 cards, all match:", searchAll, plain);
+    figure(label("article search, %1 cards, all match:", sizes.articles), searchAll, plain);
     setProgramFolder(folder);
     formFigure(
-        "article search through the finder form, all match:", [] { return new TfrmTrovaMagazzino; }, kArticles, plain);
+        "article search through the finder form, all match:", [] { return new TfrmTrovaMagazzino; }, sizes.articles,
+        plain);
 
     const QString chosen = search(folder, three)->value(1);
     const auto pickOne = [&] { check(chosenArticle(folder, chosen).has_value(), "pick"); };
-    figure("article pick, 50,000 cards:", pickOne, plain);
+    figure(label("article pick, %1 cards:", sizes.articles), pickOne, plain);
 
     const int low = int(lowStockLines(folder).value_or(QStringList{}).size());
     const auto lowStock = [&] {
         check(lowStockLines(folder).value_or(QStringList{}).size() == low && low > 0, "low stock");
     };
-    figure("low-stock list, 50,000 cards:", lowStock, plain);
+    figure(label("low-stock list, %1 cards:", sizes.articles), lowStock, plain);
 
     const auto oneType = [&] {
         const Inventory inv = inventory(folder, QStringLiteral("valvole"));
-        check(inv.complete && inv.lines.size() == kArticles / 8 && inv.total > 0, "inventory of one type");
+        // The valves are the articles n with n % 8 == 2.
+        check(inv.complete && inv.lines.size() == (sizes.articles + 6) / 8 && inv.total > 0, "inventory of one type");
     };
-    figure("inventory of one type, 50,000 cards:", oneType, plain);
+    figure(label("inventory of one type, %1 cards:", sizes.articles), oneType, plain);
     const auto allTypes = [&] {
         const Inventory inv = inventory(folder, QString());
-        check(inv.complete && inv.lines.size() == kArticles, "inventory");
+        check(inv.complete && inv.lines.size() == sizes.articles, "inventory");
     };
-    figure("inventory of all articles, 50,000 cards:", allTypes, plain);
+    figure(label("inventory of all articles, %1 cards:", sizes.articles), allTypes, plain);
 
     const QStringList headers(int(exportColumns().size()) + 1);
     const auto gridOpen = [&] {
         RecordModel model(headers);
-        check(model.load(exportSource(folder)) && model.rowCount() == kArticles, "grid");
+        check(model.load(exportSource(folder)) && model.rowCount() == sizes.articles, "grid");
         for (int row = 0; row < 30; ++row)
             for (int c = 0; c < model.columnCount(); ++c)
                 model.data(model.index(row, c));
     };
-    figure("article export grid open, 50,000 cards:", gridOpen, plain);
+    figure(label("article export grid open, %1 cards:", sizes.articles), gridOpen, plain);
 
     const QString file = folder + QLatin1Char('/') + kFileExport;
     const auto write = [&] {
         check(exports::writeRows(file, kFoglioExport, exportColumns(), exportSource(folder)) == scan::Outcome::Done,
               "export");
     };
-    figure("article export written, 50,000 cards:", write, plain);
+    figure(label("article export written, %1 cards:", sizes.articles), write, plain);
     fileSize("article export file:", file);
 }
 
@@ -650,7 +676,7 @@ void invoiceFigures(const QString &folder)
         QFile f(archive);
         if (!f.open(QIODevice::WriteOnly))
             std::abort();
-        for (int n = 1; n <= kInvoices; ++n) {
+        for (int n = 1; n <= sizes.invoices; ++n) {
             Record r = filled(table, n);
             r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2025")
                                               .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
@@ -659,25 +685,25 @@ void invoiceFigures(const QString &folder)
             r.set(QStringLiteral("TotImposta"), QStringLiteral("%1,11").arg(n % 200 + 22));
             r.set(QStringLiteral("TotEsente"), QStringLiteral("0,00"));
             r.set(QStringLiteral("TotFattura"), QStringLiteral("%1,61").arg(n % 1100 + 122));
-            if (n == 17 || n == kInvoices / 2 || n == kInvoices - 3)
+            if (n == 17 || n == sizes.invoices / 2 || n == sizes.invoices - 3)
                 r.set(QStringLiteral("Cliente"), QStringLiteral("Zanardelli %1").arg(n));
             f.write(r.bytes());
         }
     }
     const double plain = plainRead(archive);
-    std::printf("invoices: %d invoices, %.1f MB; plain read %.1f ms\n", kInvoices, double(QFile(archive).size()) / 1e6,
-                plain);
+    std::printf("invoices: %d invoices, %.1f MB; plain read %.1f ms\n", sizes.invoices,
+                double(QFile(archive).size()) / 1e6, plain);
 
     QStringList three(10);
     three[2] = QStringLiteral("zanardelli"); // txtCliente
     const auto searchThree = [&] {
         check(search(archive, kind, three).value_or(QStringList{}).size() == 3, "invoice search");
     };
-    figure("invoice search, 20,000 invoices, 3 matches:", searchThree, plain);
+    figure(label("invoice search, %1 invoices, 3 matches:", sizes.invoices), searchThree, plain);
     const auto searchAll = [&] {
-        check(search(archive, kind, QStringList(10)).value_or(QStringList{}).size() == kInvoices, "all invoices");
+        check(search(archive, kind, QStringList(10)).value_or(QStringList{}).size() == sizes.invoices, "all invoices");
     };
-    figure("invoice search, 20,000 invoices, all match:", searchAll, plain);
+    figure(label("invoice search, %1 invoices, all match:", sizes.invoices), searchAll, plain);
     {
         // The invoice finder searches the year the invoice editor has open: a stand-in editor names it.
         QWidget editor;
@@ -685,7 +711,7 @@ void invoiceFigures(const QString &folder)
         file->setObjectName(QStringLiteral("lblFile"));
         forms::registerModule(documentKindOf(kind).editorName, &editor);
         formFigure(
-            "invoice search through the finder form, all match:", [] { return new TfrmTrovaFatture; }, kInvoices,
+            "invoice search through the finder form, all match:", [] { return new TfrmTrovaFatture; }, sizes.invoices,
             plain);
         forms::clearModules();
     }
@@ -707,16 +733,16 @@ void invoiceFigures(const QString &folder)
 
     const auto annual = [&] {
         const Summary s = summarise(archive, kind, Period::Year, QString(), QStringLiteral("2025"));
-        check(s.ok && s.lines.size() == kInvoices, "annual summary");
+        check(s.ok && s.lines.size() == sizes.invoices, "annual summary");
     };
-    figure("invoice annual summary, 20,000 invoices:", annual, plain);
+    figure(label("invoice annual summary, %1 invoices:", sizes.invoices), annual, plain);
 
     const QString file = folder + QLatin1Char('/') + kind.exportFile;
     const exports::Source source{archive, &table, exportCells()};
     const auto write = [&] {
         check(exports::writeRows(file, kind.exportSheet, exportColumns(kind), source) == scan::Outcome::Done, "export");
     };
-    figure("invoice export written, 20,000 invoices:", write, plain);
+    figure(label("invoice export written, %1 invoices:", sizes.invoices), write, plain);
     fileSize("invoice export file:", file);
 }
 
@@ -729,7 +755,7 @@ void yearOfInvoices(const QString &folder)
         QFile f(archive);
         if (!f.open(QIODevice::WriteOnly))
             std::abort();
-        for (int n = 1; n <= kInvoices; ++n) {
+        for (int n = 1; n <= sizes.invoices; ++n) {
             Record r = filled(table, n);
             r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2031")
                                               .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
@@ -740,13 +766,13 @@ void yearOfInvoices(const QString &folder)
         }
     }
     const double plain = plainRead(archive);
-    std::printf("invoices: %d documents, %.1f MB; plain read %.1f ms\n", kInvoices, double(QFile(archive).size()) / 1e6,
-                plain);
+    std::printf("invoices: %d documents, %.1f MB; plain read %.1f ms\n", sizes.invoices,
+                double(QFile(archive).size()) / 1e6, plain);
     const auto monthlySums = [&] {
         check(statistics::SommeMensili(archive, QStringLiteral("2031")).outcome == statistics::MonthlySums::Done,
               "monthly sums");
     };
-    figure("statistics, 12 monthly sums, 20,000 invoices:", monthlySums, plain);
+    figure(label("statistics, 12 monthly sums, %1 invoices:", sizes.invoices), monthlySums, plain);
 }
 
 } // namespace
@@ -759,23 +785,39 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's own services, as it installs them when it starts: the finders read the window system's clock.
+    QtServices services;
+    setServices(&services);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    // --size N first: the archives' size (see Sizes).
+    if (args.size() >= 2 && args[0] == QLatin1String(kSizeArgument)) {
+        bool ok = false;
+        const int n = args[1].toInt(&ok);
+        if (!ok || n < Sizes::kSmallest) {
+            std::fprintf(stderr, "%s takes a number of cards from %d up\n", kSizeArgument, Sizes::kSmallest);
+            return 2;
+        }
+        sizes = Sizes::of(n);
+        args = args.mid(2);
+    }
     // --archives FOLDER: only writes the archives there (Clienti.pro, 2015.al2, Gruppi_Termici.pro, 2026.sca,
     // Magazzino.pro), to try the program itself on them.
-    if (argc > 2 && QByteArray(argv[1]) == "--archives") {
-        const QString folder = QString::fromLocal8Bit(argv[2]);
-        generate(customers::archivePath(folder), customers::TSchedaCliente(), kCustomers, QStringLiteral("Cognome"));
-        generate(folder + QStringLiteral("/2015.al2"), *reports::reportType(1).record, kReports,
+    if (args.size() >= 2 && args[0] == QLatin1String("--archives")) {
+        const QString &folder = args[1];
+        generate(customers::archivePath(folder), customers::TSchedaCliente(), sizes.customers,
+                 QStringLiteral("Cognome"));
+        generate(folder + QStringLiteral("/2015.al2"), *reports::reportType(1).record, sizes.reports,
                  QStringLiteral("CognomeResp"));
-        generate(plants::archivePath(folder, plants::plantKind(1)), *plants::plantKind(1).record, kPlants,
+        generate(plants::archivePath(folder, plants::plantKind(1)), *plants::plantKind(1).record, sizes.plants,
                  QStringLiteral("CognomeResp"));
         generateAppointments(schedule::archivePath(folder, QStringLiteral("2026")));
         generateArticles(warehouse::archivePath(folder));
         return 0;
     }
-    if (argc > 2 && QByteArray(argv[1]) == kFirstSearchArgument)
-        return firstCustomerSearch(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, atoi(argv[3])) : 1);
-    if (argc > 1)
-        only = QString::fromLocal8Bit(argv[1]);
+    if (args.size() >= 2 && args[0] == QLatin1String(kFirstSearchArgument))
+        return firstCustomerSearch(args[1], args.size() > 2 ? std::max(1, args[2].toInt()) : 1);
+    if (!args.isEmpty())
+        only = args[0];
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
@@ -786,5 +828,6 @@ int main(int argc, char **argv)
     articles(dir.path());
     invoiceFigures(dir.path());
     yearOfInvoices(dir.path());
+    setServices(nullptr);
     return 0;
 }

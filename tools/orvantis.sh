@@ -10,7 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
     libqt6opengl6-dev libgl-dev libqt6svg6
-    libgtest-dev libgmock-dev clang-format
+    libxcb1-dev libgtest-dev libgmock-dev clang-format
     fonts-liberation fonts-dejavu-core qt6-translations-l10n libreoffice-calc-nogui
 )
 
@@ -36,8 +36,9 @@ run)
     ;;
 test)
     # Any compiler warning fails the build, as any failing test does.
+    # The benchmark is built too: the suite runs it once on small archives.
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=ON \
-        -DORVANTIS_WERROR=ON
+        -DORVANTIS_BUILD_BENCH=ON -DORVANTIS_WERROR=ON
     cmake --build "$build" -j "$jobs"
     # Code layout: every C++ file must already be as clang-format writes it.
     (cd "$here" && git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror)
@@ -53,7 +54,7 @@ sanitize)
     export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_BUILD_TESTS=ON \
-        -DORVANTIS_SANITIZE=ON -DORVANTIS_WERROR=ON
+        -DORVANTIS_BUILD_BENCH=ON -DORVANTIS_SANITIZE=ON -DORVANTIS_WERROR=ON
     cmake --build "$build" -j "$jobs"
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600

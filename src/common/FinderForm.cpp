@@ -114,6 +114,17 @@ void ListForm::FormShow()
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
+bool ListForm::rowsDrawnNow() const
+{
+    // The view places its rows a batch at a time and draws none of them before it has placed the last; asking for
+    // the first row's place lays out the first batch, so that a list of one batch is drawn at once.
+    const QModelIndex first = lstRecords->model()->index(0, 0);
+    if (!first.isValid())
+        return true; // an empty list is drawn as its box
+    const QRect place = lstRecords->visualRect(first);
+    return place.isValid() && lstRecords->indexAt(place.center()) == first;
+}
+
 bool ListForm::toldUnreadable() const
 {
     const QString path = d_.archivePath ? d_.archivePath() : QString();
@@ -175,24 +186,27 @@ bool ListForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == lstRecords->viewport()) {
         switch (event->type()) {
         case QEvent::Paint:
-            // Drawn once the rows in sight are laid out (asking for the first row's place lays them out).
-            if (!entriesDrawn_ && (lstRecords->model()->rowCount() == 0 ||
-                                   lstRecords->visualRect(lstRecords->model()->index(0, 0)).isValid()))
+            if (!entriesDrawn_ && rowsDrawnNow()) {
                 entriesDrawn_ = true;
+                // Told once this drawing has been handed to the window system, when the program is back in its
+                // event loop.
+                QMetaObject::invokeMethod(
+                    this, [this] { entriesOnScreen(); }, Qt::QueuedConnection);
+            }
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            // Until the entries are drawn the screen still shows what was there before (the criteria and
-            // the stop button of a search): a press meant for that selects or picks nothing.
+            // Until the rows are drawn the screen still shows what was there before (the criteria and the stop
+            // button of a search), then an empty box: a press meant for that selects or picks nothing.
             if (!entriesDrawn_)
                 return true;
             // A double click anywhere on the list, on an entry or not, is the pick.
             if (event->type() == QEvent::MouseButtonDblClick) {
                 lstRecordsDblClick();
                 // The window has gone: the user's further presses at this spot belong to this click.
-                formhelpers::endClickSeries(event);
+                presses::endClickSeries(event);
                 return true;
             }
             break;
@@ -341,6 +355,9 @@ void FinderForm::btnCercaClick()
         return;
     }
     const int found = int(lines->size());
+    // The presses the user makes until the list is on screen were meant for the criteria and the stop button that
+    // were there, and then for an empty box: held from now, they are judged once the rows are drawn.
+    change_ = new presses::ContentChange(this);
     fillEntries(std::move(*lines));
     listforms::showCount(lblTrovate, found);
     entriesDrawn_ = false;
@@ -348,12 +365,16 @@ void FinderForm::btnCercaClick()
     panContainer->show();
     txtTrova->clear();
     txtTrova->setFocus(Qt::OtherFocusReason);
-    // The list is drawn before the window takes anything else from its queue, so that what the user
-    // clicks next is what the screen shows. The presses still queued from before it was on screen were meant
-    // for the criteria and the stop button that were there: they select and pick nothing.
+    // Drawn before the window takes anything else from its queue, so that what the user clicks next is what the
+    // screen shows; the rows of a list of more than a batch follow a few turns of the event loop later.
     layout()->activate();
     repaint();
-    formhelpers::dropPressesMadeBefore(this, services().inputTime());
+}
+
+void FinderForm::entriesOnScreen()
+{
+    if (change_)
+        change_->onScreen(services().inputTime());
 }
 
 void FinderForm::btnInterrompiClick()

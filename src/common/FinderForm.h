@@ -5,11 +5,13 @@
 // Each list and finder is a thin subclass that only describes itself.
 #include "common/Finder.h"
 #include "common/Lists.h"
+#include "common/Presses.h"
 #include "common/Printing.h"
 #include "common/Transfers.h"
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -95,6 +97,12 @@ protected:
     // After the entries could not be read: tells an archive that is there, naming it (true); false when it
     // is missing and could not be created (or the form names no archive), left to the caller.
     bool toldUnreadable() const;
+    // Called once the entries that took the place of what the window showed are on screen: their rows drawn
+    // (a large list is laid out a batch of rows at a time and shows an empty box until the last batch), and that
+    // drawing handed to the window system.
+    virtual void entriesOnScreen() {}
+    // Whether the paint of the list about to happen draws its rows.
+    bool rowsDrawnNow() const;
 
     const ListDescription d_;
     lists::FindNext find_;
@@ -102,8 +110,8 @@ protected:
     QLabel *lblTrovate = nullptr;
     QListView *lstRecords = nullptr; // a listforms::linesView
     QLineEdit *txtTrova = nullptr;
-    // Cleared when the list takes the place of what the window showed; the list takes no click until it
-    // has been drawn.
+    // Cleared when the list takes the place of what the window showed; the list takes no click until its rows
+    // have been drawn.
     bool entriesDrawn_ = true;
 };
 
@@ -123,6 +131,7 @@ public slots:
 protected:
     // While a search is under way, closing stops it first and then closes.
     void done(int result) override;
+    void entriesOnScreen() override;
 
 private:
     QWidget *buildCriteria();
@@ -139,4 +148,6 @@ private:
     bool stop_ = false;
     QElapsedTimer lastTurn_;        // since the window last turned its event loop during a search
     std::optional<int> closeAfter_; // the result to close with once the search has stopped
+    // The presses made before the found list was on screen, held until it is.
+    QPointer<presses::ContentChange> change_;
 };

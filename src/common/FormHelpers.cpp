@@ -21,10 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QStyleHints>
-#include <QTimer>
 #include <QValidator>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -618,172 +615,6 @@ private:
     QHash<QWidget *, QPointer<QWidget>> parked_; // window -> its box
 };
 
-// The presses left of a click series whose double click closed its window (endClickSeries). They are dropped
-// where the platform hands them to a window, since the window gives the focus to the control under a press
-// before any filter of that control sees it. A press belongs to the series when it comes within the
-// double-click time of the press before it and near the same spot, as the platform counts clicks; its release
-// and the moves while it is held go with it. Anything else (a later or distant press, a move away, a key) ends
-// the series, and so does a short wait.
-class ClickSeriesEnd : public QObject
-{
-public:
-    explicit ClickSeriesEnd(const QMouseEvent *doubleClick)
-        : QObject(QCoreApplication::instance()), spot_(doubleClick->globalPosition()), last_(doubleClick->timestamp())
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        // A series is over long before this; the next event of the user's ends it sooner anyway.
-        constexpr int kLongestMs = 5000;
-        QTimer::singleShot(kLongestMs, this, [this] { finish(); });
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            finish();
-            return false;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            break;
-        default:
-            return false;
-        }
-        if (!watched->isWindowType())
-            return false;
-        const auto *mouse = static_cast<const QMouseEvent *>(event);
-        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        const QPointF moved = mouse->globalPosition() - spot_;
-        const bool near = std::abs(moved.x()) <= distance && std::abs(moved.y()) <= distance;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            // Timestamps only grow: one earlier than the last press (or a wrapped clock) is no part of it.
-            const ulong since = mouse->timestamp() - last_;
-            const auto interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-            if (!near || mouse->timestamp() < last_ || since > interval) {
-                finish();
-                return false;
-            }
-            if (event->type() == QEvent::MouseButtonPress)
-                last_ = mouse->timestamp();
-            held_ = true;
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (!held_)
-                return false;
-            held_ = mouse->buttons() != Qt::NoButton;
-            return true;
-        default: // a move
-            if (held_)
-                return true;
-            if (!near)
-                finish();
-            return false;
-        }
-    }
-
-private:
-    void finish()
-    {
-        QCoreApplication::instance()->removeEventFilter(this);
-        deleteLater();
-    }
-
-    QPointF spot_;
-    ulong last_;        // the time of the series' last press
-    bool held_ = false; // a dropped press whose button is still down
-};
-
-// The presses a window got after its content changed but made before (dropPressesMadeBefore). They are dropped
-// where the platform hands them to the window, before the window gives the focus to the control under them.
-// With the window system's clock, a press is judged by its stamp for a while (the queued ones come at once;
-// the while only bounds a clock read wrong); without, the presses already queued are the ones made before.
-class EarlyPresses : public QObject
-{
-public:
-    EarlyPresses(QWidget *window, std::optional<quint64> shownAt)
-        : QObject(window), window_(window->windowHandle()), shownAt_(shownAt)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        if (shownAt_) {
-            constexpr int kJudgedMs = 2000;
-            QTimer::singleShot(kJudgedMs, this, [this] { deleteLater(); });
-        }
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != window_ || forwarding_)
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto *mouse = static_cast<const QMouseEvent *>(event);
-            previousPress_ = std::exchange(lastPress_, mouse->timestamp());
-            if (!madeBefore(mouse))
-                return false;
-            held_ = true;
-            return true;
-        }
-        case QEvent::MouseButtonDblClick:
-            // Its second press came just before: the click series began with the one before.
-            if (!beganBefore())
-                return false;
-            // The window's controls get the double click in place of its second press: one made once the change
-            // was on screen still goes in, as the plain press it is.
-            if (!held_)
-                forwardAsPress(static_cast<const QMouseEvent *>(event));
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (!held_)
-                return false;
-            held_ = static_cast<const QMouseEvent *>(event)->buttons() != Qt::NoButton;
-            return true;
-        case QEvent::MouseMove:
-            return held_;
-        case QEvent::Hide:
-            deleteLater();
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool madeBefore(const QMouseEvent *mouse) const
-    {
-        // A press with no stamp cannot be judged by one.
-        return !shownAt_ || (mouse->timestamp() != 0 && mouse->timestamp() < *shownAt_);
-    }
-
-    void forwardAsPress(const QMouseEvent *doubleClick)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, doubleClick->position(), doubleClick->scenePosition(),
-                          doubleClick->globalPosition(), doubleClick->button(), doubleClick->buttons(),
-                          doubleClick->modifiers(), doubleClick->pointingDevice());
-        press.setTimestamp(doubleClick->timestamp());
-        forwarding_ = true;
-        QCoreApplication::sendEvent(window_, &press);
-        forwarding_ = false;
-    }
-
-    // The double click's first press was made before the change: dropped here, or taken by the window before this
-    // watch began, while it still showed what it showed before.
-    bool beganBefore() const
-    {
-        return !shownAt_ || !previousPress_ || (*previousPress_ != 0 && *previousPress_ < *shownAt_);
-    }
-
-    QPointer<QWindow> window_;
-    std::optional<quint64> shownAt_;
-    std::optional<quint64> lastPress_; // the stamps of the last two presses the window got since the change
-    std::optional<quint64> previousPress_;
-    bool held_ = false;       // a dropped press whose button is still down
-    bool forwarding_ = false; // handing the window a press of its own
-};
-
 } // namespace
 
 bool isLeave(QObject *box, const QEvent *event)
@@ -802,23 +633,6 @@ bool isLeave(QObject *box, const QEvent *event)
         if (ParkedBoxes *parked = ParkedBoxes::instance())
             parked->park(widget);
     return false;
-}
-
-void endClickSeries(const QEvent *doubleClick)
-{
-    if (doubleClick && doubleClick->type() == QEvent::MouseButtonDblClick && QCoreApplication::instance())
-        new ClickSeriesEnd(static_cast<const QMouseEvent *>(doubleClick));
-}
-
-void dropPressesMadeBefore(QWidget *window, std::optional<quint64> shownAt)
-{
-    if (!window || !window->windowHandle() || !QCoreApplication::instance())
-        return;
-    const QPointer<EarlyPresses> early = new EarlyPresses(window, shownAt);
-    if (shownAt)
-        return; // judged by their stamps as they come
-    QCoreApplication::processEvents();
-    delete early.data();
 }
 
 void installReturnChain(const QList<QWidget *> &chain, bool wrap)

@@ -48,21 +48,6 @@ void returnPressesFocusedButtons();
 // and its rule runs, when the other control gets the focus.
 bool isLeave(QObject *box, const QEvent *event);
 
-// A double click that closes its window (the pick of a list) ends the user's click series there. The presses
-// of the same series that follow it (a quick click to select, then a double click, is three presses) reach
-// the window uncovered below only after the list has gone: they are not meant for it, so they never give the
-// focus to the box that lies there, tick a check box or press a button. A press later than the double-click
-// time, or away from the spot, is a new click and goes through. Called with the double click that picked.
-void endClickSeries(const QEvent *doubleClick);
-
-// A window whose content has just changed (a search's list drawn where its criteria and stop button were) takes
-// no press made before the change was on screen: the presses the user made while the window was busy are
-// still queued, and they were meant for what the window showed then. A press is judged by when it was made:
-// shownAt is the window system's clock once the new content was drawn, and a press stamped earlier is dropped
-// where the window gets it, with its release and the double click it began. With no clock to read, the presses
-// already queued are dropped. Called right after the window has drawn its new content.
-void dropPressesMadeBefore(QWidget *window, std::optional<quint64> shownAt);
-
 // What a box's leave rule makes of the text it holds.
 using LeaveRule = std::function<QString(const QString &)>;
 

@@ -54,9 +54,9 @@ QListView *linesView(QWidget *parent, int width)
     view->setModel(new LinesModel(view));
     view->setItemDelegate(new WideRows(width, view));
     view->setUniformItemSizes(true);
-    // Laid out a batch of rows at a time, the event loop turning in between: the first rows are drawn at
-    // once and the window keeps answering while the rest are placed, however many there are. A batch
-    // takes a few milliseconds.
+    // Laid out a batch of rows at a time, the event loop turning in between, so the window keeps answering
+    // while they are placed, however many there are; a batch takes a few milliseconds. The view draws its rows
+    // once the last batch is placed: a longer list shows its empty box for the while.
     view->setLayoutMode(QListView::Batched);
     view->setBatchSize(kLayoutBatch);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

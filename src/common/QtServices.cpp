@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QInputEvent>
 #include <QLabel>
@@ -25,8 +26,11 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QUrl>
+#include <QtGui/qguiapplication_platform.h>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -342,5 +346,11 @@ QDateTime QtServices::now()
 
 std::optional<quint64> QtServices::inputTime()
 {
+    // The X server takes the program's requests in turn and draws each as it takes it: once it has answered a
+    // request sent after the drawing, the drawing is on screen. Other window systems draw on their own time.
+    if (const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        if (xcb_connection_t *connection = x11->connection())
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
     return inputClock_.now(steadyMs());
 }

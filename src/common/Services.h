@@ -50,7 +50,9 @@ public:
     // Clock: "now" of every rule that needs today or the time.
     virtual QDateTime now() = 0;
     // The window system's clock now, in the time its input events are stamped with (milliseconds); nullopt
-    // when it cannot be told. A window tells by it whether a press was made before what it shows was drawn.
+    // when it cannot be told. Read once the window system has taken all that the program sent it, so what was
+    // drawn before the call is on screen by then. A window tells by it whether a press was made before what it
+    // shows was drawn.
     virtual std::optional<quint64> inputTime() = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "common/Printing.h"
 #include "common/Text.h"
 #include "support/FakeServices.h"
+#include "support/LatePresses.h"
 #include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include <QAbstractButton>
@@ -23,9 +24,12 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 
 namespace {
+
+using test::postClick;
 
 const QString kAccesso = "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
                          "i privilegi di scrittura nella cartella di installazione del programma.";
@@ -748,23 +752,6 @@ TEST_F(SharedFinderForms, TheListTakesNoClickBeforeItIsDrawn)
     EXPECT_EQ(test::selectedRow(l), 1);
 }
 
-// A click the user made on the window, stamped at `stamp` on the window system's clock, queued for the window as
-// the platform queues it: the press (with its double click when asked) and the release.
-void postClick(QWidget *form, QPoint at, quint64 stamp, bool doubleClick = false)
-{
-    QWindow *window = form->windowHandle();
-    const QPointF global = form->mapToGlobal(QPointF(at));
-    const auto post = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        auto *event = new QMouseEvent(type, QPointF(at), QPointF(at), global, Qt::LeftButton, buttons, Qt::NoModifier);
-        event->setTimestamp(stamp);
-        QCoreApplication::postEvent(window, event);
-    };
-    post(QEvent::MouseButtonPress, Qt::LeftButton);
-    if (doubleClick)
-        post(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    post(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 // Where the window shows an entry (its rows are wider than the window).
 QPoint entryAt(QWidget *form, int row)
 {
@@ -828,6 +815,70 @@ TEST_F(SharedFinderForms, PressesMadeBeforeTheListWasOnScreenSelectPickAndStopNo
         EXPECT_EQ(test::selectedRow(l), c.secondClickAfter ? 0 : -1);
 
         postClick(form, entryAt(form, 1), kOnScreen + 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::selectedRow(l), 1);
+    }
+}
+
+// A list of many batches shows its empty box first and its rows a few turns later. The moment presses are judged
+// against is the rows': a press or double click made after the box was drawn but before the rows were, reaching the
+// window once they are, selects, picks and stops nothing; a double click begun then and ended after the rows
+// selects its entry as the press it is; a press made after the rows selects, however soon it reaches the window.
+TEST_F(SharedFinderForms, PressesMadeBeforeTheRowsWereDrawnSelectPickAndStopNothing)
+{
+    // Enough entries to fill the list down past the stop button's place.
+    std::vector<Record> records;
+    for (int n = 10; n < 60; ++n)
+        records.push_back(record(QStringLiteral("Nome%1").arg(n), "Roma"));
+    put(records);
+    constexpr quint64 kBox = 500000;
+    constexpr quint64 kRows = kBox + 40;
+    enum class Target { Entry, Stop };
+    const struct {
+        const char *what;
+        Target target;
+        quint64 first;                 // when the (first) press was made
+        std::optional<quint64> second; // a double click's second press
+        int selected;
+    } cases[] = {
+        {"a click on an entry", Target::Entry, kBox + 5, std::nullopt, -1},
+        {"a double click on an entry", Target::Entry, kBox + 5, kBox + 20, -1},
+        {"a click on the stop button's place", Target::Stop, kBox + 10, std::nullopt, -1},
+        {"a double click begun before the rows, ended after", Target::Entry, kBox + 30, kRows + 5, 0},
+        {"a click after the rows", Target::Entry, kRows + 1, std::nullopt, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FinderForm *form = nullptr;
+        QPoint stopAt;
+        ListDescription d = description();
+        d.search = [&, search = d.search](const QStringList &typed, const scan::Progress &progress) {
+            const auto *stop = form->findChild<QWidget *>("btnInterrompi");
+            stopAt = stop->mapTo(form, stop->rect().center());
+            return search(typed, progress);
+        };
+        auto finder = open<FinderForm>(std::move(d), "chiamante");
+        form = finder.get();
+        QListView *l = list(form);
+        test::LateRows late(
+            l, svc, kBox, kRows,
+            [&] {
+                const QPoint at = c.target == Target::Stop ? stopAt : entryAt(form, 0);
+                postClick(form, at, c.first);
+                if (c.second)
+                    postClick(form, at, *c.second, true);
+            },
+            20);
+        QTest::mouseClick(form->findChild<QAbstractButton *>("btnCerca"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return late.boxDrawnFirst(); }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(l->indexAt(l->viewport()->mapFrom(form, stopAt)).isValid()); // an entry lies there
+        EXPECT_TRUE(form->isVisible());                                          // no pick
+        EXPECT_EQ(written("txtNome"), "");
+        EXPECT_TRUE(form->findChild<QWidget *>("panContainer")->isVisible()); // not stopped
+        EXPECT_EQ(test::selectedRow(l), c.selected);
+
+        postClick(form, entryAt(form, 1), kRows + 400);
         QCoreApplication::processEvents();
         EXPECT_EQ(test::selectedRow(l), 1);
     }

@@ -10,6 +10,7 @@
 #include "documents/Editors.h"
 #include "support/FakeServices.h"
 #include "support/FormTesting.h"
+#include "support/LatePresses.h"
 #include "support/ListTesting.h"
 #include "support/TestSupport.h"
 #include "warehouse/Articoli.h"
@@ -358,6 +359,37 @@ TEST_F(ArticleImport, AReadOnlyArchiveAtTheUnloadIsReportedAndWritesNothing)
         click(&d, "btnChiudi");
     });
     EXPECT_EQ(changes(before), std::vector<QStringList>(3));
+}
+
+// The import's list fills while the user waits. A click made once its empty box was drawn but before its rows were
+// chooses no article, even when it reaches the window after the rows; one made after the rows chooses the article
+// under it at once.
+TEST_F(ArticleImport, AClickMadeBeforeTheRowsWereDrawnChoosesNothing)
+{
+    constexpr quint64 kBox = 700000;
+    constexpr quint64 kRows = kBox + 30;
+    const struct {
+        quint64 made;
+        int selected;
+        const char *code;
+    } cases[] = {{kBox + 10, -1, ""}, {kRows + 1, 0, "A"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.made - kBox);
+        TfrmImportaMagazzino d(editors[0].get());
+        forms::setControlText(&d, "lblMemory", "fat_art_01");
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *list = d.findChild<QListView *>("lstRecords");
+        test::LateRows late(list, svc, kBox, kRows, [&] {
+            test::postClick(&d, list->viewport()->mapTo(&d, test::rowRect(list, 0).center()), c.made);
+        });
+        click(&d, "btnCerca");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return late.boxDrawnFirst(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::selectedRow(list), c.selected);
+        EXPECT_EQ(forms::controlText(&d, "lblCodice"), c.code);
+    }
 }
 
 TEST_F(ArticleImport, AnUnknownTagStillUnloadsButWritesNoLine)
