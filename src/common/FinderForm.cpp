@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -114,6 +115,21 @@ void ListForm::FormShow()
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
+bool ListForm::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The window draws what has changed, and hands it to the window system, on this request.
+    if (event->type() == QEvent::UpdateRequest)
+        afterDrawing();
+    return handled;
+}
+
+void ListForm::afterDrawing()
+{
+    if (std::exchange(rowsJustDrawn_, false))
+        entriesOnScreen();
+}
+
 bool ListForm::rowsDrawnNow() const
 {
     // The view places its rows a batch at a time and draws none of them before it has placed the last; asking for
@@ -188,10 +204,11 @@ bool ListForm::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Paint:
             if (!entriesDrawn_ && rowsDrawnNow()) {
                 entriesDrawn_ = true;
-                // Told once this drawing has been handed to the window system, when the program is back in its
-                // event loop.
+                rowsJustDrawn_ = true;
+                // Told right after the window has handed this drawing to the window system (afterDrawing), or,
+                // should it come to the screen some other way, once the program is back in its event loop.
                 QMetaObject::invokeMethod(
-                    this, [this] { entriesOnScreen(); }, Qt::QueuedConnection);
+                    this, [this] { afterDrawing(); }, Qt::QueuedConnection);
             }
             break;
         case QEvent::MouseButtonPress:
@@ -369,12 +386,17 @@ void FinderForm::btnCercaClick()
     // screen shows; the rows of a list of more than a batch follow a few turns of the event loop later.
     layout()->activate();
     repaint();
+    afterDrawing();
 }
 
 void FinderForm::entriesOnScreen()
 {
-    if (change_)
-        change_->onScreen(services().inputTime());
+    if (!change_ || !windowHandle())
+        return;
+    services().whenDrawn(windowHandle(), [change = change_](std::optional<quint64> at) {
+        if (change)
+            change->onScreen(at);
+    });
 }
 
 void FinderForm::btnInterrompiClick()

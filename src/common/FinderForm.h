@@ -97,9 +97,12 @@ protected:
     // After the entries could not be read: tells an archive that is there, naming it (true); false when it
     // is missing and could not be created (or the form names no archive), left to the caller.
     bool toldUnreadable() const;
-    // Called once the entries that took the place of what the window showed are on screen: their rows drawn
-    // (a large list is laid out a batch of rows at a time and shows an empty box until the last batch), and that
-    // drawing handed to the window system.
+    bool event(QEvent *event) override;
+    // Called right after the window has handed a drawing to the window system.
+    void afterDrawing();
+    // Called right after the entries that took the place of what the window showed have been drawn, their rows
+    // and not just their box (a large list is laid out a batch of rows at a time and shows an empty box until the
+    // last batch), and that drawing handed to the window system.
     virtual void entriesOnScreen() {}
     // Whether the paint of the list about to happen draws its rows.
     bool rowsDrawnNow() const;
@@ -113,6 +116,7 @@ protected:
     // Cleared when the list takes the place of what the window showed; the list takes no click until its rows
     // have been drawn.
     bool entriesDrawn_ = true;
+    bool rowsJustDrawn_ = false; // drawn, not yet handed to the window system
 };
 
 class FinderForm : public ListForm

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QInputEvent>
 #include <QLabel>
@@ -26,11 +25,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QUrl>
-#include <QtGui/qguiapplication_platform.h>
 #include <chrono>
-#include <cstdlib>
 #include <utility>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -157,6 +153,7 @@ QtServices::QtServices() : printer_(std::make_unique<QPrinter>(QPrinter::HighRes
         inputStamps_ = new InputStamps(inputClock_);
         QCoreApplication::instance()->installEventFilter(inputStamps_);
     }
+    drawnNotices_ = DrawnNotices::forX11();
 }
 
 QtServices::~QtServices()
@@ -344,13 +341,10 @@ QDateTime QtServices::now()
     return QDateTime::currentDateTime();
 }
 
-std::optional<quint64> QtServices::inputTime()
+void QtServices::whenDrawn(QWindow *window, std::function<void(std::optional<quint64>)> told)
 {
-    // The X server takes the program's requests in turn and draws each as it takes it: once it has answered a
-    // request sent after the drawing, the drawing is on screen. Other window systems draw on their own time.
-    if (const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-        if (xcb_connection_t *connection = x11->connection())
-            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-    return inputClock_.now(steadyMs());
+    if (drawnNotices_ && drawnNotices_->ask(window, told))
+        return;
+    // Elsewhere the window system draws on its own time: the best reading is its clock now.
+    told(inputClock_.now(steadyMs()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The program's real services: Qt dialogs, QPrinter, QDesktopServices, QMediaPlayer, the system clock.
+#include "common/DrawnNotices.h"
 #include "common/InputClock.h"
 #include "common/Services.h"
 #include <memory>
@@ -31,7 +32,7 @@ public:
     void open(const QString &target) override;
     void playSound(const QString &path) override;
     QDateTime now() override;
-    std::optional<quint64> inputTime() override;
+    void whenDrawn(QWindow *window, std::function<void(std::optional<quint64>)> told) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;
@@ -39,5 +40,6 @@ private:
     QAudioOutput *audio_ = nullptr;
     std::unique_ptr<QTranslator> translator_; // Qt's own dialogs in Italian, when the system has them
     InputClock inputClock_;
-    QObject *inputStamps_ = nullptr; // feeds inputClock_ with every input event a window gets
+    QObject *inputStamps_ = nullptr;             // feeds inputClock_ with every input event a window gets
+    std::unique_ptr<DrawnNotices> drawnNotices_; // under X11
 };

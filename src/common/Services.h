@@ -6,8 +6,11 @@
 #include <QDateTime>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QWindow;
 
 class Services
 {
@@ -49,11 +52,11 @@ public:
     virtual void playSound(const QString &path) = 0;
     // Clock: "now" of every rule that needs today or the time.
     virtual QDateTime now() = 0;
-    // The window system's clock now, in the time its input events are stamped with (milliseconds); nullopt
-    // when it cannot be told. Read once the window system has taken all that the program sent it, so what was
-    // drawn before the call is on screen by then. A window tells by it whether a press was made before what it
-    // shows was drawn.
-    virtual std::optional<quint64> inputTime() = 0;
+    // When what a window has just drawn reached the screen, on the clock the window system stamps its input
+    // events with (milliseconds): told once the window system has said, or at once by that clock now; unset when
+    // it cannot be told. Asked right after the drawing. A window tells by it whether a press was made before
+    // what it shows was drawn.
+    virtual void whenDrawn(QWindow *window, std::function<void(std::optional<quint64>)> told) = 0;
 };
 
 // The installed services; the program and each test install theirs before any form is made.

@@ -67,7 +67,7 @@ public:
     int jobCount() const { return jobs_; }
 
     void setNow(const QDateTime &now) { now_ = now; }
-    // The window system's clock that inputTime() reads; none until set.
+    // The window system's clock that whenDrawn() tells; none until set.
     void setInputTime(std::optional<quint64> time) { inputTime_ = time; }
 
     // With windows on, every prompt (message, question, input box, print or file dialog) comes up as a real
@@ -104,7 +104,8 @@ public:
     void open(const QString &target) override;
     void playSound(const QString &path) override;
     QDateTime now() override { return now_; }
-    std::optional<quint64> inputTime() override { return inputTime_; }
+    // At once, by the window system's clock set with setInputTime.
+    void whenDrawn(QWindow *, std::function<void(std::optional<quint64>)> told) override { told(inputTime_); }
 
 private:
     struct Expect {
