@@ -198,14 +198,21 @@ bool ContentChange::drop(const QMouseEvent *mouse)
 bool ContentChange::madeBefore(const QMouseEvent *mouse) const
 {
     // A press with no stamp cannot be judged by one.
-    return !shownAt_ || (mouse->timestamp() != 0 && mouse->timestamp() < *shownAt_);
+    return !shownAt_ || (mouse->timestamp() != 0 && madeBy(mouse->timestamp(), *shownAt_));
+}
+
+// The window system's clock counts whole milliseconds: a press of the millisecond the new content reached the
+// screen in may have been made before it, so it is taken as made before.
+bool ContentChange::madeBy(quint64 stamp, quint64 shownAt)
+{
+    return stamp <= shownAt;
 }
 
 // The double click's first press was made before the change: dropped here, or taken by the window before this
 // watch began, while it still showed what it showed before.
 bool ContentChange::beganBefore() const
 {
-    return !shownAt_ || !previousPress_ || (*previousPress_ != 0 && *previousPress_ < *shownAt_);
+    return !shownAt_ || !previousPress_ || (*previousPress_ != 0 && madeBy(*previousPress_, *shownAt_));
 }
 
 void ContentChange::deliver(QEvent *event)

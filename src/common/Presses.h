@@ -29,9 +29,9 @@ void endClickSeries(const QEvent *doubleClick);
 // until onScreen() every press the window gets is held, with its release, its moves and the double click it
 // begins: none can be judged before the program knows when the new content reached the screen. onScreen(at)
 // says so, `at` being the window system's clock once the content was drawn. The presses held, and those that
-// come in the next two seconds, are then judged by when they were made: one made before `at` is dropped with the
+// come in the next two seconds, are then judged by when they were made: one made by `at` is dropped with the
 // rest of its click (the double click it began too, whose second press, when made after, goes in as the plain
-// press it is); one made after goes in, in its turn. With no clock to read (`at` unset), the presses held and
+// press it is); one made after it goes in, in its turn. With no clock to read (`at` unset), the presses held and
 // those already queued are dropped. The watch belongs to the window and ends when the window hides, or after
 // ten seconds if the new content is never told on screen (what it holds is dropped then).
 class ContentChange : public QObject
@@ -49,6 +49,7 @@ private:
     // True when the event, made before the content was on screen, is dropped.
     bool drop(const QMouseEvent *mouse);
     bool madeBefore(const QMouseEvent *mouse) const;
+    static bool madeBy(quint64 stamp, quint64 shownAt);
     bool beganBefore() const;
     void deliver(QEvent *event);
     void end();

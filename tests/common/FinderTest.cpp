@@ -844,6 +844,7 @@ TEST_F(SharedFinderForms, PressesMadeBeforeTheRowsWereDrawnSelectPickAndStopNoth
         {"a click on an entry", Target::Entry, kBox + 5, std::nullopt, -1},
         {"a double click on an entry", Target::Entry, kBox + 5, kBox + 20, -1},
         {"a click on the stop button's place", Target::Stop, kBox + 10, std::nullopt, -1},
+        {"a click in the millisecond the rows were drawn in", Target::Entry, kRows, std::nullopt, -1},
         {"a double click begun before the rows, ended after", Target::Entry, kBox + 30, kRows + 5, 0},
         {"a click after the rows", Target::Entry, kRows + 1, std::nullopt, 0},
     };
