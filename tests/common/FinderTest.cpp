@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -405,6 +406,20 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
+    // A finder whose search first notes where its stop button is: the place the list covers once drawn.
+    std::unique_ptr<FinderForm> openNotingStop(QPoint &stopAt, const QString &tag = {})
+    {
+        auto form = std::make_shared<FinderForm *>(nullptr);
+        ListDescription d = description();
+        d.search = [form, &stopAt, search = d.search](const QStringList &typed, const scan::Progress &progress) {
+            const auto *stop = (*form)->findChild<QWidget *>("btnInterrompi");
+            stopAt = stop->mapTo(*form, stop->rect().center());
+            return search(typed, progress);
+        };
+        auto finder = open<FinderForm>(std::move(d), tag);
+        *form = finder.get();
+        return finder;
+    }
     static QListView *list(QWidget *form) { return form->findChild<QListView *>("lstRecords"); }
     static void doubleClick(QWidget *form, int row)
     {
@@ -783,16 +798,9 @@ TEST_F(SharedFinderForms, PressesMadeBeforeTheListWasOnScreenSelectPickAndStopNo
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         svc.setInputTime(c.clock ? std::optional<quint64>(kOnScreen) : std::nullopt);
-        FinderForm *form = nullptr;
         QPoint stopAt;
-        ListDescription d = description();
-        d.search = [&, search = d.search](const QStringList &typed, const scan::Progress &progress) {
-            const auto *stop = form->findChild<QWidget *>("btnInterrompi");
-            stopAt = stop->mapTo(form, stop->rect().center());
-            return search(typed, progress);
-        };
-        auto finder = open<FinderForm>(std::move(d));
-        form = finder.get();
+        auto finder = openNotingStop(stopAt);
+        FinderForm *form = finder.get();
         QListView *l = list(form);
         bool queued = false;
         EventWatch drawn(l->viewport(), QEvent::Paint, [&] {
@@ -850,16 +858,9 @@ TEST_F(SharedFinderForms, PressesMadeBeforeTheRowsWereDrawnSelectPickAndStopNoth
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        FinderForm *form = nullptr;
         QPoint stopAt;
-        ListDescription d = description();
-        d.search = [&, search = d.search](const QStringList &typed, const scan::Progress &progress) {
-            const auto *stop = form->findChild<QWidget *>("btnInterrompi");
-            stopAt = stop->mapTo(form, stop->rect().center());
-            return search(typed, progress);
-        };
-        auto finder = open<FinderForm>(std::move(d), "chiamante");
-        form = finder.get();
+        auto finder = openNotingStop(stopAt, "chiamante");
+        FinderForm *form = finder.get();
         QListView *l = list(form);
         test::LateRows late(
             l, svc, kBox, kRows,
