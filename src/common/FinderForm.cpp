@@ -393,9 +393,11 @@ void FinderForm::entriesOnScreen()
 {
     if (!change_ || !windowHandle())
         return;
+    // The presses held are judged from the event loop, never from within the drawing.
     services().whenDrawn(windowHandle(), [change = change_](std::optional<quint64> at) {
         if (change)
-            change->onScreen(at);
+            QMetaObject::invokeMethod(
+                change, [change, at] { change->onScreen(at); }, Qt::QueuedConnection);
     });
 }
 
