@@ -63,16 +63,13 @@ public:
             }
             if (event->type() == QEvent::MouseButtonPress)
                 last_ = mouse->timestamp();
-            held_ = true;
+            dropped_.dropped();
             return true;
         }
         case QEvent::MouseButtonRelease:
-            if (!held_)
-                return false;
-            held_ = mouse->buttons() != Qt::NoButton;
-            return true;
+            return dropped_.takes(mouse);
         default: // a move
-            if (held_)
+            if (dropped_.takes(mouse))
                 return true;
             if (!near)
                 finish();
@@ -88,11 +85,20 @@ private:
     }
 
     QPointF spot_;
-    ulong last_;        // the time of the series' last press
-    bool held_ = false; // a dropped press whose button is still down
+    ulong last_; // the time of the series' last press
+    DroppedPress dropped_;
 };
 
 } // namespace
+
+bool DroppedPress::takes(const QMouseEvent *mouse)
+{
+    if (!down_)
+        return false;
+    if (mouse->type() == QEvent::MouseButtonRelease)
+        down_ = mouse->buttons() != Qt::NoButton;
+    return true;
+}
 
 void endClickSeries(const QEvent *doubleClick)
 {
@@ -169,7 +175,7 @@ bool ContentChange::drop(const QMouseEvent *mouse)
         previousPress_ = std::exchange(lastPress_, mouse->timestamp());
         if (!madeBefore(mouse))
             return false;
-        buttonDown_ = true;
+        dropped_.dropped();
         return true;
     case QEvent::MouseButtonDblClick:
         // Its second press came just before: the click series began with the one before.
@@ -177,7 +183,7 @@ bool ContentChange::drop(const QMouseEvent *mouse)
             return false;
         // The window's controls get the double click in place of its second press: one made once the content was
         // on screen still goes in, as the plain press it is.
-        if (!buttonDown_) {
+        if (!dropped_.isDown()) {
             QMouseEvent press(QEvent::MouseButtonPress, mouse->position(), mouse->scenePosition(),
                               mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
                               mouse->pointingDevice());
@@ -185,13 +191,8 @@ bool ContentChange::drop(const QMouseEvent *mouse)
             deliver(&press);
         }
         return true;
-    case QEvent::MouseButtonRelease:
-        if (!buttonDown_)
-            return false;
-        buttonDown_ = mouse->buttons() != Qt::NoButton;
-        return true;
-    default: // a move
-        return buttonDown_;
+    default: // a release or a move
+        return dropped_.takes(mouse);
     }
 }
 

@@ -25,6 +25,19 @@ namespace presses {
 // time, or away from the spot, is a new click and goes through. Called with the double click that picked.
 void endClickSeries(const QEvent *doubleClick);
 
+// A press a watch has dropped: its release, and the moves made while its button is still down, go with it.
+class DroppedPress
+{
+public:
+    void dropped() { down_ = true; }
+    bool isDown() const { return down_; }
+    // Whether a release or a move belongs to the dropped press, and so is dropped too.
+    bool takes(const QMouseEvent *mouse);
+
+private:
+    bool down_ = false;
+};
+
 // A window about to show new content (a search's list where its criteria and stop button were). From its making
 // until onScreen() every press the window gets is held, with its release, its moves and the double click it
 // begins: none can be judged before the program knows when the new content reached the screen. onScreen(at)
@@ -60,7 +73,7 @@ private:
     std::vector<std::unique_ptr<QEvent>> held_; // while waiting, in the order they came
     std::optional<quint64> lastPress_;          // the stamps of the last two presses the window got since the change
     std::optional<quint64> previousPress_;
-    bool buttonDown_ = false; // a dropped press whose button is still down
+    DroppedPress dropped_;
     bool forwarding_ = false; // handing the window an event of its own
     bool ended_ = false;
 };
